@@ -1,0 +1,83 @@
+#include "drzewo/instancje.h"
+
+#include "drzewo/stan_drzewa.h"
+#include "drzewo/zaczepy.h"
+#include "sett_fp3.h"
+
+void Par_OpKan::rejestruj(std::uint8_t liczba) {
+  U().instancje.push_back(this);
+  std::vector<std::uint8_t> wzor;
+  Kursor k(wzor);
+  przenies_rekord(k, true);
+  rozmiar_rekordu = k.pozycja();
+  wzor.resize(rozmiar_rekordu);
+  rekordy.resize(std::size_t(liczba) * rozmiar_rekordu);
+  for (std::size_t n = 0; n < liczba; ++n)
+    std::copy(wzor.begin(), wzor.end(), rekordy.begin() + n * rozmiar_rekordu);
+}
+
+void Par_OpKan::wybierz_instancje(std::uint8_t n) {
+  if (n != biezaca && rozmiar_rekordu > 0 &&
+      (std::size_t(n) + 1) * rozmiar_rekordu <= rekordy.size()) {
+    Kursor zapis(rekordy.data(), rekordy.size(), std::size_t(biezaca) * rozmiar_rekordu);
+    przenies_rekord(zapis, true);
+    biezaca = n;
+    Kursor odczyt(rekordy.data(), rekordy.size(), std::size_t(n) * rozmiar_rekordu);
+    przenies_rekord(odczyt, false);
+  }
+  drzewo.biezaca_instancja = biezaca;
+}
+
+void Par_OpKan::nazwa(std::string& bufor) {
+  if (!nazwa_wartosci(biezaca, bufor)) Par_Gr::nazwa(bufor);
+}
+
+Par_Wirt::Par_Wirt(std::uint8_t inst)
+    : Par_Poj(""), pozycja_grupy(std::uint8_t(U().instancje.size())), instancja(inst) {}
+
+Par_OpKan* Par_Wirt::grupa() {
+  auto& rejestr = biezace_ustawienia->instancje;
+  if (pozycja_grupy >= rejestr.size()) return nullptr;
+  Par_OpKan* g = rejestr[pozycja_grupy];
+  if (g->biezaca != instancja || drzewo.biezaca_instancja != instancja)
+    g->wybierz_instancje(instancja);
+  return g;
+}
+
+std::uint8_t Par_Wirt::stan() {
+  return uklad_wartosci(instancja) == drzewo.biezacy_uklad ? 1 : 0;
+}
+
+void Par_Wirt::domyslna() {
+  if (Par_OpKan* g = grupa()) g->domyslna();
+}
+
+int Par_Wirt::przenies(Kursor& k, std::uint8_t flagi) {
+  if (flagi & PRZ_BEZ_ALIASOW) return 1;
+  if (Par_OpKan* g = grupa()) return g->przenies(k, flagi);
+  return 0;
+}
+
+bool Par_Wirt::raport(std::string& linia) {
+  Par_OpKan* g = grupa();
+  return g ? g->raport(linia) : false;
+}
+
+std::uint8_t Par_Wirt::obsluz() {
+  Par_OpKan* g = grupa();
+  return g ? g->obsluz() : 0;
+}
+
+void Par_Wirt::edycja() {
+  if (Par_OpKan* g = grupa()) g->edycja();
+}
+
+std::uint8_t Par_Wirt::zatwierdz() {
+  Par_OpKan* g = grupa();
+  return g ? g->zatwierdz() : 0;
+}
+
+bool Par_Wirt::podpowiedz() {
+  Par_OpKan* g = grupa();
+  return g ? g->podpowiedz() : false;
+}

@@ -1,0 +1,44 @@
+// Groups replicated per instance (one instance per value) and the aliases that stand for one
+// instance of such a group at some place in the menu.
+#pragma once
+
+#include "drzewo/par.h"
+
+class Par_OpKan : public Par_Gr {
+ public:
+  using Par_Gr::Par_Gr;
+
+  // Switches the group's state to instance n; publishes n as the current instance.
+  virtual void wybierz_instancje(std::uint8_t n);
+  void nazwa(std::string& bufor) override;
+
+  std::uint8_t biezaca = 0;
+  std::size_t rozmiar_rekordu = 0;
+  std::vector<std::uint8_t> rekordy;  // liczba x rozmiar_rekordu bytes
+
+ protected:
+  // Called by a replicated group last in its constructor, once its children are installed.
+  void rejestruj(std::uint8_t liczba);
+};
+
+class Par_Wirt : public Par_Poj {
+ public:
+  // Takes the position in the registry that its instance group will register at.
+  explicit Par_Wirt(std::uint8_t instancja);
+
+  int rodzaj() const override { return RODZAJ_ALIAS; }
+  std::uint8_t stan() override;
+  void domyslna() override;
+  int przenies(Kursor& k, std::uint8_t flagi) override;
+  bool raport(std::string& linia) override;
+  std::uint8_t obsluz() override;
+  void edycja() override;
+  std::uint8_t zatwierdz() override;
+  bool podpowiedz() override;
+
+  // The instance group switched to this alias's instance (nullptr while it does not exist).
+  Par_OpKan* grupa();
+
+  std::uint8_t pozycja_grupy;
+  std::uint8_t instancja;
+};

@@ -1,0 +1,68 @@
+// A position in a byte buffer through which the tree moves values in and out.
+// Positions are offsets, never raw pointers, and every access is checked: a write past the
+// writable end is dropped, a read past it gives zeros, and the position still advances, so
+// layouts can be measured on any buffer without ever touching memory outside it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+class Kursor {
+ public:
+  // A fixed buffer of which the first `zapisywalne` bytes may be read and written.
+  Kursor(std::uint8_t* dane, std::size_t zapisywalne, std::size_t pozycja = 0)
+      : dane_(dane), rozmiar_(zapisywalne), poz_(pozycja) {}
+  // A buffer that grows as it is written (measuring and scratch records).
+  explicit Kursor(std::vector<std::uint8_t>& rosnacy, std::size_t pozycja = 0)
+      : rosnacy_(&rosnacy), poz_(pozycja) {}
+
+  std::size_t pozycja() const { return poz_; }
+  void ustaw(std::size_t pozycja) { poz_ = pozycja; }
+  void przesun(std::size_t n) { poz_ += n; }
+  // True once anything fell outside the buffer.
+  bool poza_zakresem() const { return poza_; }
+
+  // Moves n bytes between `wartosc` and the buffer: store (zapis) writes the buffer.
+  void przenies(void* wartosc, std::size_t n, bool zapis) {
+    if (rosnacy_ && zapis && poz_ + n > rosnacy_->size()) rosnacy_->resize(poz_ + n);
+    std::uint8_t* baza = rosnacy_ ? rosnacy_->data() : dane_;
+    std::size_t rozmiar = rosnacy_ ? rosnacy_->size() : rozmiar_;
+    if (poz_ <= rozmiar && n <= rozmiar - poz_) {
+      if (zapis)
+        std::memcpy(baza + poz_, wartosc, n);
+      else
+        std::memcpy(wartosc, baza + poz_, n);
+    } else {
+      poza_ = true;
+      if (!zapis) std::memset(wartosc, 0, n);
+    }
+    poz_ += n;
+  }
+  void bajt(std::uint8_t& b, bool zapis) { przenies(&b, 1, zapis); }
+  // Multi-byte values are little-endian in the image, whatever the host.
+  void slowo32(std::uint32_t& v, bool zapis) {
+    std::uint8_t b[4] = {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16),
+                         std::uint8_t(v >> 24)};
+    przenies(b, 4, zapis);
+    if (!zapis) v = b[0] | (b[1] << 8) | (b[2] << 16) | (std::uint32_t(b[3]) << 24);
+  }
+  void liczba(float& f, bool zapis) {
+    std::uint32_t v;
+    std::memcpy(&v, &f, 4);
+    slowo32(v, zapis);
+    if (!zapis) std::memcpy(&f, &v, 4);
+  }
+
+ private:
+  std::uint8_t* dane_ = nullptr;
+  std::size_t rozmiar_ = 0;
+  std::vector<std::uint8_t>* rosnacy_ = nullptr;
+  std::size_t poz_ = 0;
+  bool poza_ = false;
+};
+
+// Direction flags of a transfer: bit 0 store into the buffer, bit 2 aliases skip.
+constexpr std::uint8_t PRZ_ZAPIS = 1;
+constexpr std::uint8_t PRZ_BEZ_ALIASOW = 4;

@@ -1,0 +1,110 @@
+// The core of the parameter tree: every node is a parameter (value, image transfer, report,
+// menu walk) and a menu line (name, state). Groups are sub-menus holding their children.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "drzewo/kursor.h"
+#include "teksty/teksty.h"
+
+class popup;
+
+// Menu-line side of a node.
+class Linia {
+ public:
+  explicit Linia(const char* nazwa) : nazwa_linii(nazwa ? nazwa : "") {}
+  virtual ~Linia() = default;
+  // 0 hidden, 255 special, any other value shown.
+  virtual std::uint8_t stan() { return 1; }
+  virtual std::uint8_t wykonaj() { return 0; }
+
+  const char* nazwa_linii;  // device text, fixed when the tree is built
+};
+
+// A line that is a sub-menu. It owns its items and deletes them last to first.
+class Menu : public Linia {
+ public:
+  Menu(const char* nazwa, std::uint8_t liczba, const tekst_ref* podpowiedzi)
+      : Linia(nazwa), pozycje(liczba, nullptr), podpowiedzi_pozycji(podpowiedzi) {}
+  ~Menu() override;
+  Menu(const Menu&) = delete;
+  Menu& operator=(const Menu&) = delete;
+
+  virtual bool widoczna(std::uint8_t /*i*/) { return true; }
+  // Display position to item index.
+  virtual std::uint8_t pozycja(std::uint8_t p) { return p; }
+
+  std::uint8_t liczba_pozycji() const { return std::uint8_t(pozycje.size()); }
+  // The hint of item i from the list, or nullptr when there is none.
+  const char* podpowiedz_pozycji(std::uint8_t i) const;
+
+  std::vector<Linia*> pozycje;
+  const tekst_ref* podpowiedzi_pozycji;  // ended by an empty reference, or none
+};
+
+// Parameter side of a node.
+class Par {
+ public:
+  virtual ~Par() = default;
+  virtual void domyslna() {}
+  // Moves the value between the node and the buffer at the cursor and advances the cursor.
+  virtual int przenies(Kursor& /*k*/, std::uint8_t /*flagi*/) { return 0; }
+  // 0 single parameter, 1 group, 2 alias.
+  virtual int rodzaj() const = 0;
+  virtual void przenies_rekord(Kursor& /*k*/, bool /*zapis*/) {}
+  // Writes the report line into `linia`; returns whether it is to be printed.
+  virtual bool raport(std::string& linia) = 0;
+  virtual std::uint8_t obsluz() { return 0; }
+  virtual void edycja() {}
+  virtual std::uint8_t zatwierdz() { return 0; }
+  // Puts the node's own hint into the label; false when it has none.
+  virtual bool podpowiedz() { return false; }
+  virtual std::uint8_t wynik_popup(popup* /*p*/) { return 7; }
+};
+
+constexpr int RODZAJ_POJ = 0;
+constexpr int RODZAJ_GR = 1;
+constexpr int RODZAJ_ALIAS = 2;
+
+// A single parameter: one menu line.
+class Par_Poj : public Par, public Linia {
+ public:
+  explicit Par_Poj(const char* nazwa) : Linia(nazwa) {}
+  int rodzaj() const override { return RODZAJ_POJ; }
+  bool raport(std::string& linia) override;
+};
+
+// A group: a sub-menu whose block in the image holds its children's values.
+class Par_Gr : public Par, public Menu {
+ public:
+  Par_Gr(const char* nazwa, std::uint8_t liczba, const tekst_ref* podpowiedzi = nullptr)
+      : Menu(nazwa, liczba, podpowiedzi), dzieci(liczba, nullptr) {}
+
+  int rodzaj() const override { return RODZAJ_GR; }
+  void domyslna() override;
+  int przenies(Kursor& k, std::uint8_t flagi) override;
+  void przenies_rekord(Kursor& k, bool zapis) override;
+  bool raport(std::string& linia) override;
+  std::uint8_t obsluz() override;
+  std::uint8_t wykonaj() override { return obsluz(); }
+
+  virtual void powiaz(Kursor& k, std::uint8_t flagi);
+  virtual void nazwa(std::string& bufor);
+
+  // Installs a child at item i; the group owns it from now on.
+  template <class T>
+  T* wstaw(std::uint8_t i, T* dziecko) {
+    if (i < dzieci.size()) {
+      delete pozycje[i];
+      dzieci[i] = dziecko;
+      pozycje[i] = dziecko;
+    }
+    return dziecko;
+  }
+  Par* dziecko(std::uint8_t i) const { return i < dzieci.size() ? dzieci[i] : nullptr; }
+
+  std::vector<Par*> dzieci;        // parallel to the menu items; nullptr for an absent child
+  std::size_t poczatek_bloku = 0;  // offset of the group's first value in the image
+};

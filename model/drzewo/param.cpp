@@ -1,0 +1,41 @@
+#include "drzewo/param.h"
+
+#include "drzewo/zaczepy.h"
+#include "sett_fp3.h"
+
+namespace {
+// One hint per root item; the assignment lines and the unit-system line have none.
+const tekst_ref podpowiedzi_korzenia[] = {
+    T(3),  T(3),  T(5),  "",    T(11), T(13), T(15), T(15), T(17), T(17), T(19), T(19),      "",
+    T(21), T(23), T(25), T(27), T(30), T(32), T(34), T(36), T(39), T(41), "",    tekst_ref()};
+static_assert(std::size(podpowiedzi_korzenia) == Param::LICZBA_POZYCJI + 1);
+}  // namespace
+
+Param::Param() : Par_Gr(tekst(0), LICZBA_POZYCJI, podpowiedzi_korzenia) {}
+
+bool Param::widoczna(std::uint8_t i) {
+  switch (i) {
+    case JEDNOSTKI:
+      return false;
+    case UKLADY_POM:
+      return U().czy_model(1);
+    case SMS:
+      // Only when the second RS-485 port drives the text-message modem.
+      return port_sms();
+    default:
+      return true;
+  }
+}
+
+std::uint8_t Param::obsluz() {
+  const std::uint8_t polecenie = U().polecenie;
+  const std::uint8_t wynik = Par_Gr::obsluz();
+  if (wynik != 0 && (polecenie == 3 || polecenie == 4)) synchronizuj();
+  return wynik;
+}
+
+void Param::synchronizuj() {
+  sett_fp3& u = U();
+  Kursor k(u.obraz_ustawien.data(), u.obraz_ustawien.size() - ROZMIAR_SUMY_OBRAZU, poczatek_bloku);
+  przenies(k, PRZ_ZAPIS | 2);
+}

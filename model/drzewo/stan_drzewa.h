@@ -1,0 +1,19 @@
+// State shared by the tree while one settings set is worked on (the model is not re-entrant).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr std::uint8_t BRAK_UKLADU = 255;
+
+struct stan_drzewa {
+  // Measuring system (0-5, A B C X Y Z) whose sub-tree is being walked or reported.
+  std::uint8_t biezacy_uklad = BRAK_UKLADU;
+  // The instance last selected by any instance group.
+  std::uint8_t biezaca_instancja = 0;
+  // Where the report is being written, and its indentation.
+  std::string* raport_cel = nullptr;
+  std::uint8_t raport_wciecie = 0;
+};
+
+extern stan_drzewa drzewo;

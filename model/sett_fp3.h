@@ -1,0 +1,158 @@
+// The one implementation of `sett`: a settings set with its parameter tree, packed image,
+// users block, media memory and the state of the device-menu emulator.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "drzewo/zaczepy.h"
+#include "sett.h"
+
+class Param;
+class Par_Gr;
+class Par_OpKan;
+class Par_Przyp;
+class Par_Wej;
+class Par_MMSum;
+class Par_MPk;
+class Par_PrzSum;
+class Par_RS;
+class Par_MKanD;
+class Par_Ukl;
+class Par_MMProg;
+class Par_MWyj;
+class Par_Zwezka;
+class Par_Eth;
+class popup;
+class context;
+class open_file;
+
+constexpr std::size_t ROZMIAR_OBRAZU = 11264;
+constexpr std::size_t ROZMIAR_SUMY_OBRAZU = 2;  // the image's last bytes hold its checksum
+constexpr std::size_t ROZMIAR_PAMIECI_MEDIOW = 65472;
+constexpr std::size_t LICZBA_UZYTKOWNIKOW = 25;
+constexpr std::size_t ROZMIAR_UZYTKOWNIKA = 20;
+constexpr std::size_t ROZMIAR_BLOKU_ADM = 11;
+constexpr int SZEROKOSC_LCD = 160;
+constexpr int WYSOKOSC_LCD = 80;
+
+enum typ : int { K740_METRYCZNY = 6, K740_IMPERIALNY = 7, R740_METRYCZNY = 8, R740_IMPERIALNY = 9 };
+
+class sett_fp3 final : public sett {
+ public:
+  explicit sett_fp3(int typ);
+  ~sett_fp3() override;
+  sett_fp3(const sett_fp3&) = delete;
+  sett_fp3& operator=(const sett_fp3&) = delete;
+
+  // sett
+  bajty stan_przyciskow(std::uint8_t& tryb) override;
+  bajty lista_sekcji() override;
+  std::string opis_elementu(std::uint32_t adres, std::uint8_t& flagi) override;
+  std::vector<std::string> lista_wyboru(std::uint8_t& indeks) override;
+  std::string wartosc() override;
+  std::string wartosc_jednostka(std::string& jednostka) override;
+  std::string wartosc_zaznaczenie(int& dlugosc, int& poczatek) override;
+  bajty obraz_lcd() override;
+  bajty lista_elementow() override;
+  std::string podpowiedz(std::uint32_t adres) override;
+  std::uint8_t komenda(std::uint8_t kod) override;
+  std::uint8_t klik(std::uint32_t adres, bool inny_przycisk) override;
+  std::uint8_t nacisnij(std::uint32_t adres) override;
+  std::uint8_t wybierz(std::uint32_t adres, std::uint8_t indeks) override;
+  std::uint8_t wpisz(std::uint32_t adres, const std::string& tekst, int dlugosc,
+                     int poczatek) override;
+  std::uint8_t klik_lcd(std::uint32_t adres, bool inny_przycisk, std::uint8_t x,
+                        std::uint8_t y) override;
+  std::uint8_t importuj(const bajty& plik) override;
+  std::vector<std::string> menu_kontekstowe() override;
+  bajty zapisz() override;
+  std::string raport() override;
+  int typ_urzadzenia() override { return typ_; }
+  int stan() override;
+  bool zmieniony() override { return licznik_zmian != 0; }
+  bool starsza_wersja() override { return starsza_wersja_ != 0; }
+
+  // Operations of the object used across the model.
+  bool czy_model(int rodzina) const;
+  const char* nazwa_wersji() const;
+  void ustaw_jednostki(bool imperialne);
+  void domyslne();
+  void powiaz();
+  void zeruj_historie();
+  // The event entry behind klik, nacisnij, wybierz, wpisz and klik_lcd.
+  std::uint8_t zdarzenie(std::uint32_t adres);
+
+  // Menu walk.
+  std::uint8_t sciezka_menu[10] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+  std::uint8_t polecenie = 0;
+  std::uint8_t tryb_edycji = 0;
+  std::uint8_t wiersz_adm = 0;
+  std::uint8_t flagi_elm = 0;
+  std::uint8_t wybrany_indeks = 255;
+  std::uint8_t x_lcd = 0, y_lcd = 0;
+  std::vector<std::string> lista;  // device texts
+  std::string etykieta, wartosc_tekst, jednostka;
+  const char* wpisany_tekst = nullptr;
+  int dlugosc_zaznaczenia = 0, poczatek_zaznaczenia = 0;
+  std::array<std::uint8_t, SZEROKOSC_LCD * WYSOKOSC_LCD> ekran_lcd{};
+  bajty elementy;
+
+  int typ_;
+  std::uint8_t starsza_wersja_ = 0;
+  // Resource counts: inputs in all, resistance inputs, digital inputs, analogue inputs,
+  // current outputs. Inputs 0-5 take current, 6-8 resistance, 9-11 are digital.
+  std::uint8_t liczba_wejsc = 12, liczba_wejsc_rez = 3, liczba_wejsc_cyfr = 3,
+               liczba_wejsc_analog = 9, liczba_wyjsc_pradowych = 2;
+
+  Param* korzen = nullptr;
+  Par_Gr* drzewo_adm = nullptr;
+  // Filled by the groups' own constructors.
+  Par_Przyp* przyp = nullptr;
+  std::array<Par_Wej*, 12> wejscia{};
+  Par_MMSum* mm_sum = nullptr;
+  Par_MPk* m_pk = nullptr;
+  Par_PrzSum* prz_sum = nullptr;
+  Par_RS* rs = nullptr;
+  Par_MKanD* m_kan_d = nullptr;
+  std::array<Par_Ukl*, 6> uklady{};
+  Par_MMProg* mm_prog = nullptr;
+  Par_MWyj* m_wyj = nullptr;
+  std::array<Par_Zwezka*, 6> zwezki{};
+  Par_Eth* eth = nullptr;
+
+  std::array<rekord_wartosci, LICZBA_WARTOSCI> wartosci{};
+  std::vector<Par_OpKan*> instancje;  // registry of replicated groups
+  std::size_t koniec_obrazu = 0;      // offset just behind the last byte the tree wrote
+
+  std::array<std::uint8_t, ROZMIAR_OBRAZU> obraz_ustawien{};
+  std::vector<std::uint8_t> pamiec_mediow = std::vector<std::uint8_t>(ROZMIAR_PAMIECI_MEDIOW);
+  std::array<std::uint8_t, LICZBA_UZYTKOWNIKOW * ROZMIAR_UZYTKOWNIKA> uzytkownicy{};
+  std::array<std::uint8_t, 3> kod_administratora{}, kod_dostepu{};
+  std::array<std::uint8_t, ROZMIAR_BLOKU_ADM> blok_adm{};
+
+  std::vector<popup*> stos_popup;  // open device dialogs, bottom first
+  context* kontekst = nullptr;
+  open_file* import = nullptr;
+
+  // Units of the active system.
+  bool imperialne = false;
+  std::uint8_t liczba_jednostek = 0;
+  float dolne_cisnienie = 0, temperatura_min = 0, temperatura_max = 0;
+
+  // Navigation.
+  std::uint8_t tryb_kreatora = 0;  // 1 wizard, 0 editor
+  std::uint8_t grupa_ekranow = 0, strona = 0, pozycja = 0;
+
+  // Changes since the last save or load; `zmieniony` tests it.
+  std::uint32_t licznik_zmian = 0;
+};
+
+// The settings set the model code works on; set on entry by the operations that run the menu
+// logic. Null when no set exists.
+extern sett_fp3* biezace_ustawienia;
+inline sett_fp3& U() {
+  return *biezace_ustawienia;
+}
