@@ -1,0 +1,304 @@
+#include "teksty/znaki.h"
+
+#include <array>
+#include <cstdint>
+
+#include "teksty/teksty.h"
+
+namespace {
+
+struct para {
+  unsigned char bajt;
+  char32_t znak;
+};
+
+// Signs of the model itself, the same code in both groups: units, value symbols and the glyph
+// escapes of the texts are built by the model whatever the language. A glyph escape (a backtick
+// and c) draws code c + 128, so each sign is named by the character written after the backtick.
+//   0xAA  `*  ·  multiplication dot ("multiplier `* (read value - offset)")
+//   0xB2  `2  ²  superscript two
+//   0xB3  `3  ³  superscript three (m³/h, Cm³/kg)
+//   0xB5  `5  µ  micro
+//   0xC0  `@  ₀  the small index of a design or reference quantity (d₀, D₀, p₀, T₀); the device
+//                draws it as one glyph, subscript zero is the nearest single character
+//   0xC4  `D  Δ  delta (the value symbols Δp, ΔT)
+//   0xCD  `M  Σ  the totaliser sign
+//   0xD1  `Q  √  square root (the "√Δp" transmitter characteristic)
+//   0xD2  `R  Ω  ohm
+//   0xE4  `d  ρ  rho (density)
+//   0xF4  `t  °  degree
+constexpr para WSPOLNE[] = {
+    {0xAA, U'·'}, {0xB2, U'²'}, {0xB3, U'³'}, {0xB5, U'µ'}, {0xC0, U'₀'}, {0xC4, U'Δ'},
+    {0xCD, U'Σ'}, {0xD1, U'√'}, {0xD2, U'Ω'}, {0xE4, U'ρ'}, {0xF4, U'°'},
+};
+
+// Group 0, Polish and English. Each Polish letter sits on its plain letter + 128 (ź on x + 128,
+// as the device spells it), so clearing bit 7 gives the plain letter, which the comparison of
+// user names relies on. Codes not listed are empty.
+constexpr para POLSKIE[] = {
+    {0xC1, U'Ą'}, {0xC3, U'Ć'}, {0xC5, U'Ę'}, {0xCC, U'Ł'}, {0xCE, U'Ń'}, {0xCF, U'Ó'},
+    {0xD3, U'Ś'}, {0xD8, U'Ź'}, {0xDA, U'Ż'}, {0xE1, U'ą'}, {0xE3, U'ć'}, {0xE5, U'ę'},
+    {0xEC, U'ł'}, {0xEE, U'ń'}, {0xEF, U'ó'}, {0xF3, U'ś'}, {0xF8, U'ź'}, {0xFA, U'ż'},
+};
+
+// Group 1, French, German, Spanish and Portuguese. Letters keep their Latin-1 codes, except the
+// six whose code a shared sign holds (À Ä Í Ñ ä ô) and the three Latin-1 lacks (Œ œ Ÿ): these
+// take 0xA2-0xAB, signs of Latin-1 the device never shows. Codes not listed are empty.
+constexpr para ZACHODNIE[] = {
+    {0xA1, U'¡'}, {0xBF, U'¿'}, {0xA2, U'À'}, {0xA3, U'Ä'}, {0xA4, U'Í'}, {0xA5, U'Ñ'},
+    {0xA6, U'ä'}, {0xA7, U'ô'}, {0xA8, U'Œ'}, {0xA9, U'œ'}, {0xAB, U'Ÿ'}, {0xC1, U'Á'},
+    {0xC2, U'Â'}, {0xC3, U'Ã'}, {0xC6, U'Æ'}, {0xC7, U'Ç'}, {0xC8, U'È'}, {0xC9, U'É'},
+    {0xCA, U'Ê'}, {0xCB, U'Ë'}, {0xCE, U'Î'}, {0xCF, U'Ï'}, {0xD3, U'Ó'}, {0xD4, U'Ô'},
+    {0xD5, U'Õ'}, {0xD6, U'Ö'}, {0xD9, U'Ù'}, {0xDA, U'Ú'}, {0xDB, U'Û'}, {0xDC, U'Ü'},
+    {0xDF, U'ß'}, {0xE0, U'à'}, {0xE1, U'á'}, {0xE2, U'â'}, {0xE3, U'ã'}, {0xE6, U'æ'},
+    {0xE7, U'ç'}, {0xE8, U'è'}, {0xE9, U'é'}, {0xEA, U'ê'}, {0xEB, U'ë'}, {0xED, U'í'},
+    {0xEE, U'î'}, {0xEF, U'ï'}, {0xF1, U'ñ'}, {0xF3, U'ó'}, {0xF5, U'õ'}, {0xF6, U'ö'},
+    {0xF9, U'ù'}, {0xFA, U'ú'}, {0xFB, U'û'}, {0xFC, U'ü'}, {0xFF, U'ÿ'},
+};
+
+// Look-alikes a user may paste for a sign: taken on input, never produced.
+constexpr para ZAMIENNIKI[] = {
+    {0xD2, U'\u2126'},  // OHM SIGN
+    {0xB5, U'\u03BC'},  // Greek small mu
+    {0xC4, U'\u2206'},  // INCREMENT
+    {0xAA, U'\u22C5'},  // DOT OPERATOR
+};
+
+template <std::size_t N, std::size_t M>
+constexpr std::array<para, N + M> polacz(const para (&a)[N], const para (&b)[M]) {
+  std::array<para, N + M> w{};
+  for (std::size_t i = 0; i < N; ++i) w[i] = a[i];
+  for (std::size_t i = 0; i < M; ++i) w[N + i] = b[i];
+  return w;
+}
+constexpr auto GRUPA_PL_EN = polacz(WSPOLNE, POLSKIE);
+constexpr auto GRUPA_ZACHODNIA = polacz(WSPOLNE, ZACHODNIE);
+
+// Every listed code and character once: then the table is a bijection between its bytes and its
+// characters, which the exact round trip of every text needs.
+template <std::size_t N>
+constexpr bool jednoznaczna(const std::array<para, N>& pary) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (pary[i].bajt < 128 || pary[i].znak < 128) return false;
+    for (std::size_t j = i + 1; j < N; ++j)
+      if (pary[i].bajt == pary[j].bajt || pary[i].znak == pary[j].znak) return false;
+  }
+  return true;
+}
+static_assert(jednoznaczna(GRUPA_PL_EN));
+static_assert(jednoznaczna(GRUPA_ZACHODNIA));
+
+using tablica = std::array<char32_t, 128>;
+
+template <std::size_t N>
+constexpr tablica zbuduj(const std::array<para, N>& pary) {
+  tablica t{};
+  for (const para& p : pary) t[p.bajt - 128] = p.znak;
+  return t;
+}
+
+constexpr tablica TABLICE[LICZBA_GRUP_ZNAKOW] = {zbuduj(GRUPA_PL_EN), zbuduj(GRUPA_ZACHODNIA)};
+
+int poprawna_grupa(int grupa) {
+  return grupa == 1 ? 1 : 0;
+}
+
+void dopisz_utf8(std::string& w, char32_t z) {
+  if (z < 0x80) {
+    w += static_cast<char>(z);
+  } else if (z < 0x800) {
+    w += static_cast<char>(0xC0 | (z >> 6));
+    w += static_cast<char>(0x80 | (z & 0x3F));
+  } else if (z < 0x10000) {
+    w += static_cast<char>(0xE0 | (z >> 12));
+    w += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+    w += static_cast<char>(0x80 | (z & 0x3F));
+  } else {
+    w += static_cast<char>(0xF0 | (z >> 18));
+    w += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
+    w += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+    w += static_cast<char>(0x80 | (z & 0x3F));
+  }
+}
+
+// One character of UTF-8 from position i, which it moves past. A malformed sequence (a stray
+// continuation byte, a cut sequence, an overlong form, a surrogate, beyond U+10FFFF) gives
+// BLEDNY and moves past its first byte only, so no input byte is ever read twice or skipped
+// unseen.
+constexpr char32_t BLEDNY = 0xFFFFFFFF;
+
+char32_t czytaj_utf8(std::string_view s, std::size_t& i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  }
+  int dalsze;
+  char32_t z;
+  char32_t najmniejszy;
+  if ((b0 & 0xE0) == 0xC0) {
+    dalsze = 1, z = b0 & 0x1F, najmniejszy = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    dalsze = 2, z = b0 & 0x0F, najmniejszy = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    dalsze = 3, z = b0 & 0x07, najmniejszy = 0x10000;
+  } else {
+    ++i;
+    return BLEDNY;
+  }
+  if (s.size() - i <= static_cast<std::size_t>(dalsze)) {
+    ++i;
+    return BLEDNY;
+  }
+  for (int k = 1; k <= dalsze; ++k) {
+    const auto b = static_cast<unsigned char>(s[i + k]);
+    if ((b & 0xC0) != 0x80) {
+      ++i;
+      return BLEDNY;
+    }
+    z = (z << 6) | (b & 0x3F);
+  }
+  if (z < najmniejszy || z > 0x10FFFF || (z >= 0xD800 && z <= 0xDFFF)) {
+    ++i;
+    return BLEDNY;
+  }
+  i += 1 + dalsze;
+  return z;
+}
+
+// Symbol codes that name a glyph of the device: typed text carries them after the binders turned
+// "^2" and "^3" into codes, and the device draws no glyph for a control byte, so they become the
+// glyph (a unit typed "m^3/h" then matches the unit table's m³/h).
+unsigned char glif_kodu_symbolu(char32_t z) {
+  switch (z) {
+    case 0x17:
+      return 0xB2;  // superscript two
+    case 0x18:
+      return 0xB3;  // superscript three
+    case 0x19:
+      return 0xE4;  // rho
+    case 0x1A:
+      return 0xC4;  // Delta
+    case 0x1B:
+      return 0xCD;  // Sigma
+    case 0x1C:
+      return 0xD2;  // Omega
+    case 0x1D:
+      return 0xD1;  // radical sign
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+int grupa_jezyka(int jezyk) {
+  return jezyk >= 2 ? 1 : 0;
+}
+
+char32_t znak_unicode(unsigned char bajt, int grupa) {
+  if (bajt < 128) return 0;
+  return TABLICE[poprawna_grupa(grupa)][bajt - 128];
+}
+
+unsigned char bajt_urzadzenia(char32_t znak, int grupa) {
+  if (znak < 128) return 0;
+  const tablica& t = TABLICE[poprawna_grupa(grupa)];
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (t[i] == znak) return static_cast<unsigned char>(i + 128);
+  for (const para& p : ZAMIENNIKI)
+    if (p.znak == znak && t[p.bajt - 128] != 0) return p.bajt;
+  return 0;
+}
+
+std::string znaki_na_utf8(std::string_view bajty, int grupa) {
+  std::string w;
+  w.reserve(bajty.size() + bajty.size() / 4);
+  for (char c : bajty) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 128) {
+      w += c;
+    } else if (const char32_t z = znak_unicode(b, grupa)) {
+      dopisz_utf8(w, z);
+    }
+  }
+  return w;
+}
+
+std::string utf8_na_znaki(std::string_view utf8, int grupa, int* utracone) {
+  std::string w;
+  w.reserve(utf8.size());
+  int stracone = 0;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t z = czytaj_utf8(utf8, i);
+    if (z < 128) {
+      w += static_cast<char>(z);
+    } else if (const unsigned char b = z == BLEDNY ? 0 : bajt_urzadzenia(z, grupa)) {
+      w += static_cast<char>(b);
+    } else {
+      ++stracone;
+    }
+  }
+  if (utracone) *utracone = stracone;
+  return w;
+}
+
+std::string konwertuj_tekst(std::string_view s, int tryb, int grupa) {
+  const bool z_tablica = (tryb & 7) != 0;
+  const bool skladaj = (tryb & 8) != 0;
+  std::string w;
+  w.reserve(s.size() + s.size() / 4);
+  std::size_t i = 0;
+  while (i < s.size()) {
+    char32_t c;
+    if (z_tablica) {
+      c = static_cast<unsigned char>(s[i++]);
+      if (c == '`') {
+        // A backtick at the very end has no glyph to name; it is dropped, not read past.
+        if (i == s.size()) break;
+        c = (static_cast<unsigned char>(s[i++]) + 128) & 0xFF;
+      }
+    } else {
+      c = czytaj_utf8(s, i);
+      if (c == BLEDNY) continue;
+    }
+    if (skladaj && c == '\n') {
+      if (i < s.size() && s[i] == '\n') {
+        ++i;
+        w += '\n';
+      } else {
+        w += ' ';
+      }
+      continue;
+    }
+    if (skladaj && c == '\t') continue;
+    if (z_tablica) {
+      // The table covers 128-159 too: a byte passed on unchanged there would not be UTF-8.
+      if (c >= 128) {
+        if (const char32_t z = znak_unicode(static_cast<unsigned char>(c), grupa))
+          dopisz_utf8(w, z);
+      } else if (c == '&') {
+        w += ' ';
+      } else if (c != 0x7F) {
+        w += static_cast<char>(c);
+      }
+    } else if (c >= 128) {
+      // A character the device set cannot hold is dropped: any byte put in its place would
+      // mean another character on the device.
+      if (const unsigned char b = bajt_urzadzenia(c, grupa)) w += static_cast<char>(b);
+    } else if (const unsigned char b = glif_kodu_symbolu(c)) {
+      w += static_cast<char>(b);
+    } else if (c >= 16) {
+      w += static_cast<char>(c);
+    }
+  }
+  return w;
+}
+
+void tekst_do_windows(std::string& tekst, int tryb) {
+  tekst = konwertuj_tekst(tekst, tryb, grupa_jezyka(jezyk_tekstow()));
+}
+
+std::string tekst_windows(std::string_view tekst, int tryb) {
+  return konwertuj_tekst(tekst, tryb, grupa_jezyka(jezyk_tekstow()));
+}
