@@ -1,6 +1,8 @@
 #include "drzewo/param.h"
 
 #include "drzewo/zaczepy.h"
+#include "parametry/korzen_pojedyncze.h"
+#include "parametry/opis.h"
 #include "sett_fp3.h"
 
 namespace {
@@ -11,7 +13,14 @@ const tekst_ref podpowiedzi_korzenia[] = {
 static_assert(std::size(podpowiedzi_korzenia) == Param::LICZBA_POZYCJI + 1);
 }  // namespace
 
-Param::Param() : Par_Gr(tekst(0), LICZBA_POZYCJI, podpowiedzi_korzenia) {}
+Param::Param() : Par_Gr(tekst(0), LICZBA_POZYCJI, podpowiedzi_korzenia) {
+  wstaw(PRZYPISANIE, new Par_Przyp());
+  wstaw(PRZYPISANIE_SUM, new Par_PrzSum());
+  wstaw(OPIS, new Par_Opis("."));
+  wstaw(CISNIENIE_NORM, new Par_CisnNorm());
+  wstaw(CZAS_LETNI, new Par_CzasLetni());
+  wstaw(JEDNOSTKI, new Par_UnitSet());
+}
 
 bool Param::widoczna(std::uint8_t i) {
   switch (i) {

@@ -18,3 +18,15 @@ void dopisz_nazwe_ukladu(std::string& bufor, std::uint8_t uklad) {
 bool port_sms() {
   return false;
 }
+
+std::string tekst_jednostki(std::uint8_t /*kod*/) {
+  return {};
+}
+
+bool wejscie_przypisane(std::uint8_t /*n*/) {
+  return true;
+}
+
+long szerokosc_opisu(const std::string& /*tekst*/, int /*czcionka*/) {
+  return 0;
+}

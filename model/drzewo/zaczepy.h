@@ -23,3 +23,10 @@ bool nazwa_wartosci(std::uint8_t v, std::string& bufor);
 void dopisz_nazwe_ukladu(std::string& bufor, std::uint8_t uklad);
 // True when the second RS-485 port drives the text-message modem.
 bool port_sms();
+// Text of unit code `kod` (a unit of the table, the unit of an input or of a value); "" when
+// the code names nothing.
+std::string tekst_jednostki(std::uint8_t kod);
+// False when input n carries no value (its unit is then left blank).
+bool wejscie_przypisane(std::uint8_t n);
+// Width in pixels of a device text drawn in LCD font `czcionka`.
+long szerokosc_opisu(const std::string& tekst, int czcionka);

@@ -1,0 +1,66 @@
+#include "parametry/korzen_pojedyncze.h"
+
+#include "sett_fp3.h"
+
+namespace {
+constexpr int TEKST_CISNIENIE = 38, TEKST_CZAS_LETNI = 40, TEKST_PRZYPISZ = 457;
+
+const tekst_ref opcje_czasu_letniego[] = {T(42), T(43), tekst_ref()};
+const tekst_ref opcje_nie_tak[] = {T(55), T(56), tekst_ref()};
+}  // namespace
+
+Par_CisnNorm::Par_CisnNorm()
+    : Par_Liczba(tekst(TEKST_CISNIENIE), 0, 5, ZMIENNE_MIEJSCA, U().imperialne ? 0.5f : 50.f,
+                 U().imperialne ? 1.1f : 110.f) {}
+
+void Par_CisnNorm::domyslna() {
+  Par_Liczba::domyslna();
+  if (U().imperialne) {
+    wartosc = 1.0f;
+    miejsca = 4;
+  } else {
+    wartosc = 101.33f;
+    miejsca = 2;
+  }
+}
+
+Par_CzasLetni::Par_CzasLetni() : Par_Opcja(tekst(TEKST_CZAS_LETNI), opcje_czasu_letniego) {}
+
+// The line is never shown, so its name is not a device text.
+Par_UnitSet::Par_UnitSet() : Par_Opcja("Imperial units", opcje_nie_tak) {}
+
+void Par_UnitSet::domyslna() {
+  wybrana = U().imperialne ? 1 : 0;
+}
+
+Par_Przyp::Par_Przyp() : Par_Poj(tekst(TEKST_PRZYPISZ)) {
+  wejscie_wartosci.fill(255);
+  U().przyp = this;
+}
+
+void Par_Przyp::domyslna() {
+  wejscie_wartosci.fill(255);
+}
+
+int Par_Przyp::przenies(Kursor& k, std::uint8_t flagi) {
+  k.przenies(wejscie_wartosci.data(), wejscie_wartosci.size(), flagi & PRZ_ZAPIS);
+  return 0;
+}
+
+void Par_Przyp::przenies_rekord(Kursor& k, bool zapis) {
+  k.przenies(wejscie_wartosci.data(), wejscie_wartosci.size(), zapis);
+}
+
+Par_PrzSum::Par_PrzSum() : Par_Poj("") {
+  przydzial.fill(255);
+  U().prz_sum = this;
+}
+
+int Par_PrzSum::przenies(Kursor& k, std::uint8_t flagi) {
+  k.przenies(przydzial.data(), przydzial.size(), flagi & PRZ_ZAPIS);
+  return 0;
+}
+
+void Par_PrzSum::przenies_rekord(Kursor& k, bool zapis) {
+  k.przenies(przydzial.data(), przydzial.size(), zapis);
+}
