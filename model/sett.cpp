@@ -12,7 +12,3 @@ std::unique_ptr<sett> nowe_ustawienia(int typ) {
   u->zeruj_historie();
   return u;
 }
-
-std::unique_ptr<sett> wczytaj_ustawienia(bajty) {
-  return nullptr;
-}

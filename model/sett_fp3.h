@@ -33,7 +33,13 @@ constexpr std::size_t ROZMIAR_OBRAZU = 11264;
 constexpr std::size_t ROZMIAR_SUMY_OBRAZU = 2;  // the image's last bytes hold its checksum
 constexpr std::size_t ROZMIAR_PAMIECI_MEDIOW = 65472;
 constexpr std::size_t LICZBA_UZYTKOWNIKOW = 25;
-constexpr std::size_t ROZMIAR_UZYTKOWNIKA = 20;
+
+// A device user; an empty name (first byte 0) is a free slot.
+struct uzytkownik {
+  char nazwa[10] = {};
+  std::uint32_t kod = 0;    // access code, 24 bits
+  std::uint32_t prawa = 0;  // bit k: protected command k allowed
+};
 constexpr std::size_t ROZMIAR_BLOKU_ADM = 11;
 constexpr int SZEROKOSC_LCD = 160;
 constexpr int WYSOKOSC_LCD = 80;
@@ -82,6 +88,8 @@ class sett_fp3 final : public sett {
   void domyslne();
   void powiaz();
   void zeruj_historie();
+  // Editor mode at screen group 1, for good.
+  void zakoncz_kreator();
   // The event entry behind klik, nacisnij, wybierz, wpisz and klik_lcd.
   std::uint8_t zdarzenie(std::uint32_t adres);
 
@@ -128,9 +136,10 @@ class sett_fp3 final : public sett {
   std::size_t koniec_obrazu = 0;      // offset just behind the last byte the tree wrote
 
   std::array<std::uint8_t, ROZMIAR_OBRAZU> obraz_ustawien{};
+  std::uint32_t dlugosc_mediow = 0;  // bytes of the media memory in use, a multiple of 64
   std::vector<std::uint8_t> pamiec_mediow = std::vector<std::uint8_t>(ROZMIAR_PAMIECI_MEDIOW);
-  std::array<std::uint8_t, LICZBA_UZYTKOWNIKOW * ROZMIAR_UZYTKOWNIKA> uzytkownicy{};
-  std::array<std::uint8_t, 3> kod_administratora{}, kod_dostepu{};
+  std::array<uzytkownik, LICZBA_UZYTKOWNIKOW> uzytkownicy{};
+  std::uint32_t kod_administratora = 0, kod_dostepu = 0;  // 24-bit numbers
   std::array<std::uint8_t, ROZMIAR_BLOKU_ADM> blok_adm{};
 
   std::vector<popup*> stos_popup;  // open device dialogs, bottom first

@@ -1,0 +1,30 @@
+// The plain-text report saved beside every settings file.
+#include "drzewo/par.h"
+#include "drzewo/param.h"
+#include "drzewo/stan_drzewa.h"
+#include "sett_fp3.h"
+#include "teksty/znaki.h"
+
+namespace {
+constexpr int TEKST_NAGLOWEK_RAPORTU = 731;
+}
+
+std::string sett_fp3::raport() {
+  biezace_ustawienia = this;
+  std::string tekst_raportu = tekst(TEKST_NAGLOWEK_RAPORTU);
+  tekst_raportu += nazwa_wersji();
+  tekst_raportu += "\r\n\r\n";
+
+  std::string linia;
+  drzewo.raport_cel = &tekst_raportu;
+  drzewo.raport_wciecie = 0;
+  korzen->raport(linia);
+  tekst_raportu += "\r\n";
+  if (drzewo_adm) {
+    linia.clear();
+    drzewo_adm->raport(linia);
+    tekst_raportu += "\r\n";
+  }
+  drzewo.raport_cel = nullptr;
+  return tekst_windows(tekst_raportu, TK_RAPORT);
+}

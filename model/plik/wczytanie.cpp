@@ -1,0 +1,90 @@
+// Reading settings-set bytes: every check before anything is created.
+#include <cstring>
+
+#include "plik/crc.h"
+#include "plik/plik_ustawien.h"
+#include "sett_fp3.h"
+#include "teksty/komunikaty.h"
+#include "teksty/teksty.h"
+
+namespace {
+
+constexpr int TEKST_NIEZNANA_WERSJA = 629, TEKST_ZLY_FORMAT = 630;
+constexpr std::size_t BAJT_JEDNOSTEK = 106;  // the root's unit-system line in the image
+constexpr std::size_t BLOK_MEDIOW = 64;
+
+const wpis_wersji* znajdz_wersje(const std::string& nazwa) {
+  for (const wpis_wersji* w = tabela_wersji; w->nazwa; ++w)
+    if (nazwa == w->nazwa) return w;
+  return nullptr;
+}
+
+std::uint16_t czytaj16(const bajty& b, std::size_t i) {
+  return std::uint16_t(b[i] | (b[i + 1] << 8));
+}
+
+std::unique_ptr<sett> odmowa(int tekst_id) {
+  komunikat_urzadzenia(tekst(tekst_id), KOMUNIKAT_OK);
+  return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<sett> wczytaj_ustawienia(bajty plik) {
+  // The name ends at its zero within the first 29 bytes.
+  std::size_t n = 0;
+  while (n < plik.size() && n < NAJDLUZSZA_NAZWA_WERSJI && plik[n] != 0) ++n;
+  if (n >= plik.size() || plik[n] != 0) return odmowa(TEKST_ZLY_FORMAT);
+  if (plik.size() < n + STALA_CZESC_PLIKU) return odmowa(TEKST_ZLY_FORMAT);
+
+  const std::uint8_t* suma_obrazu_w_pliku = plik.data() + plik.size() - 2;
+  const std::uint8_t kontrolny = crc7(suma_obrazu_w_pliku, 2, crc7(plik.data(), n));
+  if (kontrolny != plik[n + 1]) return odmowa(TEKST_ZLY_FORMAT);
+
+  std::string nazwa(reinterpret_cast<const char*>(plik.data()), n);
+  int blad = TEKST_ZLY_FORMAT;
+  const wpis_wersji* wersja = znajdz_wersje(nazwa);
+  if (!wersja) {
+    // A name that differs only in its version number is tried as the current version.
+    if (nazwa.size() >= 4) nazwa.replace(nazwa.size() - 4, 4, "2.00");
+    blad = TEKST_NIEZNANA_WERSJA;
+    wersja = znajdz_wersje(nazwa);
+    if (!wersja) return odmowa(blad);
+  }
+
+  const std::size_t l = czytaj16(plik, n + 2);
+  if (l % BLOK_MEDIOW != 0 || l + BLOK_MEDIOW > ROZMIAR_PAMIECI_MEDIOW ||
+      plik.size() != n + STALA_CZESC_PLIKU + l ||
+      plik.size() - n - 400 - l != wersja->rozmiar_obrazu)
+    return odmowa(blad);
+
+  const std::uint8_t* media = plik.data() + n + 4;
+  std::uint16_t suma_mediow = 0xFFFF;
+  for (std::size_t b = 0; b < l / BLOK_MEDIOW; ++b)
+    suma_mediow = crc16(media + b * BLOK_MEDIOW, BLOK_MEDIOW, suma_mediow);
+  if (suma_mediow != czytaj16(plik, n + 4 + l)) return odmowa(blad);
+
+  const std::uint8_t* blok = plik.data() + n + 6 + l;
+  const std::uint8_t* obraz = blok + ROZMIAR_BLOKU_UZYTKOWNIKOW;
+  const std::uint16_t suma_uzytkownikow =
+      std::uint16_t(crc16(blok, 392) + SKLADNIK_SUMY_UZYTKOWNIKOW);
+  if (suma_obrazu(obraz, wersja->dodatek_sumy) != czytaj16(plik, plik.size() - 2) ||
+      suma_uzytkownikow != std::uint16_t(blok[392] | (blok[393] << 8)))
+    return odmowa(blad);
+
+  int typ = wersja->typ;
+  if (typ != K740_METRYCZNY && typ != R740_METRYCZNY) return nullptr;
+  if (obraz[BAJT_JEDNOSTEK] != 0) ++typ;
+
+  auto u = std::make_unique<sett_fp3>(typ);
+  std::memcpy(u->obraz_ustawien.data(), obraz, ROZMIAR_OBRAZU);
+  rozpakuj_uzytkownikow(*u, blok);
+  std::memcpy(u->pamiec_mediow.data(), media, l);
+  std::fill_n(u->pamiec_mediow.begin() + std::ptrdiff_t(l), BLOK_MEDIOW, 0);
+  u->dlugosc_mediow = std::uint32_t(l);
+  u->starsza_wersja_ = wersja->starsza;
+  u->powiaz();
+  u->zakoncz_kreator();
+  u->zeruj_historie();
+  return u;
+}
