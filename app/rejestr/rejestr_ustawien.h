@@ -1,0 +1,23 @@
+// The records of a settings register file: dated settings sets one after another.
+// Plain C++ so that it can be tested and fuzzed on its own.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct rekord_rejestru {
+  std::size_t offset;   // of the payload in the file
+  std::size_t dlugosc;  // of the payload
+  std::string opis;     // date and time, "yyyy-mm-dd   hh:nn"
+};
+
+struct rejestr_ustawien {
+  std::vector<rekord_rejestru> rekordy;
+  std::string urzadzenie;  // "K740" or "R740"; empty without records
+};
+
+// Reads the record headers of a whole register file. The scan ends at the first record that does
+// not fit: a length of 0, a header longer than the record, or a record past the end of the file.
+rejestr_ustawien czytaj_rejestr(const std::uint8_t* dane, std::size_t rozmiar);
