@@ -73,7 +73,7 @@ std::vector<std::uint8_t> zloz_czcionke(int numer, const std::array<char32_t, 25
   std::vector<std::uint8_t> w(2 * LICZBA_GLIFOW);
   // An empty glyph for the codes whose character the font lacks: no width, no pixels.
   const std::size_t pusty = w.size();
-  w.insert(w.end(), {0, 0});
+  w.resize(w.size() + 2, 0);
   std::map<const std::uint8_t*, std::size_t> polozone;
   for (int c = 0; c < 256; ++c) {
     const int i = indeks_glifu(static_cast<unsigned char>(c));
