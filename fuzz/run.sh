@@ -1,12 +1,15 @@
 #!/bin/sh
-# Fuzzes the settings loader: fuzz/run.sh [seconds] (default 600).
+# Fuzzes one parser of outside input: fuzz/run.sh [seconds] [target]
+#   seconds  default 600
+#   target   fuzz_wczytaj (settings-set bytes, default) or fuzz_rejestr (register files)
 # Builds with clang, AddressSanitizer and UndefinedBehaviorSanitizer in build-fuzz/.
 set -e
 cd "$(dirname "$0")/.."
 czas=${1:-600}
+cel=${2:-fuzz_wczytaj}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_APP=OFF \
   -DBUILD_BENCH=OFF -DBUILD_FUZZ=ON -DSANITIZE=ON >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target fuzz_wczytaj
-mkdir -p build-fuzz/corpus
-./build-fuzz/fuzz/fuzz_wczytaj -max_total_time="$czas" -max_len=90000 -print_final_stats=1 \
-  build-fuzz/corpus fuzz/seeds
+cmake --build build-fuzz -j "$(nproc)" --target "$cel"
+mkdir -p "build-fuzz/corpus-$cel"
+"./build-fuzz/fuzz/$cel" -max_total_time="$czas" -max_len=90000 -print_final_stats=1 \
+  "build-fuzz/corpus-$cel" fuzz/seeds
