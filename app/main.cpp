@@ -4,7 +4,5 @@
 
 int main(int argc, char* argv[]) {
   QApplication aplikacja(argc, argv);
-  TfrMain okno;
-  okno.show();
-  return aplikacja.exec();
+  return uruchom_program();
 }

@@ -1,0 +1,22 @@
+// The UI language and the per-form text setters.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// 0 Polish, 1 English, 2 French, 3 German, 4 Spanish, 5 Portuguese; chosen at start-up.
+extern int nr_jezyka;
+
+// The current language's texts from id `od` on: a window keeps this for its part of the table.
+const QString* komunikaty_od(int od);
+
+// Puts the current language's texts on a form, by the form's class (TfrMain, TFRMpaliwoR740new,
+// Tfr_sekcja_20, ...); a form runs it from its constructor. Controls are found by name among the
+// form's own, not inside a nested form; a control the form lacks is passed over, and a class with
+// no texts of its own is left as it is. A heading is centred over its frame once its text is on
+// it: left = frame's left + (frame's width - heading's width) / 2, truncated toward zero, so a
+// heading wider than its frame overhangs it on both sides. Grid cells go into the grid's model.
+void przetlumacz(QWidget* forma);
+// The same with the texts of the named class.
+void przetlumacz(QWidget* forma, const char* klasa);

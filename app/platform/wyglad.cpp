@@ -1,0 +1,21 @@
+#include "platform/wyglad.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+// Near the 8-point Tahoma the screen layouts were drawn for.
+constexpr int ROZMIAR_CZCIONKI_PX = 11;
+}  // namespace
+
+void ustaw_wyglad_aplikacji() {
+  if (auto* styl = QStyleFactory::create(QStringLiteral("Fusion"))) {
+    QApplication::setStyle(styl);
+    QApplication::setPalette(styl->standardPalette());
+  }
+  QFont czcionka(QStringLiteral("DejaVu Sans"));
+  czcionka.setPixelSize(ROZMIAR_CZCIONKI_PX);
+  QApplication::setFont(czcionka);
+}

@@ -1,0 +1,5 @@
+// One look for the program on every machine and in every test: the Fusion style with its own
+// palette and one font at a fixed pixel size, whatever the desktop's theme and scaling say.
+#pragma once
+
+void ustaw_wyglad_aplikacji();

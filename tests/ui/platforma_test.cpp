@@ -1,0 +1,73 @@
+// The platform layer: the device messages through the UI services, and where "740.cfg" lives.
+#include <QtTest>
+
+#include "platform/komunikaty_urzadzenia.h"
+#include "platform/konfiguracja.h"
+#include "platform/uslugi_skryptowe.h"
+
+using rodzaj = uslugi_skryptowe::rodzaj;
+Q_DECLARE_METATYPE(rodzaj)
+
+class Platforma : public QObject {
+  Q_OBJECT
+ private slots:
+  void komunikatUrzadzenia_data() {
+    QTest::addColumn<int>("rodzaj_komunikatu");
+    QTest::addColumn<QList<bool>>("odpowiedzi");
+    QTest::addColumn<rodzaj>("pytanie");
+    QTest::addColumn<bool>("wynik");
+    QTest::newRow("OK box") << 1 << QList<bool>{} << rodzaj::informacja << true;
+    QTest::newRow("Yes/No, Yes") << 3 << QList<bool>{true} << rodzaj::pytanie_tak_nie << true;
+    QTest::newRow("Yes/No, No") << 3 << QList<bool>{false} << rodzaj::pytanie_tak_nie << false;
+    QTest::newRow("Yes/No, closed") << 3 << QList<bool>{} << rodzaj::pytanie_tak_nie << false;
+    QTest::newRow("unused kind") << 2 << QList<bool>{} << rodzaj::informacja << true;
+  }
+  void komunikatUrzadzenia() {
+    QFETCH(int, rodzaj_komunikatu);
+    QFETCH(QList<bool>, odpowiedzi);
+    QFETCH(rodzaj, pytanie);
+    QFETCH(bool, wynik);
+    auto& skrypt = uslugi_skryptowe::zainstaluj();
+    skrypt.tak_nie.assign(odpowiedzi.begin(), odpowiedzi.end());
+    const std::string tekst = "ZAKRES\nCiśnienie 0–16 bar, 20 °C";
+    QCOMPARE(obsluga_komunikatow_urzadzenia()(tekst, rodzaj_komunikatu), wynik);
+    QCOMPARE(skrypt.zadane.size(), size_t(1));
+    QCOMPARE(skrypt.zadane[0].co, pytanie);
+    QCOMPARE(skrypt.zadane[0].tytul, QString());
+    QCOMPARE(skrypt.zadane[0].tekst, QStringLiteral("ZAKRES\nCiśnienie 0–16 bar, 20 °C"));
+  }
+
+  void gdzieLezyPlik_data() {
+    QTest::addColumn<QString>("program");  // relative to a scratch folder
+    QTest::addColumn<bool>("obok");
+    QTest::newRow("writable program folder") << QStringLiteral("program") << true;
+    QTest::newRow("file already beside") << QStringLiteral("z_plikiem") << true;
+    QTest::newRow("program folder is no folder") << QStringLiteral("plik") << false;
+    QTest::newRow("program folder missing") << QStringLiteral("brak") << false;
+  }
+  void gdzieLezyPlik() {
+    QFETCH(QString, program);
+    QFETCH(bool, obok);
+    QTemporaryDir tmp;
+    QDir(tmp.path()).mkpath(QStringLiteral("program"));
+    QDir(tmp.path()).mkpath(QStringLiteral("z_plikiem"));
+    QFile(tmp.filePath(QStringLiteral("z_plikiem/740.cfg"))).open(QIODevice::WriteOnly);
+    QFile(tmp.filePath(QStringLiteral("plik"))).open(QIODevice::WriteOnly);
+    const auto folder_programu = tmp.filePath(program);
+    const auto folder_uzytkownika = tmp.filePath(QStringLiteral("uzytkownik"));
+    QCOMPARE(wybierz_plik_konfiguracji(folder_programu, folder_uzytkownika),
+             QDir(obok ? folder_programu : folder_uzytkownika).filePath(QStringLiteral("740.cfg")));
+  }
+
+  // On a first start the user's configuration folder may not exist yet.
+  void zapisTworzyFolderUzytkownika() {
+    QTemporaryDir tmp;
+    ustaw_plik_konfiguracji(tmp.filePath(QStringLiteral("nowy/740/740.cfg")));
+    QVERIFY(!czytaj_liczbe_konfiguracji(QStringLiteral("Program"), QStringLiteral("jezyk")));
+    QVERIFY(zapisz_liczbe_konfiguracji(QStringLiteral("Program"), QStringLiteral("jezyk"), 4));
+    QCOMPARE(czytaj_liczbe_konfiguracji(QStringLiteral("Program"), QStringLiteral("jezyk")), 4);
+  }
+};
+
+QTEST_MAIN(Platforma)
+#include "platforma_test.moc"
