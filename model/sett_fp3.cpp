@@ -3,6 +3,7 @@
 #include "drzewo/param.h"
 #include "drzewo/stan_drzewa.h"
 #include "plik/plik_ustawien.h"
+#include "silnik/okna.h"
 
 sett_fp3* biezace_ustawienia = nullptr;
 
@@ -14,6 +15,14 @@ sett_fp3::sett_fp3(int typ) : typ_(typ) {
 
 sett_fp3::~sett_fp3() {
   biezace_ustawienia = this;
+  // Dialogs first: closing one may still reach the tree.
+  std::vector<popup*> okna;
+  okna.swap(stos_popup);
+  for (popup* p : okna) delete p;
+  delete kontekst;
+  kontekst = nullptr;
+  delete import;
+  import = nullptr;
   delete korzen;
   korzen = nullptr;
   delete drzewo_adm;
@@ -66,16 +75,7 @@ void sett_fp3::powiaz() {
     Kursor adm(blok_adm.data(), blok_adm.size());
     drzewo_adm->powiaz(adm, 2);
   }
-}
-
-void sett_fp3::zeruj_historie() {
-  licznik_zmian = 0;
-}
-
-void sett_fp3::zakoncz_kreator() {
-  tryb_kreatora = 0;
-  grupa_ekranow = 1;
-  strona = pozycja = 0;
+  odswiez_listy();
 }
 
 int sett_fp3::stan() {

@@ -9,6 +9,7 @@
 
 #include "drzewo/zaczepy.h"
 #include "sett.h"
+#include "silnik/stan_silnika.h"
 
 class Param;
 class Par_Gr;
@@ -78,7 +79,7 @@ class sett_fp3 final : public sett {
   std::string raport() override;
   int typ_urzadzenia() override { return typ_; }
   int stan() override;
-  bool zmieniony() override { return licznik_zmian != 0; }
+  bool zmieniony() override;
   bool starsza_wersja() override { return starsza_wersja_ != 0; }
 
   // Operations of the object used across the model.
@@ -92,6 +93,21 @@ class sett_fp3 final : public sett {
   void zakoncz_kreator();
   // The event entry behind klik, nacisnij, wybierz, wpisz and klik_lcd.
   std::uint8_t zdarzenie(std::uint32_t adres);
+
+  // The device-menu engine.
+  // Translates an element address into a walk or a direct answer for `polecenie`; the result
+  // goes into `polecenie`.
+  void obsluz_adres(std::uint32_t adres);
+  void odswiez_listy();
+  // After an event or context command: counts a change and takes an undo step.
+  void zapamietaj_zmiane();
+  // Goes to a place (255 keeps a field); 3 when the place is new, else 0.
+  std::uint8_t idz_do(std::uint8_t grupa, std::uint8_t strona, std::uint8_t pozycja);
+  void popraw_pozycje();
+  // Called by zapisz: the set as it is now is what was saved.
+  void oznacz_zapisany();
+  // The current content of the set as an undo snapshot (with the current place).
+  migawka stan_ustawien() const;
 
   // Menu walk.
   std::uint8_t sciezka_menu[10] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
@@ -155,8 +171,20 @@ class sett_fp3 final : public sett {
   std::uint8_t tryb_kreatora = 0;  // 1 wizard, 0 editor
   std::uint8_t grupa_ekranow = 0, strona = 0, pozycja = 0;
 
-  // Changes since the last save or load; `zmieniony` tests it.
-  std::uint32_t licznik_zmian = 0;
+  // The engine.
+  listy_silnika listy;
+  std::uint32_t wybrany_element = 0;       // the tile last chosen on section 53
+  std::string wpisany;                     // typed text in device characters, during `wpisz`
+  context* wykonywany_kontekst = nullptr;  // the context whose item is running
+  std::array<miejsce_ekranu, DLUGOSC_HISTORII> historia{};
+  std::uint8_t pozycja_historii = 0, licznik_wstecz = 0, licznik_naprzod = 0;
+  std::array<migawka, LICZBA_MIGAWEK> migawki;
+  std::uint8_t pozycja_migawki = 0, licznik_cofniec = 0, licznik_ponowien = 0;
+  migawka zapisana;  // the content last saved or loaded
+
+  // Changes since the last save or load: up with every change and redo, down with undo.
+  // Undo after a save takes it below 0.
+  std::int32_t licznik_zmian = 0;
 };
 
 // The settings set the model code works on; set on entry by the operations that run the menu

@@ -30,3 +30,52 @@ bool wejscie_przypisane(std::uint8_t /*n*/) {
 long szerokosc_opisu(const std::string& /*tekst*/, int /*czcionka*/) {
   return 0;
 }
+
+std::uint8_t cechy_wartosci(std::uint8_t /*v*/) {
+  return 0;
+}
+
+std::uint8_t rodzaj_pomiaru(std::uint8_t /*v*/) {
+  return 0;
+}
+
+std::uint8_t dodatkowa_wartosc(std::uint8_t p) {
+  return std::uint8_t(54 + p);
+}
+
+void opis_wartosci(std::uint8_t /*v*/, std::uint8_t /*rodzaj*/, std::uint8_t /*sumator*/,
+                   std::string& /*etykieta*/) {}
+
+bool progi_wartosci(std::uint8_t /*v*/) {
+  return false;
+}
+
+bool sumatory_wartosci(std::uint8_t /*v*/) {
+  return false;
+}
+
+std::uint8_t maska_sumatorow(std::uint8_t /*v*/) {
+  return 0;
+}
+
+std::uint8_t kod_medium(std::uint8_t /*s*/) {
+  return 14;
+}
+
+bool wyjscie_pk_w_uzyciu() {
+  return false;
+}
+
+std::uint8_t liczba_w_bazie(bool /*charakterystyki*/) {
+  return 0;
+}
+
+bool wpis_w_bazie(bool /*charakterystyki*/, std::uint8_t /*n*/, wpis_bazy& /*wpis*/) {
+  return false;
+}
+
+void kontekst_wartosci(std::uint8_t /*v*/) {}
+
+void kontekst_rekordu(std::uint8_t /*id*/) {}
+
+void okno_hasla(std::uint8_t /*typ*/) {}

@@ -30,3 +30,44 @@ std::string tekst_jednostki(std::uint8_t kod);
 bool wejscie_przypisane(std::uint8_t n);
 // Width in pixels of a device text drawn in LCD font `czcionka`.
 long szerokosc_opisu(const std::string& tekst, int czcionka);
+
+// What the menu engine asks about values, systems, outputs and the media memory. Until their
+// objects exist, no value is in use or belongs to a system, and nothing is switched on or stored.
+
+// Feature bits of value v (`Par_Kan::cechy`; bits 0-1 in use, bit 2 special); 0 without an object.
+std::uint8_t cechy_wartosci(std::uint8_t v);
+// Measurement kind of value v (`Par_Kan::rodzaj_pomiaru`); 0 when computed or not measured.
+std::uint8_t rodzaj_pomiaru(std::uint8_t v);
+// The additional value (54-61) at display position p (0-7).
+std::uint8_t dodatkowa_wartosc(std::uint8_t p);
+// Screen name of value v (rodzaj bit 0: system letter, bit 1: tag), or of its totaliser 0-3.
+void opis_wartosci(std::uint8_t v, std::uint8_t rodzaj, std::uint8_t sumator,
+                   std::string& etykieta);
+// True when thresholds can be set for value v.
+bool progi_wartosci(std::uint8_t v);
+// True when totalisers can be set for value v.
+bool sumatory_wartosci(std::uint8_t v);
+// Bit t set: totaliser t (1, 2, H, L) of value v is switched on.
+std::uint8_t maska_sumatorow(std::uint8_t v);
+// Medium code of main system s: 0-13 water, steam and gas states, 14 none, 15 on stored media.
+std::uint8_t kod_medium(std::uint8_t s);
+// True when some relay output is used.
+bool wyjscie_pk_w_uzyciu();
+
+// An entry of the media or characteristics list.
+struct wpis_bazy {
+  std::string nazwa;  // device text
+  std::uint8_t id = 0;
+  std::uint32_t dlugosc = 0;  // bytes of its record
+};
+// How many media (or characteristics) are stored.
+std::uint8_t liczba_w_bazie(bool charakterystyki);
+// Entry n of the sorted media (or characteristics) list; false past its end.
+bool wpis_w_bazie(bool charakterystyki, std::uint8_t n, wpis_bazy& wpis);
+
+// Offers the removal of additional value v as a context menu.
+void kontekst_wartosci(std::uint8_t v);
+// Offers the removal of the media record `id` as a context menu.
+void kontekst_rekordu(std::uint8_t id);
+// Opens the password dialog of type 62 (administrator) or 63 (Ethernet port).
+void okno_hasla(std::uint8_t typ);

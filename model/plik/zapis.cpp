@@ -12,7 +12,7 @@ std::uint16_t dodatek_wersji(const char* nazwa) {
 }  // namespace
 
 bajty sett_fp3::zapisz() {
-  licznik_zmian = 0;
+  oznacz_zapisany();
   const std::string nazwa = nazwa_wersji();
   const std::uint16_t suma = suma_obrazu(obraz_ustawien.data(), dodatek_wersji(nazwa.c_str()));
   obraz_ustawien[ROZMIAR_OBRAZU - 2] = std::uint8_t(suma);
