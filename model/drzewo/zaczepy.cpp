@@ -27,10 +27,6 @@ bool wejscie_przypisane(std::uint8_t /*n*/) {
   return true;
 }
 
-long szerokosc_opisu(const std::string& /*tekst*/, int /*czcionka*/) {
-  return 0;
-}
-
 std::uint8_t cechy_wartosci(std::uint8_t /*v*/) {
   return 0;
 }

@@ -28,8 +28,6 @@ bool port_sms();
 std::string tekst_jednostki(std::uint8_t kod);
 // False when input n carries no value (its unit is then left blank).
 bool wejscie_przypisane(std::uint8_t n);
-// Width in pixels of a device text drawn in LCD font `czcionka`.
-long szerokosc_opisu(const std::string& tekst, int czcionka);
 
 // What the menu engine asks about values, systems, outputs and the media memory. Until their
 // objects exist, no value is in use or belongs to a system, and nothing is switched on or stored.

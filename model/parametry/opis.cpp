@@ -4,6 +4,7 @@
 
 #include "drzewo/stan_drzewa.h"
 #include "drzewo/zaczepy.h"
+#include "lcd/lcd.h"
 #include "parametry/opcja.h"
 #include "sett_fp3.h"
 #include "teksty/komunikaty.h"
@@ -11,6 +12,15 @@
 namespace {
 constexpr int TEKST_OPIS_URZADZENIA = 35, TEKST_PROCESOR = 37, TEKST_OPIS = 447,
               TEKST_BRAK_OPISU = 449, TEKST_ZA_DLUGI = 627, TEKST_ZA_SZEROKI = 628;
+
+// The width of a text on the device's display in the given font.
+int szerokosc_na_ekranie(const std::string& tekst, int czcionka) {
+  const int poprzednia = lcd_numer_czcionki();
+  lcd_czcionka(czcionka);
+  const int w = lcd_szerokosc(tekst);
+  lcd_czcionka(poprzednia);
+  return w;
+}
 
 std::string z_bajtow(const std::uint8_t* b) {
   return std::string(reinterpret_cast<const char*>(b),
@@ -102,7 +112,7 @@ std::uint8_t Par_Opis::zatwierdz() {
   }
   if (nowy == tekst_opisu()) return CD_ODSWIEZ;
   const int granica = urzadzenia() ? 136 : ukladu() ? 122 : 111;
-  if (szerokosc_opisu(nowy, urzadzenia() ? 0 : 1) > granica) {
+  if (szerokosc_na_ekranie(nowy, urzadzenia() ? 0 : 1) > granica) {
     komunikat_urzadzenia(tekst(TEKST_ZA_SZEROKI), 1);
     return CD_ODSWIEZ;
   }

@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "drzewo/param.h"
+#include "komunikaty_rejestr.h"
 #include "model/sett.h"
+#include "parametry/opcja.h"
+#include "parametry/opis.h"
 #include "sett_fp3.h"
 
 namespace {
@@ -35,6 +39,42 @@ TEST(Korzen, ReportHoldsTheSingleParameterLines) {
   EXPECT_NE(r.find("\r\n  DST -> Auto adjust"), std::string::npos) << r;
   EXPECT_NE(r.find("\r\n  Barom pres = 101.33"), std::string::npos) << r;
   EXPECT_EQ(r.find("Imperial units"), std::string::npos);  // hidden line
+}
+
+}  // namespace
+
+namespace {
+
+// The device tag: 25 characters at most, and it must fit 136 pixels of the text font.
+TEST(Korzen, DeviceTagChecksLengthAndWidth) {
+  ustaw_jezyk_tekstow(1);
+  RejestrKomunikatow rejestr;
+  auto s = nowe_ustawienia(6);
+  auto& u = static_cast<sett_fp3&>(*s);
+  auto* opis = static_cast<Par_Opis*>(u.korzen->dziecko(Param::OPIS));
+  struct {
+    const char* tekst;
+    std::uint8_t wynik;
+    const char* komunikat;
+  } przypadki[] = {
+      {"Boiler house 2 steam", CD_ODSWIEZ_PELNE, nullptr},
+      {"Boiler house 2 steam", CD_ODSWIEZ, nullptr},  // unchanged
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", CD_ODSWIEZ, "The tag cannot exceed 25 characters."},
+      {"mmmmmmmmmmmmmmmmmmmmmmmmm", CD_ODSWIEZ, "The tag too wide."},
+      {"iiiiiiiiiiiiiiiiiiiiiiiii", CD_ODSWIEZ_PELNE, nullptr},
+  };
+  for (auto& p : przypadki) {
+    rejestr.komunikaty.clear();
+    u.wpisany_tekst = p.tekst;
+    EXPECT_EQ(opis->zatwierdz(), p.wynik) << p.tekst;
+    if (p.komunikat) {
+      ASSERT_EQ(rejestr.komunikaty.size(), 1u) << p.tekst;
+      EXPECT_EQ(rejestr.komunikaty[0].tekst, p.komunikat);
+    } else {
+      EXPECT_TRUE(rejestr.komunikaty.empty()) << p.tekst;
+    }
+  }
+  EXPECT_EQ(opis->pokazywany(), "iiiiiiiiiiiiiiiiiiiiiiiii");
 }
 
 }  // namespace
