@@ -1,19 +1,199 @@
 #include "uMain.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
 #include <exception>
 
 #include "Oprog.h"
 #include "Ujezykwersje.h"
 #include "platform/komunikaty_urzadzenia.h"
-#include "platform/uslugi_ui.h"
 #include "platform/wyglad.h"
+#include "teksty/teksty_programu.h"
+#include "uChild.h"
+
+namespace {
+
+constexpr int PIERWSZA_GRUPA = 4, OSTATNIA_GRUPA = 14;
+constexpr int CD_NIC = 0, CD_PRZEBUDUJ = 3;
+
+// Settings-file extension by UI language.
+const char* const rozszerzenia[] = {"ust", "set", "par", "ein", "set", "set"};
+// The order of the languages in the file dialogs' filter lists: English first, Polish last.
+const int kolejnosc_filtrow[] = {1, 2, 3, 4, 5, 0};
+
+QAction* akcja(QObject* rodzic, const char* nazwa) {
+  auto* a = new QAction(rodzic);
+  a->setObjectName(QLatin1String(nazwa));
+  return a;
+}
+
+// The editor tool bar's pictures: undo, redo, back and forward from the style, and one tile per
+// screen group with its symbol.
+QIcon ikona_grupy(int n) {
+  static const char* const symbole[] = {
+      "A\xc2\xb7V",   "A",  "V",   "IN",       "RL", "\xe2\x96\xa4",
+      "\xe2\x96\xad", "mA", "SMS", "\xcf\x81", "#"};
+  QPixmap obraz(32, 32);
+  obraz.fill(Qt::transparent);
+  QPainter p(&obraz);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(0x2f, 0x5d, 0x8a));
+  p.setPen(Qt::NoPen);
+  p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
+  QFont f = QApplication::font();
+  f.setBold(true);
+  f.setPixelSize(n == 12 ? 9 : 12);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QString::fromUtf8(symbole[n - PIERWSZA_GRUPA]));
+  return QIcon(obraz);
+}
+
+}  // namespace
 
 TfrMain::TfrMain(QWidget* parent) : QMainWindow(parent), obszar_(new QMdiArea(this)) {
+  setObjectName(QStringLiteral("frMain"));
   setCentralWidget(obszar_);
+  setMinimumSize(843, 597);
   resize(1024, 768);
+  statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+  zbuduj_menu();
+  zbuduj_paski();
+  connect(obszar_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* okno) {
+    if (auto* dziecko = okno ? qobject_cast<TfrChild*>(okno->widget()) : nullptr)
+      dziecko->FormActivate();
+  });
   start();
+}
+
+TfrMain::~TfrMain() {
+  const auto okna = obszar_->subWindowList();
+  for (QMdiSubWindow* okno : okna) delete okno;
+}
+
+void TfrMain::zbuduj_menu() {
+  QMenuBar* mmu = menuBar();
+  mmu->setObjectName(QStringLiteral("MMU"));
+
+  QMenu* mpk = mmu->addMenu(QString());
+  mpk->setObjectName(QStringLiteral("MPK"));
+  QMenu* nowe = mpk->addMenu(QString());
+  nowe->setObjectName(QStringLiteral("MPK_00"));
+  for (const char* n : {"MPK_11", "MPK_10"}) {
+    QAction* a = akcja(nowe, n);
+    nowe->addAction(a);
+    connect(a, &QAction::triggered, this, [this, a] { NoweUstaw_Click(a); });
+  }
+  for (const char* n : {"MPK_13", "MPK_12"}) {
+    QAction* a = akcja(nowe, n);
+    nowe->addAction(a);
+    connect(a, &QAction::triggered, this, [this, a] { OtworzTypoweClick(a); });
+  }
+  QAction* n0 = mpk->addSeparator();
+  n0->setObjectName(QStringLiteral("MPK_N0"));
+  n0->setVisible(false);
+  QAction* otworz = akcja(mpk, "MPK_01");
+  mpk->addAction(otworz);
+  connect(otworz, &QAction::triggered, this, &TfrMain::OtworzPlikClick);
+  QAction* rejestr = akcja(mpk, "MPK_012");
+  mpk->addAction(rejestr);
+  connect(rejestr, &QAction::triggered, this, &TfrMain::OtworzRejestrUstClick);
+  mpk->addSeparator()->setObjectName(QStringLiteral("MPK_N1"));
+  zapisz_ = akcja(mpk, "MPK_02");
+  mpk->addAction(zapisz_);
+  connect(zapisz_, &QAction::triggered, this, [this] { MPK_02Click(); });
+  zapisz_jako_ = akcja(mpk, "MPK_03");
+  mpk->addAction(zapisz_jako_);
+  connect(zapisz_jako_, &QAction::triggered, this, [this] { MPK_03Click(); });
+
+  // The network menu belongs to devices on a line; this program never shows it.
+  QMenu* mrs = mmu->addMenu(QString());
+  mrs->setObjectName(QStringLiteral("MRS"));
+  mrs->addAction(akcja(mrs, "MRS_00"));
+  wyslij_ = akcja(mrs, "MRS_01");
+  mrs->addAction(wyslij_);
+  mrs->addSeparator()->setObjectName(QStringLiteral("MRS_N1"));
+  mrs->addAction(akcja(mrs, "MRS_02"));
+  mrs->menuAction()->setVisible(false);
+
+  mpd_ = mmu->addMenu(QString());
+  mpd_->setObjectName(QStringLiteral("MPD"));
+  auto* grupa_mpd = new QActionGroup(mpd_);
+  for (int n = PIERWSZA_GRUPA; n <= OSTATNIA_GRUPA; ++n) {
+    QAction* a = akcja(mpd_, QStringLiteral("MPD_%1").arg(n).toLatin1().constData());
+    pozycje_mpd_[std::size_t(n)] = a;
+    a->setCheckable(true);
+    grupa_mpd->addAction(a);
+    mpd_->addAction(a);
+    connect(a, &QAction::triggered, this, [this, n] { MPD_TB_Click(n); });
+  }
+
+  moo_ = mmu->addMenu(QString());
+  moo_->setObjectName(QStringLiteral("MOO"));
+  connect(moo_, &QMenu::aboutToShow, this, &TfrMain::pokaz_liste_okien);
+
+  QMenu* mpc = mmu->addMenu(QString());
+  mpc->setObjectName(QStringLiteral("MPC"));
+  QAction* o_programie = akcja(mpc, "MPC_00");
+  mpc->addAction(o_programie);
+  connect(o_programie, &QAction::triggered, this, &TfrMain::MPC_00Click);
+}
+
+void TfrMain::zbuduj_paski() {
+  pasek_kreatora_ = new QToolBar(this);
+  pasek_kreatora_->setObjectName(QStringLiteral("TBR_zestaw_0"));
+  pasek_kreatora_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  pasek_kreatora_->setMovable(false);
+  QFont gruba = QApplication::font();
+  gruba.setBold(true);
+  gruba.setPointSize(10);
+  pasek_kreatora_->setFont(gruba);
+  for (int n = 0; n <= 2; ++n) {
+    QAction* a = akcja(pasek_kreatora_, QStringLiteral("TB0_%1").arg(n).toLatin1().constData());
+    pasek_kreatora_->addAction(a);
+    connect(a, &QAction::triggered, this, [this, n] { menu_klik(n); });
+  }
+  addToolBar(pasek_kreatora_);
+  pasek_kreatora_->hide();
+
+  pasek_edytora_ = new QToolBar(this);
+  pasek_edytora_->setObjectName(QStringLiteral("TBR_zestaw_1"));
+  pasek_edytora_->setIconSize(QSize(32, 32));
+  pasek_edytora_->setMovable(false);
+  const QStyle::StandardPixmap obrazy[] = {QStyle::SP_ArrowBack, QStyle::SP_ArrowForward,
+                                           QStyle::SP_MediaSkipBackward,
+                                           QStyle::SP_MediaSkipForward};
+  for (int n = 0; n <= 3; ++n) {
+    if (n == 2) pasek_edytora_->addSeparator()->setObjectName(QStringLiteral("TB1_N0"));
+    QAction* a = akcja(pasek_edytora_, QStringLiteral("TB1_%1").arg(n).toLatin1().constData());
+    a->setIcon(style()->standardIcon(obrazy[n]));
+    pasek_edytora_->addAction(a);
+    connect(a, &QAction::triggered, this, [this, n] { menu_klik(n); });
+  }
+  pasek_edytora_->addSeparator()->setObjectName(QStringLiteral("TB1_N1"));
+  auto* grupa = new QActionGroup(pasek_edytora_);
+  for (int n = PIERWSZA_GRUPA; n <= OSTATNIA_GRUPA; ++n) {
+    QAction* a = akcja(pasek_edytora_, QStringLiteral("TB1_%1").arg(n).toLatin1().constData());
+    przyciski_grup_[std::size_t(n)] = a;
+    a->setCheckable(true);
+    a->setIcon(ikona_grupy(n));
+    grupa->addAction(a);
+    pasek_edytora_->addAction(a);
+    connect(a, &QAction::triggered, this, [this, n] { MPD_TB_Click(n); });
+  }
+  addToolBar(pasek_edytora_);
+  pasek_edytora_->hide();
 }
 
 void TfrMain::start() {
@@ -23,8 +203,159 @@ void TfrMain::start() {
   }
   komunikaty = komunikaty_od(2);
   przetlumacz(this);
+  przygotuj_dialogi();
+  pytanie_niezapisane = komunikaty[3 - 2];
+  wlacz_menu(false);
   setWindowTitle(nr_produktu);
-  QApplication::setApplicationDisplayName(nr_produktu + u' ' + wersja);
+  QApplication::setApplicationDisplayName(tytul_aplikacji());
+}
+
+void TfrMain::przygotuj_dialogi() {
+  const QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + u'/');
+  QStringList ustawienia, rejestry;
+  for (int j : kolejnosc_filtrow) {
+    const QString* t = teksty_programu(j);
+    ustawienia << QStringLiteral("%1 (*.%2)").arg(t[2], QLatin1String(rozszerzenia[j]));
+    rejestry << QStringLiteral("%1 (*.dat)").arg(t[7]);
+  }
+  const int indeks = nr_jezyka == 0 ? 6 : nr_jezyka;
+  const QString rozszerzenie = QLatin1String(rozszerzenia[nr_jezyka]);
+
+  dialog_ustawien_ = {ustawienia, indeks, rozszerzenie, folder, {}, false};
+  dialog_rejestru_ = {rejestry, indeks, QStringLiteral("dat"), folder, {}, false};
+  dialog_zapisu_ = {{QStringLiteral("%1 (*.%2)").arg(komunikaty[0], rozszerzenie)},
+                    1,
+                    rozszerzenie,
+                    folder,
+                    {},
+                    true};
+}
+
+TfrChild* TfrMain::aktywne() const {
+  QMdiSubWindow* okno = obszar_->activeSubWindow();
+  if (!okno && !obszar_->subWindowList().isEmpty()) okno = obszar_->currentSubWindow();
+  return okno ? qobject_cast<TfrChild*>(okno->widget()) : nullptr;
+}
+
+void TfrMain::wlacz_menu(bool wlacz) {
+  for (QAction* a : {zapisz_, zapisz_jako_, wyslij_}) a->setEnabled(wlacz);
+  mpd_->menuAction()->setEnabled(wlacz);
+  moo_->menuAction()->setEnabled(wlacz);
+}
+
+void TfrMain::okno_otwarte() {
+  if (++liczba_okien_ == 1) wlacz_menu(true);
+}
+
+void TfrMain::okno_zamkniete() {
+  if (--liczba_okien_ > 0) return;
+  wlacz_menu(false);
+  pasek_kreatora_->hide();
+  pasek_edytora_->hide();
+}
+
+void TfrMain::ustaw_paski(const bajty& s, std::uint8_t tryb) {
+  pasek_kreatora_->hide();
+  pasek_edytora_->hide();
+  if (tryb == 0) {
+    pasek_kreatora_->show();
+    mpd_->menuAction()->setEnabled(false);
+    const auto akcje = pasek_kreatora_->actions();
+    for (std::size_t i = 0; i < s.size() && i < std::size_t(akcje.size()); ++i) {
+      akcje[qsizetype(i)]->setEnabled(s[i] != 1);
+      akcje[qsizetype(i)]->setCheckable(s[i] == 2);
+      akcje[qsizetype(i)]->setChecked(s[i] == 2);
+    }
+  } else if (tryb == 1) {
+    pasek_edytora_->show();
+    mpd_->menuAction()->setEnabled(true);
+    const auto akcje = pasek_edytora_->actions();
+    qsizetype poz = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      while (poz < akcje.size() && akcje[poz]->isSeparator()) ++poz;
+      if (poz >= akcje.size()) break;
+      QAction* przycisk = akcje[poz];
+      przycisk->setEnabled(s[i] != 1);
+      if (i >= PIERWSZA_GRUPA && i <= OSTATNIA_GRUPA) pozycje_mpd_[i]->setEnabled(s[i] != 1);
+      if (przycisk->isCheckable()) przycisk->setChecked(s[i] == 2);
+      if (s[i] == 2 && i >= PIERWSZA_GRUPA && i <= OSTATNIA_GRUPA) MPD_TB_Click(int(i));
+      ++poz;
+    }
+  }
+}
+
+void TfrMain::MPD_TB_Click(int n) {
+  if (n < PIERWSZA_GRUPA || n > OSTATNIA_GRUPA) return;
+  QAction* przycisk = przyciski_grup_[std::size_t(n)];
+  QAction* pozycja = pozycje_mpd_[std::size_t(n)];
+  if (przycisk->isChecked() && pozycja->isChecked()) return;
+  przycisk->setChecked(true);
+  pozycja->setChecked(true);
+  menu_klik(n);
+}
+
+void TfrMain::menu_klik(int kod) {
+  TfrChild* okno = aktywne();
+  if (!okno) return;
+  // Whatever the user typed into the focused edit counts before the screen changes.
+  for (QWidget* ramka : okno->ramki)
+    for (QLineEdit* pole : ramka->findChildren<QLineEdit*>())
+      if (pole->hasFocus()) emit pole->editingFinished();
+  const int co_robic = okno->ustawienia->komenda(std::uint8_t(kod));
+  if (co_robic == CD_NIC) return;
+  if (co_robic == CD_PRZEBUDUJ) {
+    okno->usun_ramki();
+    okno->utworz_ramki(okno->ustawienia->lista_sekcji());
+    std::uint8_t tryb = 0;
+    const bajty stany = okno->ustawienia->stan_przyciskow(tryb);
+    okno->ustaw_paski(stany, tryb);
+    return;
+  }
+  uslugi().informacja(this, tytul_aplikacji(),
+                      QStringLiteral("frMain, menu_klik()\nco_robic = %1").arg(co_robic));
+}
+
+void TfrMain::MPC_00Click() {
+  TFoprog o_programie(this);
+  o_programie.ukryj_jezyki();
+  uslugi().wykonaj_dialog(o_programie);
+}
+
+void TfrMain::pokaz_liste_okien() {
+  moo_->clear();
+  moo_->addSeparator()->setObjectName(QStringLiteral("MOO_N1"));
+  const auto okna = obszar_->subWindowList();
+  for (int i = 0; i < okna.size(); ++i) {
+    QMdiSubWindow* okno = okna[i];
+    QAction* a = moo_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(okno->windowTitle()));
+    a->setCheckable(true);
+    a->setChecked(okno == obszar_->activeSubWindow());
+    connect(a, &QAction::triggered, obszar_, [this, okno] { obszar_->setActiveSubWindow(okno); });
+  }
+}
+
+void TfrMain::closeEvent(QCloseEvent* zdarzenie) {
+  const auto okna = obszar_->subWindowList();
+  for (QMdiSubWindow* okno : okna) {
+    auto* dziecko = qobject_cast<TfrChild*>(okno->widget());
+    if (!dziecko || !dziecko->zmieniony()) continue;
+    obszar_->setActiveSubWindow(okno);
+    switch (uslugi().pytanie_tak_nie_anuluj(this, tytul_aplikacji(), pytanie_niezapisane)) {
+      case odpowiedz::anuluj:
+        zdarzenie->ignore();
+        return;
+      case odpowiedz::tak:
+        // A save that is cancelled or fails keeps the program running.
+        if (!zapisz_okno(dziecko)) {
+          zdarzenie->ignore();
+          return;
+        }
+        break;
+      case odpowiedz::nie:
+        break;
+    }
+  }
+  zdarzenie->accept();
 }
 
 int uruchom_program() {
@@ -37,10 +368,9 @@ int uruchom_program() {
     okno.showMaximized();
     return QApplication::exec();
   } catch (const std::exception& wyjatek) {
-    uslugi().blad(nullptr, QApplication::applicationDisplayName(),
-                  QString::fromLocal8Bit(wyjatek.what()));
+    uslugi().blad(nullptr, TfrMain::tytul_aplikacji(), QString::fromLocal8Bit(wyjatek.what()));
   } catch (...) {
-    uslugi().blad(nullptr, QApplication::applicationDisplayName(), QString());
+    uslugi().blad(nullptr, TfrMain::tytul_aplikacji(), QString());
   }
   return 0;
 }

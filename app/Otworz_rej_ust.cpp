@@ -1,0 +1,61 @@
+#include "Otworz_rej_ust.h"
+
+#include <QScreen>
+
+#include "Ujezykwersje.h"
+#include "ui_Otworz_rej_ust.h"
+
+TFopen_rej::TFopen_rej(QWidget* wlasciciel, const QByteArray& plik, qint64* offset_wyniku_,
+                       qint64* dlugosc_wyniku_, QString* opis_wyniku_)
+    : QDialog(wlasciciel),
+      ui(new Ui::TFopen_rej),
+      rejestr(czytaj_rejestr(reinterpret_cast<const std::uint8_t*>(plik.constData()),
+                             static_cast<std::size_t>(plik.size()))),
+      offset_wyniku(offset_wyniku_),
+      dlugosc_wyniku(dlugosc_wyniku_),
+      opis_wyniku(opis_wyniku_) {
+  ui->setupUi(this);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(size());
+  connect(ui->Botworz, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ui->Banuluj, &QPushButton::clicked, this, &QDialog::reject);
+
+  for (const auto& r : rejestr.rekordy) ui->ComboBox1->addItem(QString::fromStdString(r.opis));
+  ui->Ldev_name->setText(QString::fromStdString(rejestr.urzadzenie));
+  // Connected only now: filling the list selects its first item on the way.
+  connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &TFopen_rej::ComboBox1Change);
+  if (pusty()) {
+    ui->ComboBox1->setEnabled(false);
+    ui->Botworz->setEnabled(false);
+  } else {
+    ui->ComboBox1->setCurrentIndex(0);
+    ComboBox1Change(0);
+  }
+
+  komunikaty = komunikaty_od(9);
+  setWindowTitle(komunikaty[0]);
+  ui->Lopis1->setText(komunikaty[1]);
+  ui->Botworz->setText(komunikaty[2]);
+  ui->Banuluj->setText(komunikaty[3]);
+}
+
+TFopen_rej::~TFopen_rej() = default;
+
+QString TFopen_rej::urzadzenie() const {
+  return ui->Ldev_name->text();
+}
+
+void TFopen_rej::ComboBox1Change(int indeks) {
+  if (indeks < 0 || static_cast<std::size_t>(indeks) >= rejestr.rekordy.size()) return;
+  wybor = indeks;
+  const auto& r = rejestr.rekordy[static_cast<std::size_t>(indeks)];
+  if (offset_wyniku != nullptr) *offset_wyniku = static_cast<qint64>(r.offset);
+  if (dlugosc_wyniku != nullptr) *dlugosc_wyniku = static_cast<qint64>(r.dlugosc);
+  if (opis_wyniku != nullptr) *opis_wyniku = ui->ComboBox1->itemText(indeks);
+}
+
+void TFopen_rej::showEvent(QShowEvent* zdarzenie) {
+  if (const QScreen* ekran = screen()) move(ekran->availableGeometry().center() - rect().center());
+  QDialog::showEvent(zdarzenie);
+}

@@ -1,0 +1,218 @@
+// The File menu: new, open, open a register record, save and save as.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include "Otworz_rej_ust.h"
+#include "Paliwo_R740_new.h"
+#include "Paliwo_R740_plik.h"
+#include "Ujezykwersje.h"
+#include "uChild.h"
+#include "uMain.h"
+
+namespace {
+
+constexpr int TEKST_PUSTY_PLIK = 5, TEKST_PUSTY_REJESTR = 6, TEKST_STARSZA_WERSJA = 8;
+
+// Until the built-in typical sets ship, a fuel that needs one says so.
+const char* const brak_typowego[] = {
+    "Zestaw typowy dla tego paliwa nie jest jeszcze dost\xc4\x99pny.",
+    "The typical settings for this fuel are not available yet.",
+    "Les param\xc3\xa8tres types de ce combustible ne sont pas encore disponibles.",
+    "Die Standardeinstellungen f\xc3\xbcr diesen Brennstoff sind noch nicht verf\xc3\xbcgbar.",
+    "Los ajustes t\xc3\xadpicos de este combustible a\xc3\xban no est\xc3\xa1n disponibles.",
+    "As defini\xc3\xa7\xc3\xb5"
+    "es t\xc3\xadpicas deste combust\xc3\xadvel ainda n\xc3\xa3o est\xc3\xa3o dispon\xc3\xadveis.",
+};
+
+QString bez_akceleratora(QString t) {
+  t.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  return t;
+}
+
+bajty na_bajty(const QByteArray& b) {
+  return bajty(b.begin(), b.end());
+}
+
+// The whole file, or nothing after the platform's error.
+std::optional<QByteArray> czytaj_plik(QWidget* okno, const QString& sciezka) {
+  QFile plik(sciezka);
+  if (!plik.open(QIODevice::ReadOnly)) {
+    uslugi().blad(okno, TfrMain::tytul_aplikacji(), plik.errorString());
+    return std::nullopt;
+  }
+  QByteArray tresc = plik.readAll();
+  if (plik.error() != QFileDevice::NoError) {
+    uslugi().blad(okno, TfrMain::tytul_aplikacji(), plik.errorString());
+    return std::nullopt;
+  }
+  return tresc;
+}
+
+// Written whole or not at all: a failed write leaves the old file as it was.
+bool zapisz_plik(QWidget* okno, const QString& sciezka, const QByteArray& tresc) {
+  QSaveFile plik(sciezka);
+  if (plik.open(QIODevice::WriteOnly) && plik.write(tresc) == tresc.size() && plik.commit())
+    return true;
+  uslugi().blad(
+      okno, TfrMain::tytul_aplikacji(),
+      QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(sciezka), plik.errorString()));
+  return false;
+}
+
+QString sciezka_raportu(const QString& sciezka) {
+  const QFileInfo f(sciezka);
+  return f.dir().filePath(f.completeBaseName() + QStringLiteral(".txt"));
+}
+
+}  // namespace
+
+void TfrMain::komunikat(int id) {
+  uslugi().informacja(this, tytul_aplikacji(), komunikaty[id - 2]);
+}
+
+TfrChild* TfrMain::nowe_okno(std::unique_ptr<sett> ustawienia, int paliwo,
+                             const QString& urzadzenie, const QString& tytul) {
+  auto* dziecko = new TfrChild(this, paliwo, urzadzenie, std::move(ustawienia));
+  dziecko->setWindowTitle(tytul);
+  QMdiSubWindow* okno = obszar_->addSubWindow(dziecko);
+  okno->setAttribute(Qt::WA_DeleteOnClose);
+  okno->showMaximized();
+  obszar_->setActiveSubWindow(okno);
+  dziecko->pokaz_ramki();
+  return dziecko;
+}
+
+void TfrMain::NoweUstaw_Click(QAction* pozycja) {
+  const int typ = pozycja->objectName() == QLatin1String("MPK_10") ? 7 : 6;
+  nowe_okno(nowe_ustawienia(typ), 0, QStringLiteral("K740"), bez_akceleratora(pozycja->text()));
+}
+
+void TfrMain::OtworzTypoweClick(QAction* pozycja) {
+  const bool imperialne = pozycja->objectName() == QLatin1String("MPK_12");
+  TFRMpaliwoR740new dialog(this);
+  if (uslugi().wykonaj_dialog(dialog) != QDialog::Accepted) return;
+  const QString tytul = bez_akceleratora(pozycja->text());
+  if (dialog.paliwo == 0) {
+    nowe_okno(nowe_ustawienia(imperialne ? 9 : 8), 0, QStringLiteral("R740"), tytul);
+    return;
+  }
+  QFile typowy(QStringLiteral(":/typowe/r740_%1_%2.set")
+                   .arg(imperialne ? QLatin1String("imp") : QLatin1String("met"))
+                   .arg(dialog.paliwo));
+  if (!typowy.open(QIODevice::ReadOnly)) {
+    uslugi().informacja(this, tytul_aplikacji(),
+                        QString::fromUtf8(brak_typowego[qBound(0, nr_jezyka, 5)]));
+    return;
+  }
+  auto ustawienia = wczytaj_ustawienia(na_bajty(typowy.readAll()));
+  if (!ustawienia) return;
+  const bool starsza = ustawienia->starsza_wersja();
+  nowe_okno(std::move(ustawienia), dialog.paliwo, QStringLiteral("R740"),
+            tytul + QStringLiteral(" - ") + bez_akceleratora(dialog.nazwa_paliwa));
+  if (starsza) komunikat(TEKST_STARSZA_WERSJA);
+}
+
+TfrChild* TfrMain::otworz_wczytane(std::unique_ptr<sett> ustawienia, const QString& tytul) {
+  int paliwo = 0;
+  QString urzadzenie = QStringLiteral("K740");
+  const int typ = ustawienia->typ_urzadzenia();
+  if (typ == 8 || typ == 9) {
+    urzadzenie = QStringLiteral("R740");
+    TFRMpaliwoR740plik dialog(this);
+    if (uslugi().wykonaj_dialog(dialog) != QDialog::Accepted) return nullptr;
+    paliwo = dialog.paliwo;
+  }
+  const bool starsza = ustawienia->starsza_wersja();
+  TfrChild* okno = nowe_okno(std::move(ustawienia), paliwo, urzadzenie, tytul);
+  if (starsza) komunikat(TEKST_STARSZA_WERSJA);
+  return okno;
+}
+
+void TfrMain::OtworzPlikClick() {
+  const auto wybor = uslugi().plik_otworz(this, dialog_ustawien_);
+  if (!wybor) return;
+  dialog_ustawien_.indeks_filtra = wybor->indeks_filtra;
+  const auto tresc = czytaj_plik(this, wybor->sciezka);
+  if (!tresc) return;
+  if (tresc->isEmpty()) return komunikat(TEKST_PUSTY_PLIK);
+  auto ustawienia = wczytaj_ustawienia(na_bajty(*tresc));
+  if (!ustawienia) return;
+  const QFileInfo plik(wybor->sciezka);
+  if (TfrChild* okno = otworz_wczytane(std::move(ustawienia), plik.fileName())) {
+    okno->nazwa_pliku = plik.fileName();
+    okno->sciezka = plik.absoluteFilePath();
+  }
+}
+
+void TfrMain::OtworzRejestrUstClick() {
+  const auto wybor = uslugi().plik_otworz(this, dialog_rejestru_);
+  if (!wybor) return;
+  dialog_rejestru_.indeks_filtra = wybor->indeks_filtra;
+  const auto tresc = czytaj_plik(this, wybor->sciezka);
+  if (!tresc) return;
+  qint64 offset = 0, dlugosc = 0;
+  QString opis;
+  TFopen_rej dialog(this, *tresc, &offset, &dlugosc, &opis);
+  if (tresc->isEmpty() || dialog.pusty()) return komunikat(TEKST_PUSTY_REJESTR);
+  if (uslugi().wykonaj_dialog(dialog) != QDialog::Accepted) return;
+  if (offset < 0 || dlugosc < 0 || offset + dlugosc > tresc->size()) return;
+  auto ustawienia = wczytaj_ustawienia(na_bajty(tresc->mid(offset, dlugosc)));
+  if (!ustawienia) return;
+  const QFileInfo plik(wybor->sciezka);
+  const QString tytul =
+      dialog.urzadzenie() + QStringLiteral(" - ") + plik.fileName() + QStringLiteral(" - ") + opis;
+  if (TfrChild* okno = otworz_wczytane(std::move(ustawienia), tytul)) {
+    okno->nazwa_pliku = plik.fileName();
+    okno->z_rejestru = true;
+  }
+}
+
+bool TfrMain::MPK_02Click() {
+  TfrChild* okno = aktywne();
+  return okno && zapisz_okno(okno);
+}
+
+bool TfrMain::MPK_03Click() {
+  TfrChild* okno = aktywne();
+  return okno && zapisz_jako(okno);
+}
+
+bool TfrMain::zapisz_okno(TfrChild* okno) {
+  const QString rozszerzenie = QFileInfo(okno->sciezka).suffix();
+  if (okno->sciezka.isEmpty() || okno->z_rejestru || rozszerzenie == QLatin1String("DAT") ||
+      rozszerzenie == QLatin1String("dat"))
+    return zapisz_jako(okno);
+  return zapisz_do(okno, okno->sciezka);
+}
+
+bool TfrMain::zapisz_jako(TfrChild* okno) {
+  const auto wybor = uslugi().plik_zapisz(this, dialog_zapisu_);
+  if (!wybor || !zapisz_do(okno, wybor->sciezka)) return false;
+  const QFileInfo plik(wybor->sciezka);
+  okno->sciezka = plik.absoluteFilePath();
+  okno->nazwa_pliku = plik.fileName();
+  okno->z_rejestru = false;
+  okno->setWindowTitle(okno->nazwa_pliku);
+  return true;
+}
+
+bool TfrMain::zapisz_do(TfrChild* okno, const QString& sciezka) {
+  const bajty b = okno->ustawienia->zapisz();
+  const QByteArray tresc(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
+  if (!zapisz_plik(this, sciezka, tresc)) {
+    // The model counts the set as saved once it has given its bytes; the window knows better.
+    okno->niezapisany = true;
+    return false;
+  }
+  okno->niezapisany = false;
+  // The settings file is already safe; a report that cannot be written is only reported.
+  zapisz_plik(this, sciezka_raportu(sciezka),
+              QByteArray::fromStdString(okno->ustawienia->raport()));
+  return true;
+}

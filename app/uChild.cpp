@@ -1,0 +1,118 @@
+#include "uChild.h"
+
+#include <QCloseEvent>
+#include <map>
+
+#include "Ujezykwersje.h"
+#include "obraz_paliwa.h"
+#include "platform/uslugi_ui.h"
+#include "uMain.h"
+
+namespace {
+
+constexpr int SEKCJA_UKLADOW = 22;
+
+std::map<int, fabryka_ramki>& rejestr_ramek() {
+  static std::map<int, fabryka_ramki> r;
+  return r;
+}
+fabryka_ramki& ramka_kotlowni() {
+  static fabryka_ramki f;
+  return f;
+}
+
+}  // namespace
+
+void zarejestruj_ramke(int sekcja, fabryka_ramki fabryka) {
+  rejestr_ramek()[sekcja] = std::move(fabryka);
+}
+void zarejestruj_ramke_kotlowni(fabryka_ramki fabryka) {
+  ramka_kotlowni() = std::move(fabryka);
+}
+
+TfrChild::TfrChild(TfrMain* wlasciciel, int paliwo_, const QString& urzadzenie_,
+                   std::unique_ptr<sett> ustawienia_)
+    : ustawienia(std::move(ustawienia_)),
+      urzadzenie(urzadzenie_),
+      paliwo(paliwo_),
+      glowne_(wlasciciel) {
+  setWidget(new QWidget);
+  setWidgetResizable(false);
+  komunikaty = komunikaty_od(13);
+  pytanie_zapisz = komunikaty[0];
+  if (urzadzenie == QLatin1String("R740") && paliwo != 0)
+    obraz_paliwa = ::obraz_paliwa(paliwo, nr_jezyka);
+  glowne_->okno_otwarte();
+}
+
+void TfrChild::pokaz_ramki() {
+  usun_ramki();
+  utworz_ramki(ustawienia->lista_sekcji());
+  FormActivate();
+}
+
+TfrChild::~TfrChild() {
+  usun_ramki();
+  ustawienia.reset();
+  glowne_->okno_zamkniete();
+}
+
+bool TfrChild::zmieniony() const {
+  return niezapisany || ustawienia->zmieniony();
+}
+
+void TfrChild::utworz_ramki(bajty sekcje) {
+  for (std::uint8_t s : sekcje) {
+    const bool kotlownia =
+        s == SEKCJA_UKLADOW && urzadzenie == QLatin1String("R740") && paliwo != 0;
+    const fabryka_ramki* f = nullptr;
+    if (kotlownia) {
+      if (ramka_kotlowni()) f = &ramka_kotlowni();
+    } else if (auto it = rejestr_ramek().find(s); it != rejestr_ramek().end()) {
+      f = &it->second;
+    }
+    if (!f) continue;
+    if (QWidget* r = (*f)(this, kontener(), ustawienia.get())) {
+      r->show();
+      ramki.push_back(r);
+    }
+  }
+  const QRect zajete = kontener()->childrenRect();
+  kontener()->resize(std::max(1, zajete.right() + 1), std::max(1, zajete.bottom() + 1));
+}
+
+void TfrChild::usun_ramki(QWidget* oprocz) {
+  for (QWidget* r : ramki)
+    if (r != oprocz) delete r;
+  ramki.clear();
+}
+
+void TfrChild::ustaw_paski(bajty stany, std::uint8_t tryb) {
+  glowne_->ustaw_paski(stany, tryb);
+}
+
+void TfrChild::FormActivate() {
+  std::uint8_t tryb = 0;
+  const bajty stany = ustawienia->stan_przyciskow(tryb);
+  ustaw_paski(stany, tryb);
+}
+
+void TfrChild::closeEvent(QCloseEvent* zdarzenie) {
+  if (zmieniony()) {
+    switch (uslugi().pytanie_tak_nie_anuluj(this, TfrMain::tytul_aplikacji(), pytanie_zapisz)) {
+      case odpowiedz::anuluj:
+        zdarzenie->ignore();
+        return;
+      case odpowiedz::tak:
+        // A save that is cancelled or fails keeps the window and its set.
+        if (!glowne_->zapisz_okno(this)) {
+          zdarzenie->ignore();
+          return;
+        }
+        break;
+      case odpowiedz::nie:
+        break;
+    }
+  }
+  zdarzenie->accept();
+}

@@ -1,0 +1,73 @@
+// The window of one open settings set: it owns the set and the section screens of the current
+// screen group, and keeps the main window's tool bars in step with the set.
+#pragma once
+
+#include <QPixmap>
+#include <QScrollArea>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "model/sett.h"
+
+class TfrMain;
+class TfrChild;
+
+// Creates the screen of one section inside `rodzic`; the screen places itself and binds its
+// controls to `ustawienia`.
+using fabryka_ramki =
+    std::function<QWidget*(TfrChild* wlasciciel, QWidget* rodzic, sett* ustawienia)>;
+
+// Registers the screen class of a section. The plant variant of section 22 is registered apart.
+void zarejestruj_ramke(int sekcja, fabryka_ramki fabryka);
+void zarejestruj_ramke_kotlowni(fabryka_ramki fabryka);
+
+class TfrChild : public QScrollArea {
+  Q_OBJECT
+ public:
+  TfrChild(TfrMain* wlasciciel, int paliwo, const QString& urzadzenie,
+           std::unique_ptr<sett> ustawienia);
+  ~TfrChild() override;
+
+  // The screens of the set's current group and the tool bars of its state; run once the window
+  // is the active one, since the tool bars may send it a command.
+  void pokaz_ramki();
+  // Screens of the given sections, in list order; sections without a screen are skipped.
+  void utworz_ramki(bajty sekcje);
+  // Destroys the screens; `oprocz` (the screen whose own event asked for a rebuild) is kept and
+  // left to its caller.
+  void usun_ramki(QWidget* oprocz = nullptr);
+  // Applies the model's button states to the main window's tool bars and go-to menu.
+  void ustaw_paski(bajty stany, std::uint8_t tryb);
+  // The set differs from its file: changed in the model, or its last save failed.
+  bool zmieniony() const;
+
+  void FormActivate();
+
+  const QString* komunikaty = nullptr;  // from id 13 on
+  std::unique_ptr<sett> ustawienia;
+  QString nazwa_pliku;
+  QString sciezka;  // empty when the set has no file of its own yet
+  QString pytanie_zapisz;
+  QString urzadzenie;  // "K740" or "R740"
+  int paliwo = 0;
+  QPixmap obraz_paliwa;  // null when the set has none
+  std::vector<QWidget*> ramki;
+  int kod_popup = 0;
+  int wybor_menu = -1;
+  // Opened from a register record: saved only through Save as, never over the register.
+  bool z_rejestru = false;
+  // The last save failed after the model had already marked the set as saved.
+  bool niezapisany = false;
+
+  TfrMain* glowne() const { return glowne_; }
+  // The widget the screens live on.
+  QWidget* kontener() const { return widget(); }
+
+ protected:
+  void closeEvent(QCloseEvent* zdarzenie) override;
+
+ private:
+  TfrMain* glowne_;
+};
