@@ -10,6 +10,7 @@
 #include "model/sett.h"
 #include "platform/konfiguracja.h"
 #include "platform/uslugi_ui.h"
+#include "platform/wyglad.h"
 #include "teksty/teksty_programu.h"
 #include "uMain.h"
 #include "ui_Oprog.h"
@@ -91,6 +92,6 @@ void TFoprog::ukryj_jezyki() {
 
 void TFoprog::showEvent(QShowEvent* zdarzenie) {
   // Centred on the screen, not over the main window, which is not shown yet at start-up.
-  if (const QScreen* ekran = screen()) move(ekran->availableGeometry().center() - rect().center());
+  wysrodkuj_na_ekranie(this);
   QDialog::showEvent(zdarzenie);
 }

@@ -3,6 +3,7 @@
 #include <QScreen>
 
 #include "Ujezykwersje.h"
+#include "platform/wyglad.h"
 #include "ui_Otworz_rej_ust.h"
 
 TFopen_rej::TFopen_rej(QWidget* wlasciciel, const QByteArray& plik, qint64* offset_wyniku_,
@@ -56,6 +57,6 @@ void TFopen_rej::ComboBox1Change(int indeks) {
 }
 
 void TFopen_rej::showEvent(QShowEvent* zdarzenie) {
-  if (const QScreen* ekran = screen()) move(ekran->availableGeometry().center() - rect().center());
+  wysrodkuj_na_ekranie(this);
   QDialog::showEvent(zdarzenie);
 }

@@ -98,21 +98,8 @@ void TfrChild::FormActivate() {
 }
 
 void TfrChild::closeEvent(QCloseEvent* zdarzenie) {
-  if (zmieniony()) {
-    switch (uslugi().pytanie_tak_nie_anuluj(this, TfrMain::tytul_aplikacji(), pytanie_zapisz)) {
-      case odpowiedz::anuluj:
-        zdarzenie->ignore();
-        return;
-      case odpowiedz::tak:
-        // A save that is cancelled or fails keeps the window and its set.
-        if (!glowne_->zapisz_okno(this)) {
-          zdarzenie->ignore();
-          return;
-        }
-        break;
-      case odpowiedz::nie:
-        break;
-    }
-  }
-  zdarzenie->accept();
+  if (zmieniony() && !glowne_->pozwol_zamknac(this, pytanie_zapisz))
+    zdarzenie->ignore();
+  else
+    zdarzenie->accept();
 }

@@ -334,25 +334,28 @@ void TfrMain::pokaz_liste_okien() {
   }
 }
 
+bool TfrMain::pozwol_zamknac(TfrChild* okno, const QString& pytanie) {
+  switch (uslugi().pytanie_tak_nie_anuluj(this, tytul_aplikacji(), pytanie)) {
+    case odpowiedz::anuluj:
+      return false;
+    case odpowiedz::tak:
+      // A save that is cancelled or fails keeps the window.
+      return zapisz_okno(okno);
+    case odpowiedz::nie:
+      return true;
+  }
+  return false;
+}
+
 void TfrMain::closeEvent(QCloseEvent* zdarzenie) {
   const auto okna = obszar_->subWindowList();
   for (QMdiSubWindow* okno : okna) {
     auto* dziecko = qobject_cast<TfrChild*>(okno->widget());
     if (!dziecko || !dziecko->zmieniony()) continue;
     obszar_->setActiveSubWindow(okno);
-    switch (uslugi().pytanie_tak_nie_anuluj(this, tytul_aplikacji(), pytanie_niezapisane)) {
-      case odpowiedz::anuluj:
-        zdarzenie->ignore();
-        return;
-      case odpowiedz::tak:
-        // A save that is cancelled or fails keeps the program running.
-        if (!zapisz_okno(dziecko)) {
-          zdarzenie->ignore();
-          return;
-        }
-        break;
-      case odpowiedz::nie:
-        break;
+    if (!pozwol_zamknac(dziecko, pytanie_niezapisane)) {
+      zdarzenie->ignore();
+      return;
     }
   }
   zdarzenie->accept();

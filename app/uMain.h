@@ -59,6 +59,9 @@ class TfrMain : public QMainWindow {
   bool MPK_02Click();
   bool MPK_03Click();
   bool zapisz_okno(TfrChild* okno);
+  // Before a changed window goes: Yes/No/Cancel with `pytanie`. True when it may go (No, or Yes
+  // and the set reached its file).
+  bool pozwol_zamknac(TfrChild* okno, const QString& pytanie);
   bool zapisz_jako(TfrChild* okno);
   // Writes the set and its report to `sciezka`; the window's own name and path stay as they are.
   bool zapisz_do(TfrChild* okno, const QString& sciezka);

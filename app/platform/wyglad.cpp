@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWidget>
 
 namespace {
 // Near the 8-point Tahoma the screen layouts were drawn for.
@@ -18,4 +20,9 @@ void ustaw_wyglad_aplikacji() {
   QFont czcionka(QStringLiteral("DejaVu Sans"));
   czcionka.setPixelSize(ROZMIAR_CZCIONKI_PX);
   QApplication::setFont(czcionka);
+}
+
+void wysrodkuj_na_ekranie(QWidget* okno) {
+  if (const QScreen* ekran = okno->screen())
+    okno->move(ekran->availableGeometry().center() - okno->rect().center());
 }

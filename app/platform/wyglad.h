@@ -3,3 +3,7 @@
 #pragma once
 
 void ustaw_wyglad_aplikacji();
+
+class QWidget;
+// Puts a dialog in the middle of its screen (dialogs here may open before the main window).
+void wysrodkuj_na_ekranie(QWidget* okno);
