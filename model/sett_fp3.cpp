@@ -42,6 +42,7 @@ const char* sett_fp3::nazwa_wersji() const {
 void sett_fp3::ustaw_jednostki(bool imperialny) {
   imperialne = imperialny;
   liczba_jednostek = imperialny ? 89 : 100;
+  tabela_jednostek = tabela_ukladu(imperialny);
   if (imperialny) {
     dolne_cisnienie = 0.5f;
     temperatura_min = 32;

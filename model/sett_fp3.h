@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drzewo/zaczepy.h"
+#include "jednostki/jednostki.h"
 #include "sett.h"
 #include "silnik/stan_silnika.h"
 
@@ -164,7 +165,8 @@ class sett_fp3 final : public sett {
 
   // Units of the active system.
   bool imperialne = false;
-  std::uint8_t liczba_jednostek = 0;
+  std::uint8_t liczba_jednostek = 0;  // offered to the user; the table may hold more
+  std::span<const wpis_jednostki> tabela_jednostek;
   float dolne_cisnienie = 0, temperatura_min = 0, temperatura_max = 0;
 
   // Navigation.

@@ -2,6 +2,8 @@
 // objects register in the settings set; until a value has its object, it belongs to no system.
 #include "drzewo/zaczepy.h"
 
+#include "jednostki/jednostki.h"
+
 std::uint8_t uklad_wartosci(std::uint8_t /*v*/) {
   return 255;
 }
@@ -19,8 +21,17 @@ bool port_sms() {
   return false;
 }
 
-std::string tekst_jednostki(std::uint8_t /*kod*/) {
-  return {};
+// Codes from KOD_WEJSCIA on stand for the unit of a value (directly or through its input); they
+// name nothing until the value objects exist to answer for them.
+constexpr std::uint8_t KOD_WEJSCIA = 128;
+
+std::string tekst_jednostki(std::uint8_t kod) {
+  const wpis_jednostki* w = kod < KOD_WEJSCIA ? wpis_tabeli(kod) : nullptr;
+  return w ? w->tekst : "";
+}
+
+jednostka jednostka_kodu(std::uint8_t kod) {
+  return kod < KOD_WEJSCIA ? jednostka_z_tabeli(kod) : jednostka{};
 }
 
 bool wejscie_przypisane(std::uint8_t /*n*/) {

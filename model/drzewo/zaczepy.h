@@ -5,6 +5,7 @@
 #include <string>
 
 class Par_Kan;
+struct jednostka;
 
 constexpr int LICZBA_WARTOSCI = 62;
 
@@ -26,6 +27,8 @@ bool port_sms();
 // Text of unit code `kod` (a unit of the table, the unit of an input or of a value); "" when
 // the code names nothing.
 std::string tekst_jednostki(std::uint8_t kod);
+// The unit record of unit code `kod`; one without unit when the code names nothing.
+jednostka jednostka_kodu(std::uint8_t kod);
 // False when input n carries no value (its unit is then left blank).
 bool wejscie_przypisane(std::uint8_t n);
 

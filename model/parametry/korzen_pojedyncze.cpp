@@ -1,5 +1,6 @@
 #include "parametry/korzen_pojedyncze.h"
 
+#include "jednostki/jednostki.h"
 #include "sett_fp3.h"
 
 namespace {
@@ -10,8 +11,8 @@ const tekst_ref opcje_nie_tak[] = {T(55), T(56), tekst_ref()};
 }  // namespace
 
 Par_CisnNorm::Par_CisnNorm()
-    : Par_Liczba(tekst(TEKST_CISNIENIE), 0, 5, ZMIENNE_MIEJSCA, U().imperialne ? 0.5f : 50.f,
-                 U().imperialne ? 1.1f : 110.f) {}
+    : Par_Liczba(tekst(TEKST_CISNIENIE), szukaj_jednostki("kPa", false), 5, ZMIENNE_MIEJSCA,
+                 U().imperialne ? 0.5f : 50.f, U().imperialne ? 1.1f : 110.f) {}
 
 void Par_CisnNorm::domyslna() {
   Par_Liczba::domyslna();

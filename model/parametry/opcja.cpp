@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drzewo/zaczepy.h"
+#include "jednostki/jednostki.h"
 #include "sett_fp3.h"
 #include "teksty/komunikaty.h"
 #include "teksty/liczby.h"
@@ -213,6 +214,14 @@ std::uint8_t Par_Liczba::tryb() {
 
 std::string Par_Liczba::sformatowana() const {
   return formatuj_liczbe(wartosc, miejsca);
+}
+
+float Par_Liczba::wartosc_bazowa() const {
+  return na_si(jednostka_kodu(kod_jednostki), wartosc);
+}
+
+void Par_Liczba::ustaw_wartosc_bazowa(float x) {
+  wartosc = z_si(jednostka_kodu(kod_jednostki), x);
 }
 
 void Par_Liczba::dopisz_jednostke(std::string& bufor, std::uint8_t kod) {

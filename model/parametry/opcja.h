@@ -79,6 +79,9 @@ class Par_Liczba : public Par_Opcja {
   virtual void dopisz_jednostke(std::string& bufor, std::uint8_t kod);
 
   bool liczbowa() { return (tryb() & 2) != 0; }
+  // The value in SI, through the scale and offset of the number's unit.
+  float wartosc_bazowa() const;
+  void ustaw_wartosc_bazowa(float x);
   // The value with exactly the decimals shown.
   std::string sformatowana() const;
 

@@ -37,8 +37,10 @@ TEST(Korzen, ReportHoldsTheSingleParameterLines) {
   auto s = nowe_ustawienia(6);
   const std::string r = s->raport();
   EXPECT_NE(r.find("\r\n  DST -> Auto adjust"), std::string::npos) << r;
-  EXPECT_NE(r.find("\r\n  Barom pres = 101.33"), std::string::npos) << r;
+  EXPECT_NE(r.find("\r\n  Barom pres = 101.33 kPa\r\n"), std::string::npos) << r;
   EXPECT_EQ(r.find("Imperial units"), std::string::npos);  // hidden line
+  const std::string imperialny = nowe_ustawienia(7)->raport();
+  EXPECT_NE(imperialny.find("\r\n  Barom pres = 1.0000 atm\r\n"), std::string::npos) << imperialny;
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST(Opis, OptionsChosenIndexAndCheckBoxFlag) {
   EXPECT_EQ(indeks, 255);
   std::string jednostka = "x";
   EXPECT_EQ(s->wartosc_jednostka(jednostka), "101.33");
-  EXPECT_EQ(jednostka, "");
+  EXPECT_EQ(jednostka, "kPa");
 }
 
 TEST(Odpowiedzi, HeadingsAndFixedTexts) {
