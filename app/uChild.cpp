@@ -1,9 +1,12 @@
 #include "uChild.h"
 
 #include <QCloseEvent>
+#include <QDialog>
+#include <QPointer>
 #include <map>
 
 #include "Ujezykwersje.h"
+#include "binding/co_dalej.h"
 #include "obraz_paliwa.h"
 #include "platform/uslugi_ui.h"
 #include "uMain.h"
@@ -20,6 +23,10 @@ fabryka_ramki& ramka_kotlowni() {
   static fabryka_ramki f;
   return f;
 }
+std::map<int, fabryka_okna>& rejestr_okien() {
+  static std::map<int, fabryka_okna> r;
+  return r;
+}
 
 }  // namespace
 
@@ -28,6 +35,12 @@ void zarejestruj_ramke(int sekcja, fabryka_ramki fabryka) {
 }
 void zarejestruj_ramke_kotlowni(fabryka_ramki fabryka) {
   ramka_kotlowni() = std::move(fabryka);
+}
+void zarejestruj_okno_sekcji(int sekcja, fabryka_okna fabryka) {
+  if (fabryka)
+    rejestr_okien()[sekcja] = std::move(fabryka);
+  else
+    rejestr_okien().erase(sekcja);
 }
 
 TfrChild::TfrChild(TfrMain* wlasciciel, int paliwo_, const QString& urzadzenie_,
@@ -95,6 +108,29 @@ void TfrChild::FormActivate() {
   std::uint8_t tryb = 0;
   const bajty stany = ustawienia->stan_przyciskow(tryb);
   ustaw_paski(stany, tryb);
+}
+
+void TfrChild::pokaz_popup(int kod) {
+  QPointer<QDialog> okno;
+  if (auto it = rejestr_okien().find(kod); czy_popup(kod) && it != rejestr_okien().end())
+    okno = it->second(this, ustawienia.get());
+  if (!okno) {
+    uslugi().informacja(this, TfrMain::tytul_aplikacji(),
+                        QStringLiteral("numer: %1\nnie ma takiego POPupu").arg(kod));
+    // The model has opened its own dialog all the same; left open, it would take every later
+    // question about the screens.
+    if (czy_popup(kod)) {
+      ustawienia->komenda(KOMENDA_ZAMKNIJ_OKNO);
+      kod_popup = 0;
+    }
+    return;
+  }
+  const int wynik = uslugi().wykonaj_dialog(*okno);
+  delete okno;
+  if (wynik == QDialog::Rejected) {
+    ustawienia->komenda(KOMENDA_ZAMKNIJ_OKNO);
+    kod_popup = 0;
+  }
 }
 
 void TfrChild::closeEvent(QCloseEvent* zdarzenie) {

@@ -11,6 +11,7 @@
 
 #include "model/sett.h"
 
+class QDialog;
 class TfrMain;
 class TfrChild;
 
@@ -22,6 +23,12 @@ using fabryka_ramki =
 // Registers the screen class of a section. The plant variant of section 22 is registered apart.
 void zarejestruj_ramke(int sekcja, fabryka_ramki fabryka);
 void zarejestruj_ramke_kotlowni(fabryka_ramki fabryka);
+
+// Creates the dialog of one section (57-63) with the window as its parent; the dialog leaves its
+// result code in TfrChild::kod_popup.
+using fabryka_okna = std::function<QDialog*(TfrChild* wlasciciel, sett* ustawienia)>;
+// Registers the dialog class of a section; an empty function takes it back.
+void zarejestruj_okno_sekcji(int sekcja, fabryka_okna fabryka);
 
 class TfrChild : public QScrollArea {
   Q_OBJECT
@@ -44,6 +51,11 @@ class TfrChild : public QScrollArea {
   bool zmieniony() const;
 
   void FormActivate();
+
+  // Shows the dialog of section `kod` (57-63) modally and deletes it once it has closed. A
+  // cancelled dialog closes the model's own dialog too and leaves kod_popup 0; otherwise kod_popup
+  // keeps what the dialog left there. A code without a dialog is reported.
+  void pokaz_popup(int kod);
 
   const QString* komunikaty = nullptr;  // from id 13 on
   std::unique_ptr<sett> ustawienia;

@@ -1,0 +1,63 @@
+// Binding of screen controls to the elements of the settings set. Each control carries its
+// element's address in its name (nazwa_kontrolki.h); a binder reads the address, finds the
+// settings window the control is shown in, asks that window's set for the element's hint, text,
+// state and kind-specific data, and puts all of it on the control and its companion labels. The
+// screens call the binders on every refresh and after events; binding raises none of the
+// controls' own change or click signals.
+//
+// A control whose name does not follow the grammar, or that is not shown in a settings window, is
+// reported to the user and left as it is.
+#pragma once
+
+#include <cstdint>
+
+#include "binding/co_dalej.h"
+#include "binding/elm_zdarzenie.h"
+#include "binding/nazwa_kontrolki.h"
+#include "binding/symbole.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+class TfrChild;
+class grupa_radiowa;
+
+// The state flags of an element (`flagi_elm`).
+constexpr std::uint8_t F_WIDOCZNY = 0x01;
+constexpr std::uint8_t F_AKTYWNY = 0x02;     // enabled; a link is clickable
+constexpr std::uint8_t F_WYROZNIONY = 0x04;  // a highlighted grid cell
+constexpr std::uint8_t F_ZAZNACZONY = 0x08;  // checked
+constexpr std::uint8_t F_EDYTOWALNY = 0x10;  // an edit takes input (with F_AKTYWNY)
+constexpr std::uint8_t F_INNY_PRZYCISK = 0x80;
+
+// The settings window a control is shown in: the nearest one among its ancestors, however many
+// containers lie between.
+TfrChild* wlasciciel_kontrolki(const QWidget* kontrolka);
+
+// A text block on up to three controls, each optional: a memo (QPlainTextEdit or QTextEdit), an
+// edit and a label, the label drawn with its symbols. They share one address; the last one given
+// names it.
+void wiaz_opis(QWidget* memo, QLineEdit* edit, QLabel* etykieta);
+// A clickable text: blue with the hand cursor and its hover handlers while active; in the window
+// text colour with the default cursor and its hover handlers switched off while not.
+void wiaz_link(QLabel* link);
+void wiaz_check(QCheckBox* check);
+// The option list, with "^2"/"^3" for the superscripts, and the caption label ('l').
+void wiaz_combo(QComboBox* combo);
+void wiaz_radio(grupa_radiowa* grupa);
+// Groups whose members (radio buttons / check boxes) are named after the group with the member
+// number appended; an option text beginning with "~" is a disabled member.
+void wiaz_gb(QGroupBox* grupa);
+void wiaz_gc(QGroupBox* grupa);
+// The value, with "^2"/"^3" for the superscripts, the caption label ('l') and the unit label
+// ('u'), both drawn with their symbols.
+void wiaz_edit(QLineEdit* edit);
+// The 160 x 80 device screen, stretched over the label (320 x 160 on the screens).
+void wiaz_obraz(QLabel* obraz);
+void wiaz_przycisk(QAbstractButton* przycisk);
+// Hint and visibility only: the screen fills the grid or scroll box itself.
+void wiaz_widocznosc(QWidget* pojemnik);

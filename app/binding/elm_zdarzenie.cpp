@@ -1,0 +1,136 @@
+#include "binding/elm_zdarzenie.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "binding/Obsluga_kontrolek.h"
+#include "platform/grupa_radiowa.h"
+#include "platform/uslugi_ui.h"
+#include "uChild.h"
+#include "uMain.h"
+
+namespace {
+
+// The controls of the event, kept as weak pointers: a menu, a file dialog or a section dialog
+// runs between the event and the re-binding, and a control may be gone by then.
+struct kontrolki {
+  explicit kontrolki(const kontrolki_zdarzenia& k)
+      : edit(k.edit),
+        obraz(k.obraz),
+        przycisk(k.przycisk),
+        link(k.link),
+        check(k.check),
+        combo(k.combo),
+        radio(k.radio),
+        gb(k.gb),
+        gc(k.gc),
+        z_siatka(k.siatka),
+        z_dodatkowa(k.dodatkowa) {}
+
+  QPointer<QLineEdit> edit;
+  QPointer<QLabel> obraz;
+  QPointer<QAbstractButton> przycisk;
+  QPointer<QLabel> link;
+  QPointer<QCheckBox> check;
+  QPointer<QComboBox> combo;
+  QPointer<grupa_radiowa> radio;
+  QPointer<QGroupBox> gb;
+  QPointer<QGroupBox> gc;
+  bool z_siatka;
+  bool z_dodatkowa;
+};
+
+int rozdziel(QPointer<TfrChild> okno, int kod, const kontrolki& k);
+
+void wiaz_wybory(const kontrolki& k) {
+  if (k.check) wiaz_check(k.check);
+  if (k.combo) wiaz_combo(k.combo);
+  if (k.radio) wiaz_radio(k.radio);
+  if (k.gb) wiaz_gb(k.gb);
+  if (k.gc) wiaz_gc(k.gc);
+}
+
+int menu_kontekstowe(QPointer<TfrChild> okno, const kontrolki& k) {
+  QStringList pozycje;
+  for (const std::string& p : okno->ustawienia->menu_kontekstowe())
+    pozycje << QString::fromStdString(p);
+  const std::optional<int> wybor = uslugi().menu_wyboru(okno, pozycje);
+  if (!okno || !wybor || *wybor < 0 || *wybor >= pozycje.size() ||
+      *wybor >= NAJWIECEJ_POZYCJI_KONTEKSTU)
+    return cd_odswiez;
+  const int nastepny = okno->ustawienia->komenda(std::uint8_t(KOMENDA_KONTEKST + *wybor));
+  return rozdziel(okno, nastepny, k);
+}
+
+int import_pliku(QPointer<TfrChild> okno, const kontrolki& k) {
+  opcje_pliku opcje;
+  opcje.filtry = QStringList{QStringLiteral("(*.txt)")};
+  opcje.domyslne_rozszerzenie = QStringLiteral("txt");
+  opcje.folder = QStringLiteral(".");
+  const std::optional<wybrany_plik> wybrany = uslugi().plik_otworz(okno, opcje);
+  if (!okno || !wybrany) return cd_odswiez;
+  QFile plik(wybrany->sciezka);
+  QByteArray tresc;
+  if (plik.open(QIODevice::ReadOnly)) tresc = plik.readAll();
+  if (plik.error() != QFileDevice::NoError) {
+    // Nothing half read reaches the model.
+    uslugi().blad(okno, TfrMain::tytul_aplikacji(), plik.errorString());
+    return cd_odswiez;
+  }
+  const int nastepny = okno->ustawienia->importuj(bajty(tresc.begin(), tresc.end()));
+  return rozdziel(okno, nastepny, k);
+}
+
+int rozdziel(QPointer<TfrChild> okno, int kod, const kontrolki& k) {
+  // Every code but the re-binding ones acts through the window.
+  const bool przez_okno =
+      kod >= cd_zamknij && kod != cd_zamknij_bez_kodu && (kod <= cd_plik || czy_popup(kod));
+  if (przez_okno && (!okno || !okno->ustawienia)) return cd_odswiez;
+  switch (kod) {
+    case cd_odswiez:
+      if (k.edit) wiaz_edit(k.edit);
+      wiaz_wybory(k);
+      return k.z_dodatkowa ? cd_odswiez_pelne : cd_odswiez;
+    case cd_odswiez_pelne:
+      if (k.edit) wiaz_edit(k.edit);
+      if (k.obraz) wiaz_obraz(k.obraz);
+      if (k.przycisk) wiaz_przycisk(k.przycisk);
+      if (k.link) wiaz_link(k.link);
+      if (k.z_siatka) return cd_odswiez_pelne;
+      wiaz_wybory(k);
+      return k.z_dodatkowa ? cd_odswiez_pelne : cd_odswiez;
+    case cd_odswiez_ramke:
+    case cd_przebuduj:
+      return kod;
+    case cd_zamknij:
+    case cd_zamknij_odswiez:
+    case cd_zamknij_przebuduj:
+      okno->kod_popup = 0;
+      return kod;
+    case cd_menu:
+      return menu_kontekstowe(okno, k);
+    case cd_plik:
+      return import_pliku(okno, k);
+    default:
+      if (czy_popup(kod)) {
+        okno->pokaz_popup(kod);
+        if (!okno) return cd_odswiez;
+        return rozdziel(okno, okno->kod_popup, k);
+      }
+      uslugi().informacja(
+          okno, TfrMain::tytul_aplikacji(),
+          QStringLiteral("obsluga_kontrolek\nelm_zdarzenie()\nco_dalej = %1").arg(kod));
+      return cd_odswiez;
+  }
+}
+
+}  // namespace
+
+int elm_zdarzenie(TfrChild* wlasciciel, int kod, const kontrolki_zdarzenia& k) {
+  return rozdziel(wlasciciel, kod, kontrolki(k));
+}

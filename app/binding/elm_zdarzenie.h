@@ -1,0 +1,44 @@
+// The generic half of every event on a screen: the model answered a user action with an action
+// code (co_dalej.h); what needs no knowledge of the screen is carried out here, the rest is
+// handed back to the screen's after-event step.
+#pragma once
+
+#include "binding/co_dalej.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QAbstractButton;
+class QWidget;
+class TfrChild;
+class grupa_radiowa;
+
+// The controls an event concerns; any may be missing. The grid and the extra control (such as a
+// formula memo) are never bound here: their screen refills them when the result asks for it.
+struct kontrolki_zdarzenia {
+  QLineEdit* edit = nullptr;
+  QLabel* obraz = nullptr;
+  QAbstractButton* przycisk = nullptr;
+  QLabel* link = nullptr;
+  QWidget* siatka = nullptr;
+  QCheckBox* check = nullptr;
+  QComboBox* combo = nullptr;
+  QWidget* dodatkowa = nullptr;
+  grupa_radiowa* radio = nullptr;
+  QGroupBox* gb = nullptr;  // group of radio buttons
+  QGroupBox* gc = nullptr;  // group of check boxes
+};
+
+// Carries out `kod` for the controls of one event on a screen of `wlasciciel` and returns what
+// the screen's after-event step still has to do:
+//   0, 4  nothing more;
+//   1     restack the screens and update the tool bars, after refilling the grid or the extra
+//         control of the event, when one was given;
+//   2, 6  refresh the whole screen; 3, 7 rebuild the window's screens; both then as 1.
+// Codes 0 and 1 re-bind the controls given; 4, 6 and 7 clear the window's pending dialog code;
+// 8 pops up the model's context menu, 9 asks for a file to import, 57-63 open that section's
+// dialog, each followed by the dispatch of the code the model gives next. Any other code is
+// reported to the user and gives 0.
+int elm_zdarzenie(TfrChild* wlasciciel, int kod, const kontrolki_zdarzenia& kontrolki = {});

@@ -1,0 +1,36 @@
+// A captioned group of radio buttons filled from a list of texts, one chosen or none: the choice
+// control whose whole option list comes from the model.
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+
+class QAbstractButton;
+class QButtonGroup;
+class QVBoxLayout;
+
+class grupa_radiowa : public QGroupBox {
+  Q_OBJECT
+ public:
+  explicit grupa_radiowa(QWidget* rodzic = nullptr);
+
+  // New buttons, none chosen. The old buttons go once control is back in the event loop, since
+  // one of them may be the button whose click led here.
+  void ustaw_pozycje(const QStringList& pozycje);
+  QStringList pozycje() const { return pozycje_; }
+  // The chosen item, -1 for none.
+  int indeks() const;
+  // Out of range (-1 too) leaves none chosen.
+  void ustaw_indeks(int indeks);
+  // The button of item i, none out of range.
+  QAbstractButton* przycisk(int i) const;
+
+ signals:
+  // The chosen item changed, by the user or by ustaw_indeks.
+  void klik();
+
+ private:
+  QVBoxLayout* uklad_;
+  QButtonGroup* grupa_;
+  QStringList pozycje_;
+};
