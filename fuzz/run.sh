@@ -1,7 +1,8 @@
 #!/bin/sh
 # Fuzzes one parser of outside input: fuzz/run.sh [seconds] [target]
 #   seconds  default 600
-#   target   fuzz_wczytaj (settings-set bytes, default) or fuzz_rejestr (register files)
+#   target   fuzz_wczytaj (settings-set bytes, default), fuzz_rejestr (register files) or
+#            fuzz_import (medium and characteristic text files)
 # Builds with clang, AddressSanitizer and UndefinedBehaviorSanitizer in build-fuzz/.
 set -e
 cd "$(dirname "$0")/.."

@@ -2,6 +2,7 @@
 
 #include "drzewo/param.h"
 #include "drzewo/stan_drzewa.h"
+#include "media/media.h"
 #include "plik/plik_ustawien.h"
 #include "silnik/okna.h"
 
@@ -69,6 +70,8 @@ void sett_fp3::domyslne() {
 
 void sett_fp3::powiaz() {
   biezace_ustawienia = this;
+  // The media and characteristic parameters take their options from the memory.
+  czytaj_media(*this);
   Kursor k(obraz_ustawien.data(), obraz_ustawien.size() - ROZMIAR_SUMY_OBRAZU);
   korzen->powiaz(k, 2);
   koniec_obrazu = k.pozycja();

@@ -11,6 +11,7 @@
 #include "jednostki/jednostki.h"
 #include "sett.h"
 #include "silnik/stan_silnika.h"
+#include "teksty/teksty.h"
 
 class Param;
 class Par_Gr;
@@ -35,6 +36,10 @@ constexpr std::size_t ROZMIAR_OBRAZU = 11264;
 constexpr std::size_t ROZMIAR_SUMY_OBRAZU = 2;  // the image's last bytes hold its checksum
 constexpr std::size_t ROZMIAR_PAMIECI_MEDIOW = 65472;
 constexpr std::size_t LICZBA_UZYTKOWNIKOW = 25;
+// The device stores at most this many media, and as many characteristics.
+constexpr std::size_t NAJWIECEJ_REKORDOW = 16;
+// Two fixed options, the records, the option that imports a file and the end of the list.
+constexpr std::size_t DLUGOSC_LISTY_MEDIOW = NAJWIECEJ_REKORDOW + 4;
 
 // A device user; an empty name (first byte 0) is a free slot.
 struct uzytkownik {
@@ -151,6 +156,14 @@ class sett_fp3 final : public sett {
   std::array<rekord_wartosci, LICZBA_WARTOSCI> wartosci{};
   std::vector<Par_OpKan*> instancje;  // registry of replicated groups
   std::size_t koniec_obrazu = 0;      // offset just behind the last byte the tree wrote
+
+  // Option lists of the medium and characteristic parameters and the record ids in their order,
+  // rebuilt from the media memory by czytaj_media (media/media.h).
+  std::array<tekst_ref, DLUGOSC_LISTY_MEDIOW> opcje_mediow{}, opcje_charakterystyk{};
+  std::array<std::uint8_t, NAJWIECEJ_REKORDOW> id_mediow{}, id_charakterystyk{};
+  std::uint8_t liczba_mediow = 0, liczba_charakterystyk = 0;
+  // The names those option lists point at, zero-terminated device texts.
+  std::array<std::array<char, 14>, NAJWIECEJ_REKORDOW> nazwy_mediow{}, nazwy_charakterystyk{};
 
   std::array<std::uint8_t, ROZMIAR_OBRAZU> obraz_ustawien{};
   std::uint32_t dlugosc_mediow = 0;  // bytes of the media memory in use, a multiple of 64

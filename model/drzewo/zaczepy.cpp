@@ -3,6 +3,8 @@
 #include "drzewo/zaczepy.h"
 
 #include "jednostki/jednostki.h"
+#include "media/media.h"
+#include "sett_fp3.h"
 
 std::uint8_t uklad_wartosci(std::uint8_t /*v*/) {
   return 255;
@@ -73,16 +75,35 @@ bool wyjscie_pk_w_uzyciu() {
   return false;
 }
 
-std::uint8_t liczba_w_bazie(bool /*charakterystyki*/) {
-  return 0;
+std::uint8_t liczba_w_bazie(bool charakterystyki) {
+  if (!biezace_ustawienia) return 0;
+  return charakterystyki ? U().liczba_charakterystyk : U().liczba_mediow;
 }
 
-bool wpis_w_bazie(bool /*charakterystyki*/, std::uint8_t /*n*/, wpis_bazy& /*wpis*/) {
-  return false;
+bool wpis_w_bazie(bool charakterystyki, std::uint8_t n, wpis_bazy& wpis) {
+  if (n >= liczba_w_bazie(charakterystyki)) return false;
+  const sett_fp3& u = U();
+  wpis.nazwa = (charakterystyki ? u.nazwy_charakterystyk : u.nazwy_mediow)[n].data();
+  wpis.id = (charakterystyki ? u.id_charakterystyk : u.id_mediow)[n];
+  const auto a = adres_rekordu(wpis.id);
+  wpis.dlugosc = a ? std::uint32_t(u.pamiec_mediow[*a + 2] | u.pamiec_mediow[*a + 3] << 8) : 0;
+  return true;
 }
 
 void kontekst_wartosci(std::uint8_t /*v*/) {}
 
-void kontekst_rekordu(std::uint8_t /*id*/) {}
+void kontekst_rekordu(std::uint8_t id) {
+  new cont_man(id);
+}
+
+// The measuring systems and inputs that could hold a record register later; until then nothing
+// uses one.
+bool medium_w_uzyciu(std::uint8_t /*id*/) {
+  return false;
+}
+
+bool charakterystyka_w_uzyciu(std::uint8_t /*id*/) {
+  return false;
+}
 
 void okno_hasla(std::uint8_t /*typ*/) {}

@@ -70,5 +70,9 @@ bool wpis_w_bazie(bool charakterystyki, std::uint8_t n, wpis_bazy& wpis);
 void kontekst_wartosci(std::uint8_t v);
 // Offers the removal of the media record `id` as a context menu.
 void kontekst_rekordu(std::uint8_t id);
+// True when a main measuring system uses the medium `id` (or an input the characteristic `id`);
+// a record in use is not removed.
+bool medium_w_uzyciu(std::uint8_t id);
+bool charakterystyka_w_uzyciu(std::uint8_t id);
 // Opens the password dialog of type 62 (administrator) or 63 (Ethernet port).
 void okno_hasla(std::uint8_t typ);

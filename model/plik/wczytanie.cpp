@@ -1,4 +1,5 @@
 // Reading settings-set bytes: every check before anything is created.
+#include <algorithm>
 #include <cstring>
 
 #include "plik/crc.h"
@@ -53,7 +54,7 @@ std::unique_ptr<sett> wczytaj_ustawienia(bajty plik) {
   }
 
   const std::size_t l = czytaj16(plik, n + 2);
-  if (l % BLOK_MEDIOW != 0 || l + BLOK_MEDIOW > ROZMIAR_PAMIECI_MEDIOW ||
+  if (l % BLOK_MEDIOW != 0 || l > ROZMIAR_PAMIECI_MEDIOW ||
       plik.size() != n + STALA_CZESC_PLIKU + l ||
       plik.size() - n - 400 - l != wersja->rozmiar_obrazu)
     return odmowa(blad);
@@ -80,7 +81,9 @@ std::unique_ptr<sett> wczytaj_ustawienia(bajty plik) {
   std::memcpy(u->obraz_ustawien.data(), obraz, ROZMIAR_OBRAZU);
   rozpakuj_uzytkownikow(*u, blok);
   std::memcpy(u->pamiec_mediow.data(), media, l);
-  std::fill_n(u->pamiec_mediow.begin() + std::ptrdiff_t(l), BLOK_MEDIOW, 0);
+  // An empty record head ends the chain; a full memory has no room for one and needs none.
+  std::fill_n(u->pamiec_mediow.begin() + std::ptrdiff_t(l),
+              std::min<std::size_t>(BLOK_MEDIOW, ROZMIAR_PAMIECI_MEDIOW - l), 0);
   u->dlugosc_mediow = std::uint32_t(l);
   u->starsza_wersja_ = wersja->starsza;
   u->powiaz();

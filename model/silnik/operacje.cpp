@@ -2,6 +2,7 @@
 // dialogs, the context menu and the import request.
 #include <algorithm>
 
+#include "media/media.h"
 #include "parametry/opcja.h"
 #include "sett_fp3.h"
 #include "silnik/okna.h"
@@ -197,8 +198,10 @@ std::uint8_t sett_fp3::klik_lcd(std::uint32_t adres, bool inny_przycisk, std::ui
   return zdarzenie(adres);
 }
 
-std::uint8_t sett_fp3::importuj(const bajty&) {
-  return 0;
+std::uint8_t sett_fp3::importuj(const bajty& plik) {
+  // The file's numbers are read in the units of this set.
+  biezace_ustawienia = this;
+  return importuj_rekord(*this, plik);
 }
 
 std::vector<std::string> sett_fp3::menu_kontekstowe() {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "komunikaty_rejestr.h"
+#include "media_rekord.h"
 #include "plik/crc.h"
 #include "plik/plik_ustawien.h"
 #include "sett_fp3.h"
@@ -84,8 +85,8 @@ TEST(Plik, LoadedSetStartsInEditorMode) {
 TEST(Plik, MediaAndUsersTravelWithTheSet) {
   auto s = nowe_ustawienia(6);
   auto& u = static_cast<sett_fp3&>(*s);
-  u.dlugosc_mediow = 128;
-  for (std::size_t i = 0; i < 128; ++i) u.pamiec_mediow[i] = std::uint8_t(i * 7);
+  for (std::size_t i = 22; i < 128; ++i) u.pamiec_mediow[i] = std::uint8_t(i * 7);
+  wpisz_rekord_charakterystyki(u, 0, 128, 128);
   std::strcpy(u.uzytkownicy[3].nazwa, "Anna");
   u.uzytkownicy[3].kod = 0x123456;
   u.uzytkownicy[3].prawa = 0xABCDEF;  // the file keeps the low 16 bits
@@ -106,11 +107,22 @@ TEST(Plik, MediaAndUsersTravelWithTheSet) {
   EXPECT_EQ(w->zapisz(), b);
 }
 
+TEST(Plik, SetWithAFullMediaMemoryOpensAgain) {
+  auto s = nowe_ustawienia(6);
+  auto& u = static_cast<sett_fp3&>(*s);
+  wpisz_rekord_charakterystyki(u, 0, ROZMIAR_PAMIECI_MEDIOW, 128);
+  const bajty b = s->zapisz();
+  ASSERT_EQ(b.size(), ROZMIAR_BEZ_MEDIOW + ROZMIAR_PAMIECI_MEDIOW);
+  auto w = wczytaj_ustawienia(b);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(static_cast<sett_fp3&>(*w).dlugosc_mediow, ROZMIAR_PAMIECI_MEDIOW);
+  EXPECT_EQ(w->zapisz(), b);
+}
+
 TEST(Plik, OneChangedByteIsRefusedAndNothingOpens) {
   auto s = nowe_ustawienia(6);
   auto& u = static_cast<sett_fp3&>(*s);
-  u.dlugosc_mediow = 64;
-  u.pamiec_mediow[5] = 9;
+  wpisz_rekord_charakterystyki(u, 0, 64, 128);
   const bajty dobry = s->zapisz();
   const std::size_t miejsca[] = {N + 1,                  // check byte
                                  N + 4 + 10,             // media
@@ -189,7 +201,7 @@ TEST(Plik, BrokenFilesAreRefusedWithoutReadingOutside) {
     b[N + 3] = std::uint8_t(l >> 8);
     zle.push_back(b);
   }
-  bajty duzo(ROZMIAR_BEZ_MEDIOW + 65472, 0);  // a media length beyond the memory
+  bajty duzo(ROZMIAR_BEZ_MEDIOW + 65472, 0);  // the largest media length, checksums wrong
   std::copy(dobry.begin(), dobry.begin() + N + 2, duzo.begin());
   duzo[N + 2] = 0xC0;
   duzo[N + 3] = 0xFF;

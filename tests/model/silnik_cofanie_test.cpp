@@ -1,5 +1,6 @@
 // Undo and redo over the whole set, and whether a set counts as changed since it was saved.
 #include <gtest/gtest.h>
+#include "media_rekord.h"
 
 #include <cstring>
 #include <functional>
@@ -84,11 +85,7 @@ struct zmiana {
 const zmiana zmiany[] = {
     {"the image's last setting", [](sett_fp3& u) { u.obraz_ustawien[ROZMIAR_OBRAZU - 3] = 0x5A; }},
     {"a setting past byte 11000", [](sett_fp3& u) { u.obraz_ustawien[11100] = 1; }},
-    {"a media record",
-     [](sett_fp3& u) {
-       std::memset(u.pamiec_mediow.data(), 0x33, 64);
-       u.dlugosc_mediow = 64;
-     }},
+    {"a media record", [](sett_fp3& u) { wpisz_rekord_charakterystyki(u, 0, 64, 128); }},
     {"a user", [](sett_fp3& u) { std::strcpy(u.uzytkownicy[4].nazwa, "Eve"); }},
     {"the administration block", [](sett_fp3& u) { u.blok_adm[3] = 1; }},
 };
