@@ -9,6 +9,7 @@
 #include "binding/co_dalej.h"
 #include "obraz_paliwa.h"
 #include "platform/uslugi_ui.h"
+#include "ramka/ramka_sekcji.h"
 #include "uMain.h"
 
 namespace {
@@ -95,9 +96,11 @@ void TfrChild::utworz_ramki(bajty sekcje) {
 }
 
 void TfrChild::usun_ramki(QWidget* oprocz) {
-  for (QWidget* r : ramki)
-    if (r != oprocz) delete r;
-  ramki.clear();
+  // Cleared first: a screen going away may still look at the list.
+  std::vector<QWidget*> stare;
+  stare.swap(ramki);
+  for (QWidget* r : stare)
+    if (r != oprocz) usun_ramke(r);
 }
 
 void TfrChild::ustaw_paski(bajty stany, std::uint8_t tryb) {

@@ -43,7 +43,8 @@ class TfrChild : public QScrollArea {
   // Screens of the given sections, in list order; sections without a screen are skipped.
   void utworz_ramki(bajty sekcje);
   // Destroys the screens; `oprocz` (the screen whose own event asked for a rebuild) is kept and
-  // left to its caller.
+  // left to its caller. A screen whose own handler is still running is hidden now and destroyed
+  // once that handler has returned.
   void usun_ramki(QWidget* oprocz = nullptr);
   // Applies the model's button states to the main window's tool bars and go-to menu.
   void ustaw_paski(bajty stany, std::uint8_t tryb);

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -295,12 +296,17 @@ void TfrMain::MPD_TB_Click(int n) {
 }
 
 void TfrMain::menu_klik(int kod) {
-  TfrChild* okno = aktywne();
+  QPointer<TfrChild> okno = aktywne();
   if (!okno) return;
-  // Whatever the user typed into the focused edit counts before the screen changes.
+  // Whatever the user typed into the focused edit counts before the screen changes. Committing
+  // may rebuild the screens, so the edits are collected first and each is checked before use.
+  std::vector<QPointer<QLineEdit>> pola;
   for (QWidget* ramka : okno->ramki)
     for (QLineEdit* pole : ramka->findChildren<QLineEdit*>())
-      if (pole->hasFocus()) emit pole->editingFinished();
+      if (pole->hasFocus()) pola.emplace_back(pole);
+  for (const QPointer<QLineEdit>& pole : pola)
+    if (pole && pole->hasFocus()) emit pole->editingFinished();
+  if (!okno) return;
   const int co_robic = okno->ustawienia->komenda(std::uint8_t(kod));
   if (co_robic == CD_NIC) return;
   if (co_robic == CD_PRZEBUDUJ) {

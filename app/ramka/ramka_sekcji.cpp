@@ -1,0 +1,416 @@
+#include "ramka/ramka_sekcji.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <algorithm>
+#include <string>
+
+#include "Ujezykwersje.h"
+#include "binding/Obsluga_kontrolek.h"
+#include "platform/grupa_radiowa.h"
+#include "platform/obsluga_myszy.h"
+#include "platform/siatka.h"
+#include "platform/uslugi_ui.h"
+#include "uMain.h"
+
+namespace {
+
+constexpr qsizetype POZYCJA_SEKCJI = 10;  // characters 11-12 of "fr_sekcja_NN"
+constexpr int SZEROKOSC_LCD = 160, WYSOKOSC_LCD = 80;
+constexpr int ENTER = 13;
+
+bool inny_przycisk(const QMouseEvent* z) {
+  return z && z->button() != Qt::LeftButton;
+}
+
+}  // namespace
+
+// Counts the screen's running handlers; the outermost to return destroys a screen that its
+// window gave up meanwhile.
+class ramka_sekcji::obsluga {
+ public:
+  explicit obsluga(ramka_sekcji* r) : r_(r) { ++r_->w_obsludze_; }
+  ~obsluga() {
+    if (--r_->w_obsludze_ == 0 && r_->odlozona_) r_->deleteLater();
+  }
+  obsluga(const obsluga&) = delete;
+  obsluga& operator=(const obsluga&) = delete;
+
+ private:
+  ramka_sekcji* r_;
+};
+
+ramka_sekcji::ramka_sekcji(TfrChild* wlasciciel_, sett* ustawienia_)
+    : QFrame(wlasciciel_ ? wlasciciel_->kontener() : nullptr),
+      wlasciciel(wlasciciel_),
+      ustawienia(ustawienia_) {}
+
+ramka_sekcji::~ramka_sekcji() = default;
+
+int ramka_sekcji::sekcja() const {
+  bool liczba = false;
+  const int s = objectName().mid(POZYCJA_SEKCJI, 2).toInt(&liczba, 10);
+  return liczba ? s : -1;
+}
+
+void ramka_sekcji::zaloz(const polozenie_ramki& polozenie) {
+  QPoint miejsce(polozenie.left, polozenie.top);
+  if (!polozenie.przy_ramce.isEmpty() && wlasciciel) {
+    // Only a screen of this window; without it the offsets count from the corner.
+    const auto& ramki = wlasciciel->ramki;
+    auto it = std::find_if(ramki.begin(), ramki.end(), [&](const QWidget* r) {
+      return r && r != this && r->objectName() == polozenie.przy_ramce;
+    });
+    if (it != ramki.end()) miejsce += (*it)->pos();
+  }
+  move(miejsce);
+  if (polozenie.rozszerza_wlasciciela && wlasciciel)
+    wlasciciel->resize(x() + width(), y() + height());
+  przetlumacz(this);
+  for (QWidget* k : findChildren<QWidget*>()) podlacz(k);
+  odswiez();
+}
+
+void ramka_sekcji::uzyj_siatki(siatka* g, wariant_siatki wariant) {
+  if (g) siatki_[g] = wariant;
+}
+
+void ramka_sekcji::wypelnij_pojemnik(QWidget*) {}
+
+void ramka_sekcji::podlacz(QWidget* k) {
+  const auto n = rozbierz_nazwe(k->objectName());
+  if (!n || n->rola != n->rodzaj) return;
+  if (n->nr_opcji > 0) {
+    if (auto* p = qobject_cast<QAbstractButton*>(k)) {
+      const bool check = qobject_cast<QCheckBox*>(p) != nullptr;
+      connect(p, &QAbstractButton::clicked, this,
+              [this, p, check] { check ? dd_gc_Click(p) : dd_gb_Click(p); });
+    }
+    return;
+  }
+  switch (n->rodzaj) {
+    case K_LINK:
+      if (qobject_cast<QLabel*>(k))
+        ustaw_obsluge_myszy(k, {[this](QWidget* w, QMouseEvent* z) { bb_MouseDown(w, z); },
+                                [this](QWidget* w, QMouseEvent*) { bb_MouseMove(w); },
+                                [this](QWidget* w) { bb_MouseLeave(w); }});
+      break;
+    case K_CHECK:
+      if (auto* c = qobject_cast<QCheckBox*>(k))
+        connect(c, &QCheckBox::clicked, this, [this, c] { cc_Click(c); });
+      break;
+    case K_WYBOR:
+      if (auto* c = qobject_cast<QComboBox*>(k))
+        connect(c, &QComboBox::currentIndexChanged, this, [this, c] { dd_Change(c); });
+      else if (auto* g = qobject_cast<grupa_radiowa*>(k))
+        connect(g, &grupa_radiowa::klik, this, [this, g] { dd_Change(g); });
+      break;
+    case K_EDIT:
+      // Enter and leaving the edit both end the editing; the main window's navigation ends it
+      // the same way before it sends a command.
+      if (auto* e = qobject_cast<QLineEdit*>(k))
+        connect(e, &QLineEdit::editingFinished, this, [this, e] { ee_Exit(e); });
+      break;
+    case K_OBRAZ:
+      if (qobject_cast<QLabel*>(k))
+        ustaw_obsluge_myszy(k,
+                            {[this](QWidget* w, QMouseEvent* z) { ff_MouseDown(w, z); }, {}, {}});
+      break;
+    case K_PRZYCISK:
+      if (auto* b = qobject_cast<QAbstractButton*>(k))
+        connect(b, &QAbstractButton::clicked, this, [this, b] { gg_Click(b); });
+      break;
+    case K_POJEMNIK:
+      if (auto* g = qobject_cast<siatka*>(k))
+        connect(g, &siatka::nacisniecie, this,
+                [this](siatka* s, QMouseEvent* z) { hh_MouseDown(s, z); });
+      break;
+    default:
+      break;
+  }
+}
+
+void ramka_sekcji::odswiez() {
+  // Screens inside this one bind their own controls.
+  const auto wlasna = [this](const QWidget* k) {
+    for (const QWidget* w = k->parentWidget(); w && w != this; w = w->parentWidget())
+      if (qobject_cast<const ramka_sekcji*>(w)) return false;
+    return true;
+  };
+  const QList<QWidget*> kontrolki = findChildren<QWidget*>();
+  for (auto& [g, wariant] : siatki_)
+    if (wariant == wariant_siatki::uklady) {
+      auto* s = const_cast<siatka*>(g);
+      s->wyczysc(kolor_wolnej_komorki());
+      s->unsetCursor();
+    }
+  for (QWidget* k : kontrolki) {
+    if (!wlasna(k)) continue;
+    const auto n = rozbierz_nazwe(k->objectName());
+    if (!n || n->rola != n->rodzaj || n->nr_opcji > 0) continue;
+    switch (n->rodzaj) {
+      case 'a':
+        if (qobject_cast<QPlainTextEdit*>(k) || qobject_cast<QTextEdit*>(k))
+          wiaz_opis(k, nullptr, nullptr);
+        else if (auto* e = qobject_cast<QLineEdit*>(k))
+          wiaz_opis(nullptr, e, nullptr);
+        else if (auto* l = qobject_cast<QLabel*>(k))
+          wiaz_opis(nullptr, nullptr, l);
+        break;
+      case K_LINK:
+        if (auto* l = qobject_cast<QLabel*>(k)) wiaz_link(l);
+        break;
+      case K_CHECK:
+        if (auto* c = qobject_cast<QCheckBox*>(k)) wiaz_check(c);
+        break;
+      case K_WYBOR:
+        if (auto* c = qobject_cast<QComboBox*>(k)) {
+          wiaz_combo(c);
+        } else if (auto* r = qobject_cast<grupa_radiowa*>(k)) {
+          wiaz_radio(r);
+        } else if (auto* g = qobject_cast<QGroupBox*>(k)) {
+          // The kind of the first member tells radio buttons from check boxes.
+          const QString pierwszy = nazwa_czlonka(g->objectName(), 1);
+          if (findChild<QCheckBox*>(pierwszy))
+            wiaz_gc(g);
+          else
+            wiaz_gb(g);
+        }
+        break;
+      case K_EDIT:
+        if (auto* e = qobject_cast<QLineEdit*>(k)) wiaz_edit(e);
+        break;
+      case K_OBRAZ:
+        if (auto* l = qobject_cast<QLabel*>(k)) wiaz_obraz(l);
+        break;
+      case K_PRZYCISK:
+        if (auto* b = qobject_cast<QAbstractButton*>(k)) wiaz_przycisk(b);
+        break;
+      case K_POJEMNIK: {
+        // Filled right after its own description: the filler reads the list that came with it.
+        wiaz_widocznosc(k);
+        if (k->isHidden()) break;
+        auto* g = qobject_cast<siatka*>(k);
+        if (auto it = siatki_.find(g); g && it != siatki_.end())
+          wypelnij_siatke(this, g, it->second);
+        else
+          wypelnij_pojemnik(k);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+bool ramka_sekcji::bez_adresu(const QWidget* nadawca, std::uint32_t& adres) const {
+  const auto a = nadawca ? adres_z_nazwy(nadawca->objectName()) : std::nullopt;
+  if (a) {
+    adres = *a;
+    return false;
+  }
+  uslugi().blad(
+      const_cast<ramka_sekcji*>(this), TfrMain::tytul_aplikacji(),
+      QStringLiteral("\"%1\" nie jest adresem").arg(nadawca ? nadawca->objectName() : QString()));
+  return true;
+}
+
+void ramka_sekcji::dispatch(int kod, const kontrolki_zdarzenia& k) {
+  po_zdarzeniu(elm_zdarzenie(wlasciciel, kod, k));
+}
+
+void ramka_sekcji::ee_KeyPress(QLineEdit* nadawca, int znak) {
+  if (znak == ENTER) ee_Exit(nadawca);
+}
+
+void ramka_sekcji::ee_Exit(QLineEdit* nadawca) {
+  const obsluga o(this);
+  std::uint32_t adres = 0;
+  if (!czynna() || bez_adresu(nadawca, adres)) return;
+  std::string tekst = nadawca->text().toStdString();
+  zamien_potegi(tekst);
+  dispatch(ustawienia->wpisz(adres, tekst, 0, 0), {.edit = nadawca});
+}
+
+void ramka_sekcji::gg_Click(QAbstractButton* nadawca) {
+  const obsluga o(this);
+  std::uint32_t adres = 0;
+  if (!czynna() || bez_adresu(nadawca, adres)) return;
+  dispatch(ustawienia->nacisnij(adres), {.przycisk = nadawca});
+}
+
+void ramka_sekcji::cc_Click(QCheckBox* nadawca) {
+  const obsluga o(this);
+  std::uint32_t adres = 0;
+  if (!czynna() || bez_adresu(nadawca, adres)) return;
+  dispatch(ustawienia->nacisnij(adres), {.check = nadawca});
+}
+
+void ramka_sekcji::dd_Change(QComboBox* nadawca) {
+  const obsluga o(this);
+  std::uint32_t adres = 0;
+  if (!czynna() || bez_adresu(nadawca, adres)) return;
+  // No selection (-1) reaches the model as 255, its "none".
+  dispatch(ustawienia->wybierz(adres, std::uint8_t(nadawca->currentIndex())), {.combo = nadawca});
+}
+
+void ramka_sekcji::dd_Change(grupa_radiowa* nadawca) {
+  const obsluga o(this);
+  std::uint32_t adres = 0;
+  if (!czynna() || bez_adresu(nadawca, adres)) return;
+  dispatch(ustawienia->wybierz(adres, std::uint8_t(nadawca->indeks())), {.radio = nadawca});
+}
+
+namespace {
+QGroupBox* grupa_czlonka(const QWidget* ramka, const QAbstractButton* czlonek) {
+  const QString nazwa = czlonek->objectName();
+  return ramka->findChild<QGroupBox*>(nazwa.left(nazwa.size() - 2));
+}
+}  // namespace
+
+void ramka_sekcji::dd_gb_Click(QAbstractButton* czlonek) {
+  const obsluga o(this);
+  std::uint32_t adres = 0;
+  if (!czynna() || bez_adresu(czlonek, adres)) return;
+  const int nr = nr_opcji_z_nazwy(czlonek->objectName());
+  dispatch(ustawienia->wybierz(adres, std::uint8_t(nr - 1)), {.gb = grupa_czlonka(this, czlonek)});
+}
+
+void ramka_sekcji::dd_gc_Click(QAbstractButton* czlonek) {
+  const obsluga o(this);
+  std::uint32_t adres = 0;
+  if (!czynna() || bez_adresu(czlonek, adres)) return;
+  const int nr = nr_opcji_z_nazwy(czlonek->objectName());
+  dispatch(ustawienia->wybierz(adres, std::uint8_t(nr - 1)), {.gc = grupa_czlonka(this, czlonek)});
+}
+
+void ramka_sekcji::bb_MouseMove(QWidget* nadawca) {
+  QFont f = nadawca->font();
+  if (f.bold()) return;
+  f.setBold(true);
+  nadawca->setFont(f);
+}
+
+void ramka_sekcji::bb_MouseLeave(QWidget* nadawca) {
+  QFont f = nadawca->font();
+  if (!f.bold()) return;
+  f.setBold(false);
+  nadawca->setFont(f);
+}
+
+void ramka_sekcji::bb_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie) {
+  const obsluga o(this);
+  std::uint32_t adres = 0;
+  if (!czynna() || bez_adresu(nadawca, adres)) return;
+  // A press on a symbol drawn beside the link counts as one on the link.
+  auto* link = qobject_cast<QLabel*>(nadawca);
+  const QString nazwa = nadawca->objectName();
+  if (auto* wlasny = findChild<QLabel*>(nazwa.left(12))) link = wlasny;
+  dispatch(ustawienia->klik(adres, inny_przycisk(zdarzenie)), {.link = link});
+}
+
+void ramka_sekcji::ff_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie) {
+  const obsluga o(this);
+  std::uint32_t adres = 0;
+  if (!czynna() || !zdarzenie || bez_adresu(nadawca, adres)) return;
+  const QPoint p = zdarzenie->position().toPoint();
+  const int x = std::clamp(p.x() / 2, 0, SZEROKOSC_LCD - 1);
+  const int y = std::clamp(p.y() / 2, 0, WYSOKOSC_LCD - 1);
+  dispatch(ustawienia->klik_lcd(adres, inny_przycisk(zdarzenie), std::uint8_t(x), std::uint8_t(y)),
+           {.obraz = qobject_cast<QLabel*>(nadawca)});
+}
+
+void ramka_sekcji::hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie) {
+  const obsluga o(this);
+  if (!czynna() || !nadawca || !zdarzenie) return;
+  const auto it = siatki_.find(nadawca);
+  const wariant_siatki wariant = it != siatki_.end() ? it->second : wariant_siatki::uklady;
+  const auto m = nadawca->komorka_z_punktu(nadawca->mapToGlobal(zdarzenie->position().toPoint()));
+  if (!m) return;  // the border, outside every cell
+  if (wariant == wariant_siatki::uklady &&
+      nadawca->kolor(m->kolumna, m->wiersz) == kolor_wolnej_komorki())
+    return;
+  const auto adres = id_komorki(nadawca->objectName(), nr_komorki(m->kolumna, m->wiersz));
+  if (!adres) return;
+  const int wynik = elm_zdarzenie(wlasciciel, ustawienia->klik(*adres, inny_przycisk(zdarzenie)),
+                                  {.siatka = nadawca});
+  if (wynik == cd_odswiez_pelne && wariant == wariant_siatki::uklady && !odlozona_)
+    wypelnij_siatke(this, nadawca, wariant);
+  po_zdarzeniu(wynik);
+}
+
+void ramka_sekcji::po_zdarzeniu(int kod) {
+  const obsluga o(this);
+  // A screen its window has given up shows and changes nothing more.
+  if (odlozona_ || !wlasciciel) return;
+  switch (kod) {
+    case cd_odswiez_pelne:
+      break;
+    case cd_odswiez_ramke:
+    case cd_zamknij_odswiez:
+      odswiez();
+      break;
+    case cd_przebuduj:
+    case cd_zamknij_przebuduj:
+      przebuduj();
+      break;
+    default:
+      return;
+  }
+  ustaw_kolejnosc_ramek(wlasciciel);
+  std::uint8_t tryb = 0;
+  const bajty stany = ustawienia->stan_przyciskow(tryb);
+  wlasciciel->ustaw_paski(stany, tryb);
+}
+
+void ramka_sekcji::przebuduj() {
+  auto& ramki = wlasciciel->ramki;
+  for (std::size_t i = 0; i < ramki.size();) {
+    if (ramki[i] == this) {
+      ++i;
+      continue;
+    }
+    QWidget* inna = ramki[i];
+    ramki.erase(ramki.begin() + std::ptrdiff_t(i));
+    usun_ramke(inna);
+  }
+  if (ramki.empty()) ramki.push_back(this);
+  bajty sekcje = ustawienia->lista_sekcji();
+  const int moja = sekcja();
+  if (auto it = std::find(sekcje.begin(), sekcje.end(), moja); moja >= 0 && it != sekcje.end()) {
+    sekcje.erase(it);
+    odswiez();
+  } else {
+    hide();
+  }
+  if (!sekcje.empty()) wlasciciel->utworz_ramki(sekcje);
+}
+
+void usun_ramke(QWidget* ramka) {
+  auto* r = qobject_cast<ramka_sekcji*>(ramka);
+  if (!r || !r->w_obsludze()) {
+    delete ramka;
+    return;
+  }
+  r->odlozona_ = true;
+  r->hide();
+}
+
+void ustaw_kolejnosc_ramek(TfrChild* okno) {
+  if (!okno) return;
+  QStringList nazwy;
+  for (const QWidget* r : okno->ramki) nazwy << r->objectName();
+  nazwy.sort(Qt::CaseInsensitive);
+  nazwy.removeDuplicates();
+  for (const QString& n : nazwy)
+    for (QWidget* r : okno->ramki)
+      if (r->objectName() == n) r->raise();
+}

@@ -1,0 +1,131 @@
+// The screen of one device-menu section inside a settings window. Every section screen derives
+// from this class and brings only its layout: the controls named by the control-name grammar
+// (binding/nazwa_kontrolki.h) are bound to their elements here, and their events go to the model
+// through the one family of handlers below.
+//
+// A section screen is written as:
+//
+//   class Tfr_sekcja_20 : public ramka_sekcji {
+//     Q_OBJECT
+//    public:
+//     Tfr_sekcja_20(TfrChild* w, sett* u) : ramka_sekcji(w, u) {
+//       ui.setupUi(this);                 // the .ui root is named "fr_sekcja_20"
+//       zaloz({.left = 0, .top = 0});     // place, heading texts, handlers, odswiez
+//     }
+//    private:
+//     Ui::Tfr_sekcja_20 ui;
+//   };
+//   zarejestruj_ramke(20, fabryka_ramki_sekcji<Tfr_sekcja_20>());
+#pragma once
+
+#include <QFrame>
+#include <QString>
+#include <cstdint>
+#include <map>
+
+#include "ramka/siatki_sekcji.h"
+#include "uChild.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMouseEvent;
+class grupa_radiowa;
+class siatka;
+struct kontrolki_zdarzenia;
+
+// Where a screen sits in its window.
+struct polozenie_ramki {
+  int left = 0;
+  int top = 0;
+  // When named, left and top are offsets from the screen of that name in the same window.
+  QString przy_ramce = {};
+  // The window is made exactly as large as the screen's right and bottom edges.
+  bool rozszerza_wlasciciela = false;
+};
+
+class ramka_sekcji : public QFrame {
+  Q_OBJECT
+ public:
+  ~ramka_sekcji() override;
+
+  TfrChild* const wlasciciel;  // not owned
+  sett* const ustawienia;      // not owned: the window's set
+
+  // The section number, from characters 11-12 of the screen's name ("fr_sekcja_NN...").
+  int sekcja() const;
+
+  // Binds every named control by its kind letter; visible grids and containers are filled.
+  virtual void odswiez();
+  // Carries out what the dispatch of an event left for the screen: 2 and 6 refresh it, 3 and 7
+  // rebuild the window's screens around it; 1, 2, 3, 6 and 7 then restack the screens and update
+  // the tool bars. Any other code does nothing.
+  void po_zdarzeniu(int kod);
+
+  // The handlers, each acting on the control that raised the event.
+  void ee_KeyPress(QLineEdit* nadawca, int znak);
+  void ee_Exit(QLineEdit* nadawca);
+  void gg_Click(QAbstractButton* nadawca);
+  void cc_Click(QCheckBox* nadawca);
+  void dd_Change(QComboBox* nadawca);
+  void dd_Change(grupa_radiowa* nadawca);
+  void dd_gb_Click(QAbstractButton* czlonek);
+  void dd_gc_Click(QAbstractButton* czlonek);
+  void bb_MouseMove(QWidget* nadawca);
+  void bb_MouseLeave(QWidget* nadawca);
+  void bb_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie);
+  void ff_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie);
+  void hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie);
+
+  // Connects a control to the handler of its kind; zaloz does it for the layout's controls, a
+  // screen does it for those it creates later.
+  void podlacz(QWidget* kontrolka);
+
+  // True while one of the screen's handlers runs.
+  bool w_obsludze() const { return w_obsludze_ > 0; }
+  // Taken out of its window while a handler of its own was running: it is hidden, its handlers
+  // do nothing more, and it goes once the outermost of them has returned.
+  bool odlozona() const { return odlozona_; }
+
+ protected:
+  ramka_sekcji(TfrChild* wlasciciel, sett* ustawienia);
+
+  // The rest of construction, once the layout is set up: placement, the heading texts of the
+  // screen's class, the handlers of the named controls, odswiez.
+  void zaloz(const polozenie_ramki& polozenie);
+
+  // Grids that this screen fills by one of the common fillers; any other container is left to
+  // wypelnij_pojemnik.
+  void uzyj_siatki(siatka* g, wariant_siatki wariant);
+  // Fills a visible container (kind h) that no common filler serves; nothing by default.
+  virtual void wypelnij_pojemnik(QWidget* pojemnik);
+
+ private:
+  friend void usun_ramke(QWidget* ramka);
+  class obsluga;
+
+  void przebuduj();
+  void dispatch(int kod, const kontrolki_zdarzenia& k);
+  bool bez_adresu(const QWidget* nadawca, std::uint32_t& adres) const;
+  bool czynna() const { return !odlozona_; }
+
+  std::map<const siatka*, wariant_siatki> siatki_;
+  int w_obsludze_ = 0;
+  bool odlozona_ = false;
+};
+
+// What the window's registry creates for a section: the screen class T placed and bound.
+template <typename T>
+fabryka_ramki fabryka_ramki_sekcji() {
+  return [](TfrChild* wlasciciel, QWidget*, sett* ustawienia) -> QWidget* {
+    return new T(wlasciciel, ustawienia);
+  };
+}
+
+// Destroys a screen of a window. One whose own handler is still running (the window rebuilds its
+// screens from inside it) is hidden now and destroyed once that handler has returned.
+void usun_ramke(QWidget* ramka);
+// Stacks the window's screens by name, the highest section on top.
+void ustaw_kolejnosc_ramek(TfrChild* okno);
