@@ -18,6 +18,7 @@
 
 #include "Oprog.h"
 #include "Ujezykwersje.h"
+#include "ekrany.h"
 #include "platform/komunikaty_urzadzenia.h"
 #include "platform/wyglad.h"
 #include "teksty/teksty_programu.h"
@@ -370,6 +371,7 @@ void TfrMain::closeEvent(QCloseEvent* zdarzenie) {
 int uruchom_program() {
   ustaw_wyglad_aplikacji();
   zainstaluj_komunikaty_urzadzenia();
+  zarejestruj_ekrany();
   try {
     TfrMain okno;
     // Qt drops a quit asked for before its event loop runs, so the loop is never entered.
