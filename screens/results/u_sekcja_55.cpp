@@ -1,0 +1,160 @@
+#include "results/u_sekcja_55.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include "binding/Obsluga_kontrolek.h"
+#include "platform/siatka.h"
+#include "ui_u_sekcja_55.h"
+
+namespace {
+
+constexpr int WYSOKOSC_WIERSZA = 30;
+constexpr int NAJWYZSZY_WIERSZ = 0xFF;  // the row is the komorka byte of an entry's address
+enum : std::uint8_t { NAZWA = 1, DRUGA_KOLUMNA = 2, TRZECIA_KOLUMNA = 3 };
+
+// The address of column `pole` (from 1) of the entry in row `wiersz` of the list at `adres`.
+std::uint32_t adres_pola(std::uint32_t adres, int wiersz, std::uint8_t pole) {
+  return (adres & 0xFF0000FFu) | std::uint32_t(wiersz) << 16 | std::uint32_t(pole) << 8;
+}
+
+// Only the media list shows a third column, the size; the characteristics have no symbol.
+bool lista_mediow(const siatka* g) {
+  return g->objectName().mid(7, 4) == QLatin1String("0003");
+}
+
+void tlo_przycisku(QWidget* w) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, p.color(QPalette::Button));
+  w->setPalette(p);
+}
+
+// Row 0 holds the captions, as the text setter writes them; it is shown as the grid's own header
+// so that it stays in place while the entries scroll under it.
+void przygotuj_liste(siatka* g, std::initializer_list<int> szerokosci) {
+  int k = 0;
+  for (int s : szerokosci) g->setColumnWidth(k++, s);
+  g->setRowHidden(0, true);
+  QHeaderView* n = g->horizontalHeader();
+  n->setSectionResizeMode(QHeaderView::Fixed);
+  n->setSectionsClickable(false);
+  n->setHighlightSections(false);
+  n->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  n->setFixedHeight(WYSOKOSC_WIERSZA);
+  n->show();
+  const auto przepisz = [g] {
+    for (int c = 0; c < g->columnCount(); ++c) {
+      if (!g->horizontalHeaderItem(c)) g->setHorizontalHeaderItem(c, new QTableWidgetItem);
+      g->horizontalHeaderItem(c)->setText(g->tekst(c, 0));
+    }
+  };
+  QObject::connect(g->model(), &QAbstractItemModel::dataChanged, g,
+                   [przepisz](const QModelIndex& od) {
+                     if (od.row() == 0) przepisz();
+                   });
+  tlo_przycisku(g);
+}
+
+}  // namespace
+
+Tfr_sekcja_55::Tfr_sekcja_55(TfrChild* w, sett* u)
+    : ramka_sekcji(w, u), ui(std::make_unique<Ui::Tfr_sekcja_55>()) {
+  ui->setupUi(this);
+  przygotuj_liste(ui->hh_37000003h, {252, 60, 60});
+  przygotuj_liste(ui->hh_37000005h, {255, 60});
+  tlo_przycisku(ui->aa_37000001a);
+  tlo_przycisku(ui->aa_37000007a);
+  zaloz({.left = 0, .top = 0});
+  for (siatka* g : {ui->hh_37000003h, ui->hh_37000005h}) {
+    disconnect(g, &siatka::nacisniecie, this, nullptr);
+    connect(g, &siatka::nacisniecie, this,
+            [this](siatka* s, QMouseEvent* z) { hh_MouseDown(s, z); });
+  }
+}
+
+Tfr_sekcja_55::~Tfr_sekcja_55() = default;
+
+void Tfr_sekcja_55::odswiez() {
+  wiaz_opis(ui->aa_37000001a, nullptr, nullptr);
+  wiaz_opis(nullptr, ui->aa_37000007a, nullptr);
+  if (ui->aa_37000007a->text().isEmpty())
+    if (const auto a = adres_z_nazwy(ui->aa_37000007a->objectName()))
+      ui->aa_37000007a->setText(tekst_pola(*a));
+  for (siatka* g : {ui->hh_37000003h, ui->hh_37000005h}) {
+    // Filled right after its own description: the filler reads the list that came with it.
+    wiaz_widocznosc(g);
+    for (int r = 1; r < g->rowCount(); ++r)
+      for (int k = 0; k < g->columnCount(); ++k) {
+        g->ustaw_tekst(k, r, QString());
+        g->ustaw_kolor(k, r, kolor_wolnej_komorki());
+      }
+    g->unsetCursor();
+    if (!g->isHidden()) wypelnij_siatke(g);
+  }
+  wiaz_przycisk(ui->gg_37000004g);
+  wiaz_przycisk(ui->gg_37000006g);
+}
+
+QString Tfr_sekcja_55::tekst_pola(std::uint32_t adres) {
+  std::uint8_t flagi = 0;
+  const std::string tekst = ustawienia->opis_elementu(adres, flagi);
+  return QString::fromStdString(tekst.empty() ? ustawienia->wartosc() : tekst);
+}
+
+void Tfr_sekcja_55::wypelnij_siatke(siatka* g) {
+  const auto adres = adres_z_nazwy(g->objectName());
+  if (!adres || !ustawienia) return;
+  std::uint8_t flagi = 0;
+  ustawienia->opis_elementu(*adres, flagi);
+  const bajty lista = ustawienia->lista_elementow();
+  if (lista.empty()) return;
+  const int liczba = lista[0];
+  // One empty row after the last entry.
+  g->ustaw_wiersze(liczba + 2);
+  const bool media = lista_mediow(g);
+  for (int r = 1; r <= liczba; ++r) {
+    const QString nazwa =
+        QString::fromStdString(ustawienia->opis_elementu(adres_pola(*adres, r, NAZWA), flagi));
+    if (!(flagi & F_WIDOCZNY)) {
+      g->ustaw_tekst(0, r, QString());
+      g->ustaw_kolor(0, r, kolor_wolnej_komorki());
+      continue;
+    }
+    const bool czynny = flagi & F_AKTYWNY;
+    if (czynny)
+      g->setCursor(Qt::PointingHandCursor);
+    else
+      g->unsetCursor();
+    if (nazwa.isEmpty()) continue;
+    g->ustaw_tekst(
+        0, r,
+        html_komorki(nazwa, czynny ? QStringLiteral("clBlue") : QStringLiteral("clBlack"), false));
+    g->ustaw_tekst(1, r, tekst_pola(adres_pola(*adres, r, DRUGA_KOLUMNA)));
+    if (media) g->ustaw_tekst(2, r, tekst_pola(adres_pola(*adres, r, TRZECIA_KOLUMNA)));
+  }
+}
+
+void Tfr_sekcja_55::hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie) {
+  if (!nadawca || !zdarzenie || odlozona() || !ustawienia) return;
+  const auto m = nadawca->komorka_z_punktu(nadawca->mapToGlobal(zdarzenie->position().toPoint()));
+  if (!m || m->kolumna != 0 || m->wiersz < 1 || m->wiersz > NAJWYZSZY_WIERSZ ||
+      nadawca->tekst(0, m->wiersz).isEmpty())
+    return;
+  const auto adres = adres_z_nazwy(nadawca->objectName());
+  if (!adres) return;
+  // A menu or a file dialog runs inside the dispatch; the window may give this screen up then.
+  const QPointer<Tfr_sekcja_55> ja(this);
+  const QPointer<siatka> g(nadawca);
+  const int wynik = elm_zdarzenie(
+      wlasciciel,
+      ustawienia->klik(adres_pola(*adres, m->wiersz, NAZWA), zdarzenie->button() != Qt::LeftButton),
+      {.siatka = nadawca});
+  if (!ja) return;
+  if (wynik == cd_odswiez_pelne && g && !odlozona()) wypelnij_siatke(g);
+  po_zdarzeniu(wynik);
+}
+
+void zarejestruj_sekcje_55() {
+  zarejestruj_ramke(55, fabryka_ramki_sekcji<Tfr_sekcja_55>());
+}

@@ -1,0 +1,33 @@
+// The set's memory of user media and characteristics: one list of each with the bytes every
+// entry takes, a button under each list that adds an entry from a definition file, and the
+// memory still free. The model keeps the entries and decides what a click on one offers.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "ramka/ramka_sekcji.h"
+
+namespace Ui {
+class Tfr_sekcja_55;
+}
+
+class Tfr_sekcja_55 : public ramka_sekcji {
+  Q_OBJECT
+ public:
+  Tfr_sekcja_55(TfrChild* wlasciciel, sett* ustawienia);
+  ~Tfr_sekcja_55() override;
+
+  void odswiez() override;
+
+  // A press on a list reaches the model only on an entry's name; the lists are numbered by row,
+  // not in the rows of eight that the common handler assumes.
+  void hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie);
+
+ private:
+  void wypelnij_siatke(siatka* g);
+  // The element's text, or its value when the model gives the figure as a value.
+  QString tekst_pola(std::uint32_t adres);
+
+  std::unique_ptr<Ui::Tfr_sekcja_55> ui;
+};
