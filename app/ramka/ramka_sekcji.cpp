@@ -35,19 +35,6 @@ bool inny_przycisk(const QMouseEvent* z) {
 
 // Counts the screen's running handlers; the outermost to return destroys a screen that its
 // window gave up meanwhile.
-class ramka_sekcji::obsluga {
- public:
-  explicit obsluga(ramka_sekcji* r) : r_(r) { ++r_->w_obsludze_; }
-  ~obsluga() {
-    if (--r_->w_obsludze_ == 0 && r_->odlozona_) r_->deleteLater();
-  }
-  obsluga(const obsluga&) = delete;
-  obsluga& operator=(const obsluga&) = delete;
-
- private:
-  ramka_sekcji* r_;
-};
-
 ramka_sekcji::ramka_sekcji(TfrChild* wlasciciel_, sett* ustawienia_)
     : QFrame(wlasciciel_ ? wlasciciel_->kontener() : nullptr),
       wlasciciel(wlasciciel_),

@@ -77,7 +77,8 @@ class ramka_sekcji : public QFrame {
   void bb_MouseLeave(QWidget* nadawca);
   void bb_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie);
   void ff_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie);
-  void hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie);
+  // A screen whose grids are not laid out like the common ones answers their presses itself.
+  virtual void hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie);
 
   // Connects a control to the handler of its kind; zaloz does it for the layout's controls, a
   // screen does it for those it creates later.
@@ -102,9 +103,12 @@ class ramka_sekcji : public QFrame {
   // Fills a visible container (kind h) that no common filler serves; nothing by default.
   virtual void wypelnij_pojemnik(QWidget* pojemnik);
 
+  // Held by every handler for its whole run: a screen taken out of its window meanwhile is only
+  // hidden, and goes once the outermost handler has returned.
+  class obsluga;
+
  private:
   friend void usun_ramke(QWidget* ramka);
-  class obsluga;
 
   void przebuduj();
   void dispatch(int kod, const kontrolki_zdarzenia& k);
@@ -114,6 +118,19 @@ class ramka_sekcji : public QFrame {
   std::map<const siatka*, wariant_siatki> siatki_;
   int w_obsludze_ = 0;
   bool odlozona_ = false;
+};
+
+class ramka_sekcji::obsluga {
+ public:
+  explicit obsluga(ramka_sekcji* r) : r_(r) { ++r_->w_obsludze_; }
+  ~obsluga() {
+    if (--r_->w_obsludze_ == 0 && r_->odlozona_) r_->deleteLater();
+  }
+  obsluga(const obsluga&) = delete;
+  obsluga& operator=(const obsluga&) = delete;
+
+ private:
+  ramka_sekcji* r_;
 };
 
 // What the window's registry creates for a section: the screen class T placed and bound.

@@ -66,11 +66,6 @@ Tfr_sekcja_55::Tfr_sekcja_55(TfrChild* w, sett* u)
   tlo_przycisku(ui->aa_37000001a);
   tlo_przycisku(ui->aa_37000007a);
   zaloz({.left = 0, .top = 0});
-  for (siatka* g : {ui->hh_37000003h, ui->hh_37000005h}) {
-    disconnect(g, &siatka::nacisniecie, this, nullptr);
-    connect(g, &siatka::nacisniecie, this,
-            [this](siatka* s, QMouseEvent* z) { hh_MouseDown(s, z); });
-  }
 }
 
 Tfr_sekcja_55::~Tfr_sekcja_55() = default;
@@ -136,6 +131,7 @@ void Tfr_sekcja_55::wypelnij_siatke(siatka* g) {
 }
 
 void Tfr_sekcja_55::hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie) {
+  const obsluga o(this);
   if (!nadawca || !zdarzenie || odlozona() || !ustawienia) return;
   const auto m = nadawca->komorka_z_punktu(nadawca->mapToGlobal(zdarzenie->position().toPoint()));
   if (!m || m->kolumna != 0 || m->wiersz < 1 || m->wiersz > NAJWYZSZY_WIERSZ ||
@@ -144,14 +140,13 @@ void Tfr_sekcja_55::hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie) {
   const auto adres = adres_z_nazwy(nadawca->objectName());
   if (!adres) return;
   // A menu or a file dialog runs inside the dispatch; the window may give this screen up then.
-  const QPointer<Tfr_sekcja_55> ja(this);
   const QPointer<siatka> g(nadawca);
   const int wynik = elm_zdarzenie(
       wlasciciel,
       ustawienia->klik(adres_pola(*adres, m->wiersz, NAZWA), zdarzenie->button() != Qt::LeftButton),
       {.siatka = nadawca});
-  if (!ja) return;
-  if (wynik == cd_odswiez_pelne && g && !odlozona()) wypelnij_siatke(g);
+  if (odlozona()) return;
+  if (wynik == cd_odswiez_pelne && g) wypelnij_siatke(g);
   po_zdarzeniu(wynik);
 }
 

@@ -22,7 +22,7 @@ class Tfr_sekcja_55 : public ramka_sekcji {
 
   // A press on a list reaches the model only on an entry's name; the lists are numbered by row,
   // not in the rows of eight that the common handler assumes.
-  void hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie);
+  void hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie) override;
 
  private:
   void wypelnij_siatke(siatka* g);
