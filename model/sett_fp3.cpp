@@ -5,6 +5,7 @@
 #include "media/media.h"
 #include "plik/plik_ustawien.h"
 #include "silnik/okna.h"
+#include "uzytkownicy/uzytkownicy.h"
 
 sett_fp3* biezace_ustawienia = nullptr;
 
@@ -12,6 +13,7 @@ sett_fp3::sett_fp3(int typ) : typ_(typ) {
   biezace_ustawienia = this;
   ustaw_jednostki(typ == K740_IMPERIALNY || typ == R740_IMPERIALNY);
   korzen = new Param();
+  drzewo_adm = new Par_MAdm();
 }
 
 sett_fp3::~sett_fp3() {

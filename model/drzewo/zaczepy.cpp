@@ -5,6 +5,7 @@
 #include "jednostki/jednostki.h"
 #include "media/media.h"
 #include "sett_fp3.h"
+#include "uzytkownicy/uzytkownicy.h"
 
 std::uint8_t uklad_wartosci(std::uint8_t /*v*/) {
   return 255;
@@ -106,4 +107,8 @@ bool charakterystyka_w_uzyciu(std::uint8_t /*id*/) {
   return false;
 }
 
-void okno_hasla(std::uint8_t /*typ*/) {}
+// The Ethernet port's password is kept by the port, which is not built yet: its dialog waits
+// for it.
+void okno_hasla(std::uint8_t typ) {
+  if (typ == OKNO_HASLO_ADMINISTRATORA) new popup6X(typ, 0);
+}

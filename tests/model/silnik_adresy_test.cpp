@@ -429,8 +429,8 @@ TEST(Adresy, ItemsNotBuiltYetAreDisabledAndDoNothing) {
       u.strona = c.strona;
       u.pozycja = c.pozycja;
       const przeklad p = przeloz_adres(u, c.adres);
-      if (c.rodzaj != SCIEZKA || p.ukryty || p.sciezka[0] >= u.korzen->liczba_pozycji() ||
-          (!p.administracja && u.korzen->dziecko(p.sciezka[0])))
+      if (c.rodzaj != SCIEZKA || p.ukryty || p.administracja ||
+          p.sciezka[0] >= u.korzen->liczba_pozycji() || u.korzen->dziecko(p.sciezka[0]))
         continue;
       SCOPED_TRACE(testing::Message() << std::hex << "address 0x" << c.adres);
       std::uint8_t flagi = 0;
@@ -469,19 +469,14 @@ TEST(Adresy, AnActRaisedToTheRulesLeastResult) {
 }
 
 TEST(Adresy, AdministrationRowsAreNumbered) {
+  ustaw_jezyk_tekstow(JEZYK_ANGIELSKI);
   auto s = wczytany(6);
   sett_fp3& u = fp3(s);
-  u.drzewo_adm = new Par_Gr("Administrative data", 4);
-  auto* komendy = u.drzewo_adm->wstaw(0, new Par_Gr("Protected commands", 9));
-  for (std::uint8_t i = 0; i < 9; ++i) komendy->wstaw(i, new Atrapa("Copy files"));
-
   std::uint8_t flagi = 0;
   EXPECT_EQ(s->opis_elementu(A(56, 7, 2, 3), flagi), "2. Copy files");
   EXPECT_EQ(u.wiersz_adm, 7);
-  EXPECT_EQ(atrapa(komendy, 1)->tryb_opisu, 3);
-  // The users block has no tree item here: described disabled.
-  s->opis_elementu(A(56, 0, 0, 4), flagi);
-  EXPECT_EQ(flagi & FLAGA_AKTYWNY, 0);
+  // Only the commands are numbered.
+  EXPECT_EQ(s->opis_elementu(A(56, 0, 0, 4), flagi), "Log out after");
 }
 
 }  // namespace

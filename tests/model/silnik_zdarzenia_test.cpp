@@ -113,9 +113,10 @@ TEST(Odpowiedzi, HeadingsAndFixedTexts) {
   EXPECT_EQ(opisz(*s, A(53, 0, 0, 0)), "MAIN SCREEN OF APPLICATION C");
   EXPECT_EQ(opisz(*s, A(54, 0, 0, 38)), "Password");
   EXPECT_EQ(opisz(*s, A(56, 0, 0, 6)), "CHANGE THE ADMIN PASSWORD");
-  // The password dialogs are not built yet: pressing opens nothing.
+  // The port's password dialog waits for the port; the administrator's opens.
   EXPECT_EQ(s->nacisnij(A(54, 0, 0, 38)), 0);
-  EXPECT_EQ(s->nacisnij(A(56, 0, 0, 6)), 0);
+  EXPECT_EQ(s->nacisnij(A(56, 0, 0, 6)), 62);
+  EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
   EXPECT_EQ(opisz(*s, A(36, 0, 0, 12)).rfind("This is a special value", 0), 0u);
   // An input's kind letter needs the input.
   std::uint8_t flagi = 0;
