@@ -3,10 +3,12 @@
 // One line per screen, in section order, as the screens are built:
 //   void zarejestruj_sekcje_NN();  ...  zarejestruj_sekcje_NN();
 void zarejestruj_sekcje_55();
+void zarejestruj_sekcje_56();
 
 void zarejestruj_ekrany() {
   static const bool zarejestrowane = [] {
     zarejestruj_sekcje_55();
+    zarejestruj_sekcje_56();
     return true;
   }();
   (void)zarejestrowane;

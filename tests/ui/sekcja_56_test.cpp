@@ -1,0 +1,424 @@
+// The users and rights screen. Over a real new K740 set: the screen of group 11, the protected
+// commands stored by their check boxes, the buttons opening the model's dialogs and a user added
+// through the add dialog showing in the users list with its menu. Over a scripted set, what a real
+// one cannot easily show: many users, disabled rights, names with symbols, which presses reach
+// the model.
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+#include <map>
+
+#include "Ujezykwersje.h"
+#include "binding/Obsluga_kontrolek.h"
+#include "ekrany.h"
+#include "model/sett.h"
+#include "platform/komunikaty_urzadzenia.h"
+#include "platform/konfiguracja.h"
+#include "platform/obsluga_myszy.h"
+#include "platform/uslugi_skryptowe.h"
+#include "results/u_sekcja_56.h"
+#include "teksty/teksty_programu.h"
+#include "uChild.h"
+#include "uMain.h"
+
+namespace {
+using rodzaj = uslugi_skryptowe::rodzaj;
+
+constexpr std::uint32_t WIERSZE = 0x38000007;
+constexpr std::uint32_t NOWY_UZYTKOWNIK = 0x38000008, HASLO_ADMINISTRATORA = 0x38000006;
+constexpr int GRUPA_11 = 14;  // the tool-bar command of the screen group
+constexpr int KONIEC_KREATORA = 2;
+
+QString komenda(int k) {
+  return QStringLiteral("cc_38000") + QString::number(k) + QStringLiteral("03c");
+}
+
+// Right `k` (from 1) of the user in row `r`; k = 0 is the user's name.
+std::uint32_t prawo(int r, int k) {
+  return 0x38000007u | std::uint32_t(r) << 16 | std::uint32_t(k) << 8;
+}
+
+void pisz(const QString& sciezka, const QByteArray& tresc) {
+  QFile f(sciezka);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(tresc);
+}
+
+// A set whose section 56 the test writes and whose presses it records.
+class sett_skryptowy : public sett {
+ public:
+  struct element {
+    std::string tekst{};
+    std::uint8_t flagi = F_WIDOCZNY | F_AKTYWNY;
+    bajty lista{};
+  };
+  std::map<std::uint32_t, element> elementy;
+  std::vector<std::pair<std::uint32_t, bool>> kliki;
+  std::vector<std::uint32_t> nacisniete;
+  std::uint8_t odpowiedz_kliku = 0;
+  std::vector<std::string> menu;
+
+  bajty stan_przyciskow(std::uint8_t& tryb) override {
+    tryb = 1;
+    return {};
+  }
+  bajty lista_sekcji() override { return {56}; }
+  std::string opis_elementu(std::uint32_t adres, std::uint8_t& flagi) override {
+    auto it = elementy.find(adres);
+    ostatni_ = it == elementy.end() ? element{.flagi = 0} : it->second;
+    flagi = ostatni_.flagi;
+    return ostatni_.tekst;
+  }
+  std::vector<std::string> lista_wyboru(std::uint8_t& i) override {
+    i = 255;
+    return {};
+  }
+  std::string wartosc() override { return {}; }
+  std::string wartosc_jednostka(std::string& j) override { return j = {}; }
+  std::string wartosc_zaznaczenie(int& d, int& p) override { return std::to_string(d = p = 0); }
+  bajty obraz_lcd() override { return bajty(160 * 80, 0); }
+  bajty lista_elementow() override { return ostatni_.lista; }
+  std::string podpowiedz(std::uint32_t) override { return {}; }
+  std::uint8_t komenda(std::uint8_t) override { return 0; }
+  std::uint8_t klik(std::uint32_t a, bool inny) override {
+    kliki.emplace_back(a, inny);
+    return odpowiedz_kliku;
+  }
+  std::uint8_t nacisnij(std::uint32_t a) override {
+    nacisniete.push_back(a);
+    return 0;
+  }
+  std::uint8_t wybierz(std::uint32_t, std::uint8_t) override { return 0; }
+  std::uint8_t wpisz(std::uint32_t, const std::string&, int, int) override { return 0; }
+  std::uint8_t klik_lcd(std::uint32_t, bool, std::uint8_t, std::uint8_t) override { return 0; }
+  std::uint8_t importuj(const bajty&) override { return 0; }
+  std::vector<std::string> menu_kontekstowe() override { return menu; }
+  bajty zapisz() override { return {}; }
+  std::string raport() override { return {}; }
+  int typ_urzadzenia() override { return 6; }
+  int stan() override { return 0; }
+  bool zmieniony() override { return false; }
+  bool starsza_wersja() override { return false; }
+
+  // `n` users named "U1", "U2", ...; right k of every user is enabled, and checked when odd.
+  void uzytkownicy(int n) {
+    elementy[WIERSZE] = {.lista = {std::uint8_t(n)}};
+    for (int r = 1; r <= n; ++r) {
+      elementy[prawo(r, 0)] = {"U" + std::to_string(r)};
+      for (int k = 1; k <= 9; ++k)
+        elementy[prawo(r, k)] = {"P" + std::to_string(k),
+                                 std::uint8_t(F_WIDOCZNY | F_AKTYWNY | (k % 2 ? F_ZAZNACZONY : 0))};
+    }
+  }
+
+ private:
+  element ostatni_;
+};
+
+}  // namespace
+
+class Sekcja56 : public QObject {
+  Q_OBJECT
+  QTemporaryDir folder;
+  uslugi_skryptowe* skrypt = nullptr;
+  std::unique_ptr<TfrMain> glowne;
+  std::unique_ptr<TfrChild> okno;  // over a scripted set
+  sett_skryptowy* model = nullptr;
+
+  QString plik(const QString& nazwa) const { return folder.filePath(nazwa); }
+
+  // A new K740 set past its wizard, showing screen group 11.
+  Tfr_sekcja_56* ekran_nowego_k740() {
+    glowne->findChild<QAction*>(QStringLiteral("MPK_11"))->trigger();
+    glowne->menu_klik(KONIEC_KREATORA);
+    glowne->menu_klik(GRUPA_11);
+    TfrChild* w = glowne->aktywne();
+    if (!w) return nullptr;
+    for (QWidget* r : w->ramki)
+      if (auto* e = qobject_cast<Tfr_sekcja_56*>(r)) return e;
+    return nullptr;
+  }
+  Tfr_sekcja_56* ekran_skryptowy() {
+    okno = std::make_unique<TfrChild>(glowne.get(), 0, QStringLiteral("K740"),
+                                      std::unique_ptr<sett>(model));
+    okno->resize(800, 560);
+    okno->show();
+    okno->utworz_ramki({56});
+    return okno->ramki.empty() ? nullptr : qobject_cast<Tfr_sekcja_56*>(okno->ramki[0]);
+  }
+  // The live screen of the active window: every refresh may have rebuilt it.
+  Tfr_sekcja_56* ekran() const {
+    TfrChild* w = glowne->aktywne();
+    return w ? w->findChild<Tfr_sekcja_56*>() : nullptr;
+  }
+  static QString wiersz(const char* rodzaj, int r) {
+    return QLatin1String(rodzaj) + QStringLiteral("_38") +
+           QStringLiteral("%1").arg(r, 2, 16, QLatin1Char('0')).toUpper() + QStringLiteral("0007") +
+           QLatin1Char(rodzaj[0]);
+  }
+  static QListWidget* prawa(QWidget* e, int r) {
+    return e->findChild<QListWidget*>(wiersz("cc", r));
+  }
+  static QLabel* link(QWidget* e, int r) { return e->findChild<QLabel*>(wiersz("bb", r)); }
+  static void nacisnij_pozycje(QListWidget* l, int k) {
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(k)).center());
+  }
+
+  // Dialog `kod` as the window would show it: an empty dialog, whose script the test writes.
+  void zarejestruj_pusty_dialog(int kod) {
+    zarejestruj_okno_sekcji(kod, [this, kod](TfrChild* w, sett*) {
+      otwarte.push_back(kod);
+      return new QDialog(w);
+    });
+  }
+  std::vector<int> otwarte;
+
+ private slots:
+  void initTestCase() {
+    zainstaluj_komunikaty_urzadzenia();
+    zarejestruj_ekrany();
+  }
+  void init() {
+    pisz(plik("740.cfg"), "[Program]\njezyk=1\n");
+    ustaw_plik_konfiguracji(plik("740.cfg"));
+    skrypt = &uslugi_skryptowe::zainstaluj();
+    skrypt->dialog_konczy(QDialog::Accepted);
+    glowne = std::make_unique<TfrMain>();
+    glowne->show();
+    skrypt->zadane.clear();
+    model = new sett_skryptowy;
+    otwarte.clear();
+  }
+  void cleanup() {
+    for (int kod : {60, 61, 62}) zarejestruj_okno_sekcji(kod, {});
+    if (!okno) delete model;  // not handed over
+    okno.reset();
+    model = nullptr;
+    for (QMdiSubWindow* o : glowne->obszar()->subWindowList())
+      if (auto* d = qobject_cast<TfrChild*>(o->widget())) {
+        d->ustawienia->zapisz();  // nothing is asked on the way out
+        d->niezapisany = false;
+      }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    glowne.reset();
+    nr_jezyka = JEZYK_DOMYSLNY;
+  }
+
+  void group11OfNewSetShowsUsersScreenWithoutUsers() {
+    Tfr_sekcja_56* e = ekran_nowego_k740();
+    QVERIFY(e);
+    QCOMPARE(e->objectName(), QStringLiteral("fr_sekcja_56"));
+    QCOMPARE(e->geometry(), QRect(0, 0, 768, 507));
+    QCOMPARE(e->findChild<QLabel*>(QStringLiteral("Label1"))->text().trimmed(),
+             QStringLiteral("PROTECTED COMMANDS"));
+    for (int k = 1; k <= 9; ++k) {
+      auto* c = e->findChild<QCheckBox*>(komenda(k));
+      QVERIFY(c && c->isVisible());
+      QCOMPARE(c->geometry().topLeft(), QPoint(25, 25 + (k - 1) * 23));
+      QVERIFY(!c->text().isEmpty());
+    }
+    QVERIFY(e->findChild<QScrollArea*>(QStringLiteral("hh_38000007h"))->isVisible());
+    QVERIFY(!e->findChild<QListWidget*>(QStringLiteral("cl_38010107c"))->isVisible());
+    QVERIFY(!prawa(e, 1));
+  }
+
+  void protectedCommandCheckBoxChangesModel_data() {
+    QTest::addColumn<int>("nr");
+    QTest::newRow("first") << 1;
+    QTest::newRow("main settings") << 5;
+    QTest::newRow("last") << 9;
+  }
+  void protectedCommandCheckBoxChangesModel() {
+    QFETCH(int, nr);
+    QVERIFY(ekran_nowego_k740());
+    sett* u = glowne->aktywne()->ustawienia.get();
+    const std::uint32_t adres = 0x38000003u | std::uint32_t(nr) << 8;
+    std::uint8_t flagi = 0;
+    u->opis_elementu(adres, flagi);
+    const bool przedtem = flagi & F_ZAZNACZONY;
+    const QString nazwa = komenda(nr);
+    QVERIFY(ekran()->findChild<QCheckBox*>(nazwa));
+    QTest::mouseClick(ekran()->findChild<QCheckBox*>(nazwa), Qt::LeftButton);
+    u->opis_elementu(adres, flagi);
+    QCOMPARE(bool(flagi & F_ZAZNACZONY), !przedtem);
+    QCOMPARE(ekran()->findChild<QCheckBox*>(nazwa)->isChecked(), !przedtem);
+  }
+
+  void buttonsOpenModelsDialogs_data() {
+    QTest::addColumn<QString>("przycisk");
+    QTest::addColumn<int>("kod");
+    QTest::newRow("add user") << "gg_38000008g" << 60;
+    QTest::newRow("administrator password") << "gg_38000006g" << 62;
+  }
+  void buttonsOpenModelsDialogs() {
+    QFETCH(QString, przycisk);
+    QFETCH(int, kod);
+    zarejestruj_pusty_dialog(kod);
+    QVERIFY(ekran_nowego_k740());
+    skrypt->dialogi.push_back([](QDialog&) { return int(QDialog::Rejected); });
+    QTest::mouseClick(ekran()->findChild<QPushButton*>(przycisk), Qt::LeftButton);
+    QCOMPARE(otwarte, std::vector<int>{kod});
+    QCOMPARE(skrypt->ile(rodzaj::dialog), 1);
+    QCOMPARE(glowne->aktywne()->kod_popup, 0);
+    // Closed without a change: the model's dialog has gone too, so the button opens it again.
+    skrypt->dialogi.push_back([](QDialog&) { return int(QDialog::Rejected); });
+    QTest::mouseClick(ekran()->findChild<QPushButton*>(przycisk), Qt::LeftButton);
+    QCOMPARE(otwarte, (std::vector<int>{kod, kod}));
+  }
+
+  // The add dialog stands in for its user here: it answers the model itself.
+  void addedUserIsListedAndItsNameOpensItsMenu() {
+    zarejestruj_pusty_dialog(60);
+    zarejestruj_pusty_dialog(61);
+    QVERIFY(ekran_nowego_k740());
+    TfrChild* w = glowne->aktywne();
+    sett* u = w->ustawienia.get();
+    skrypt->dialogi.push_back([u, w](QDialog&) {
+      u->wpisz(0x3C000003, "anna", 0, 0);
+      u->wpisz(0x3C000004, "2468", 0, 0);
+      u->wpisz(0x3C000005, "2468", 0, 0);
+      w->kod_popup = u->nacisnij(0x3C000007);
+      return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(ekran()->findChild<QPushButton*>(QStringLiteral("gg_38000008g")),
+                      Qt::LeftButton);
+    Tfr_sekcja_56* e = ekran();
+    QVERIFY(link(e, 1));
+    QCOMPARE(link(e, 1)->text(), QStringLiteral("Anna"));
+    QVERIFY(link(e, 1)->isVisible());
+    QVERIFY(e->findChild<QListWidget*>(QStringLiteral("cl_38010107c"))->isVisible());
+    QCOMPARE(prawa(e, 1)->count(), 9);
+    QVERIFY(!link(e, 2));
+
+    // A right press on the name offers the user's menu; its second item edits the user.
+    skrypt->wybory.push_back(1);
+    skrypt->dialogi.push_back([](QDialog&) { return int(QDialog::Rejected); });
+    QTest::mouseClick(link(e, 1), Qt::RightButton);
+    QCOMPARE(skrypt->ile(rodzaj::menu_wyboru), 1);
+    QCOMPARE(skrypt->zadane[skrypt->zadane.size() - 2].pozycje.size(), 2);
+    QCOMPARE(otwarte, (std::vector<int>{60, 61}));
+  }
+
+  void usersListShowsEveryUserRow_data() {
+    QTest::addColumn<int>("liczba");
+    QTest::addColumn<bool>("przewija");
+    QTest::newRow("none") << 0 << false;
+    QTest::newRow("three") << 3 << false;
+    QTest::newRow("fifteen") << 15 << true;
+    QTest::newRow("most") << 25 << true;
+  }
+  void usersListShowsEveryUserRow() {
+    QFETCH(int, liczba);
+    QFETCH(bool, przewija);
+    model->uzytkownicy(liczba);
+    Tfr_sekcja_56* e = ekran_skryptowy();
+    QVERIFY(e);
+    auto* naglowek = e->findChild<QListWidget*>(QStringLiteral("cl_38010107c"));
+    QCOMPARE(naglowek->isVisibleTo(e), liczba > 0);
+    for (int r = 1; r <= liczba; ++r) {
+      QListWidget* l = prawa(e, r);
+      QVERIFY(l);
+      QCOMPARE(l->geometry(), QRect(159, (r - 1) * 24 + 26, 260, 24));
+      QCOMPARE(link(e, r)->pos(), QPoint(17, (r - 1) * 24 + 31));
+      QCOMPARE(link(e, r)->text(), QStringLiteral("U%1").arg(r));
+      for (int k = 0; k < 9; ++k) {
+        QCOMPARE(l->item(k)->checkState(), k % 2 == 0 ? Qt::Checked : Qt::Unchecked);
+        QVERIFY(l->item(k)->text().isEmpty());
+      }
+    }
+    QVERIFY(!prawa(e, liczba + 1));
+    if (liczba > 0) QCOMPARE(naglowek->item(4)->text(), QStringLiteral("P5"));
+    auto* h = e->findChild<QScrollArea*>(QStringLiteral("hh_38000007h"));
+    QCOMPARE(h->verticalScrollBar()->maximum() > 0, przewija);
+  }
+
+  // Every refresh builds the rows anew; the header keeps the captions of the last first row.
+  void refreshRebuildsRowsFromModel() {
+    model->uzytkownicy(3);
+    Tfr_sekcja_56* e = ekran_skryptowy();
+    model->uzytkownicy(1);
+    model->elementy[prawo(1, 2)].flagi = F_WIDOCZNY;  // a right that cannot be granted
+    e->odswiez();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(prawa(e, 1));
+    QVERIFY(!prawa(e, 2));
+    QVERIFY(!link(e, 3));
+    QVERIFY(!(prawa(e, 1)->item(1)->flags() & Qt::ItemIsEnabled));
+    model->uzytkownicy(0);
+    e->odswiez();
+    auto* naglowek = e->findChild<QListWidget*>(QStringLiteral("cl_38010107c"));
+    QVERIFY(naglowek->isHidden());
+    QCOMPARE(naglowek->item(0)->text(), QStringLiteral("P1"));
+  }
+
+  void pressOnRightSendsItsOwnAddress_data() {
+    QTest::addColumn<int>("wiersz");
+    QTest::addColumn<int>("pozycja");
+    QTest::addColumn<bool>("czynna");
+    QTest::newRow("row 3 item 5") << 3 << 5 << true;
+    QTest::newRow("row 1 item 9") << 1 << 9 << true;
+    QTest::newRow("disabled") << 2 << 4 << false;
+  }
+  void pressOnRightSendsItsOwnAddress() {
+    QFETCH(int, wiersz);
+    QFETCH(int, pozycja);
+    QFETCH(bool, czynna);
+    model->uzytkownicy(3);
+    if (!czynna) model->elementy[prawo(wiersz, pozycja)].flagi = F_WIDOCZNY;
+    Tfr_sekcja_56* e = ekran_skryptowy();
+    QListWidget* l = prawa(e, wiersz);
+    nacisnij_pozycje(l, pozycja - 1);
+    if (czynna)
+      QCOMPARE(model->nacisniete, std::vector<std::uint32_t>{prawo(wiersz, pozycja)});
+    else
+      QVERIFY(model->nacisniete.empty());
+    QCOMPARE(l->currentRow(), -1);
+    QVERIFY(model->kliki.empty());
+  }
+
+  void pressOnNameSendsRowAndButton_data() {
+    QTest::addColumn<int>("przycisk");
+    QTest::addColumn<bool>("inny");
+    QTest::newRow("left") << int(Qt::LeftButton) << false;
+    QTest::newRow("right") << int(Qt::RightButton) << true;
+  }
+  void pressOnNameSendsRowAndButton() {
+    QFETCH(int, przycisk);
+    QFETCH(bool, inny);
+    model->uzytkownicy(2);
+    model->odpowiedz_kliku = 8;
+    model->menu = {"remove", "edit"};
+    Tfr_sekcja_56* e = ekran_skryptowy();
+    QTest::mouseClick(link(e, 2), Qt::MouseButton(przycisk));
+    QCOMPARE(model->kliki, (std::vector<std::pair<std::uint32_t, bool>>{{prawo(2, 0), inny}}));
+    QCOMPARE(skrypt->ile(rodzaj::menu_wyboru), 1);
+  }
+
+  void hoverOverNameWithSymbolBoldensEveryPiece() {
+    model->uzytkownicy(1);
+    model->elementy[prawo(1, 0)].tekst =
+        "Ab\x19"
+        "c";
+    Tfr_sekcja_56* e = ekran_skryptowy();
+    QLabel* l = link(e, 1);
+    QList<QLabel*> kawalki;
+    for (QLabel* k : e->findChildren<QLabel*>())
+      if (k->objectName().startsWith(l->objectName())) kawalki.push_back(k);
+    QVERIFY(kawalki.size() > 1);
+    QLabel* symbol = kawalki.back() == l ? kawalki.front() : kawalki.back();
+    obsluga_myszy_widzetu(symbol).ruch(symbol, nullptr);
+    for (QLabel* k : kawalki) QVERIFY2(k->font().bold(), qPrintable(k->objectName()));
+    obsluga_myszy_widzetu(symbol).opuszczenie(symbol);
+    for (QLabel* k : kawalki) QVERIFY(!k->font().bold());
+  }
+};
+
+QTEST_MAIN(Sekcja56)
+#include "sekcja_56_test.moc"
