@@ -4,11 +4,17 @@
 //   void zarejestruj_sekcje_NN();  ...  zarejestruj_sekcje_NN();
 void zarejestruj_sekcje_55();
 void zarejestruj_sekcje_56();
+void zarejestruj_sekcje_60();
+void zarejestruj_sekcje_61();
+void zarejestruj_sekcje_62();
 
 void zarejestruj_ekrany() {
   static const bool zarejestrowane = [] {
     zarejestruj_sekcje_55();
     zarejestruj_sekcje_56();
+    zarejestruj_sekcje_60();
+    zarejestruj_sekcje_61();
+    zarejestruj_sekcje_62();
     return true;
   }();
   (void)zarejestrowane;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -171,15 +172,6 @@ class Sekcja56 : public QObject {
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(k)).center());
   }
 
-  // Dialog `kod` as the window would show it: an empty dialog, whose script the test writes.
-  void zarejestruj_pusty_dialog(int kod) {
-    zarejestruj_okno_sekcji(kod, [this, kod](TfrChild* w, sett*) {
-      otwarte.push_back(kod);
-      return new QDialog(w);
-    });
-  }
-  std::vector<int> otwarte;
-
  private slots:
   void initTestCase() {
     zainstaluj_komunikaty_urzadzenia();
@@ -194,10 +186,8 @@ class Sekcja56 : public QObject {
     glowne->show();
     skrypt->zadane.clear();
     model = new sett_skryptowy;
-    otwarte.clear();
   }
   void cleanup() {
-    for (int kod : {60, 61, 62}) zarejestruj_okno_sekcji(kod, {});
     if (!okno) delete model;  // not handed over
     okno.reset();
     model = nullptr;
@@ -260,32 +250,32 @@ class Sekcja56 : public QObject {
   void buttonsOpenModelsDialogs() {
     QFETCH(QString, przycisk);
     QFETCH(int, kod);
-    zarejestruj_pusty_dialog(kod);
     QVERIFY(ekran_nowego_k740());
     skrypt->dialogi.push_back([](QDialog&) { return int(QDialog::Rejected); });
     QTest::mouseClick(ekran()->findChild<QPushButton*>(przycisk), Qt::LeftButton);
-    QCOMPARE(otwarte, std::vector<int>{kod});
     QCOMPARE(skrypt->ile(rodzaj::dialog), 1);
+    QCOMPARE(skrypt->zadane.back().klasa, QStringLiteral("Tfr_sekcja_%1").arg(kod));
     QCOMPARE(glowne->aktywne()->kod_popup, 0);
     // Closed without a change: the model's dialog has gone too, so the button opens it again.
     skrypt->dialogi.push_back([](QDialog&) { return int(QDialog::Rejected); });
     QTest::mouseClick(ekran()->findChild<QPushButton*>(przycisk), Qt::LeftButton);
-    QCOMPARE(otwarte, (std::vector<int>{kod, kod}));
+    QCOMPARE(skrypt->ile(rodzaj::dialog), 2);
+    QCOMPARE(skrypt->zadane.back().klasa, QStringLiteral("Tfr_sekcja_%1").arg(kod));
   }
 
-  // The add dialog stands in for its user here: it answers the model itself.
   void addedUserIsListedAndItsNameOpensItsMenu() {
-    zarejestruj_pusty_dialog(60);
-    zarejestruj_pusty_dialog(61);
     QVERIFY(ekran_nowego_k740());
-    TfrChild* w = glowne->aktywne();
-    sett* u = w->ustawienia.get();
-    skrypt->dialogi.push_back([u, w](QDialog&) {
-      u->wpisz(0x3C000003, "anna", 0, 0);
-      u->wpisz(0x3C000004, "2468", 0, 0);
-      u->wpisz(0x3C000005, "2468", 0, 0);
-      w->kod_popup = u->nacisnij(0x3C000007);
-      return int(QDialog::Accepted);
+    skrypt->dialogi.push_back([](QDialog& d) {
+      for (const auto& [edit, tekst] :
+           {std::pair{"ee_3C000003e", "anna"}, std::pair{"ee_3C000004e", "2468"},
+            std::pair{"ee_3C000005e", "2468"}}) {
+        auto* e = d.findChild<QLineEdit*>(QLatin1String(edit));
+        if (!e) return int(QDialog::Rejected);
+        QTest::keyClicks(e, QLatin1String(tekst));
+        QTest::keyClick(e, Qt::Key_Return);
+      }
+      QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("gg_3C000007g")), Qt::LeftButton);
+      return d.result();
     });
     QTest::mouseClick(ekran()->findChild<QPushButton*>(QStringLiteral("gg_38000008g")),
                       Qt::LeftButton);
@@ -303,7 +293,7 @@ class Sekcja56 : public QObject {
     QTest::mouseClick(link(e, 1), Qt::RightButton);
     QCOMPARE(skrypt->ile(rodzaj::menu_wyboru), 1);
     QCOMPARE(skrypt->zadane[skrypt->zadane.size() - 2].pozycje.size(), 2);
-    QCOMPARE(otwarte, (std::vector<int>{60, 61}));
+    QCOMPARE(skrypt->zadane.back().klasa, QStringLiteral("Tfr_sekcja_61"));
   }
 
   void usersListShowsEveryUserRow_data() {

@@ -1,0 +1,172 @@
+#include "ramka/okno_sekcji.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <string>
+
+#include "Ujezykwersje.h"
+#include "binding/Obsluga_kontrolek.h"
+#include "platform/uslugi_ui.h"
+#include "uMain.h"
+
+namespace {
+// The nested dialogs a section dialog opens; 63 only opens from the dialog of the web-server
+// password, which is not built.
+constexpr int OSTATNI_ZAGNIEZDZONY = 62;
+}  // namespace
+
+okno_sekcji::okno_sekcji(TfrChild* wlasciciel_, sett* ustawienia_)
+    : QDialog(wlasciciel_), wlasciciel(wlasciciel_), ustawienia(ustawienia_) {}
+
+okno_sekcji::~okno_sekcji() = default;
+
+void okno_sekcji::zaloz() {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(size());
+  przetlumacz(this);
+  for (QWidget* k : findChildren<QWidget*>()) {
+    const auto n = rozbierz_nazwe(k->objectName());
+    if (!n || n->rola != n->rodzaj || n->nr_opcji > 0) continue;
+    if (n->rodzaj == K_EDIT) {
+      // Enter and leaving the edit both end the editing.
+      if (auto* e = qobject_cast<QLineEdit*>(k))
+        connect(e, &QLineEdit::editingFinished, this, [this, e] { ee_Exit(e); });
+    } else if (n->rodzaj == K_PRZYCISK) {
+      if (auto* b = qobject_cast<QAbstractButton*>(k))
+        connect(b, &QAbstractButton::clicked, this, [this, b] { gg_Click(b); });
+    }
+  }
+  odswiez();
+}
+
+void okno_sekcji::odswiez() {
+  const QList<QWidget*> kontrolki = findChildren<QWidget*>();
+  for (const char rodzaj : {K_EDIT, K_PRZYCISK, K_OPIS})
+    for (QWidget* k : kontrolki) {
+      const auto n = rozbierz_nazwe(k->objectName());
+      if (!n || n->rola != n->rodzaj || n->rodzaj != rodzaj || n->nr_opcji > 0) continue;
+      if (auto* e = qobject_cast<QLineEdit*>(k); e && rodzaj == K_EDIT)
+        wiaz_edit_okna(e);
+      else if (auto* b = qobject_cast<QAbstractButton*>(k); b && rodzaj == K_PRZYCISK)
+        wiaz_przycisk(b);
+      else if (rodzaj == K_OPIS &&
+               (qobject_cast<QPlainTextEdit*>(k) || qobject_cast<QTextEdit*>(k)))
+        wiaz_opis(k, nullptr, nullptr);
+    }
+}
+
+void okno_sekcji::wiaz_edit_okna(QLineEdit* edit) {
+  if (!edit) return;
+  wiaz_edit(edit);
+  if (edit->isHidden()) return;
+  const bool wpisywalna = edit->isEnabledTo(this);
+  QPalette p = edit->palette();
+  p.setColor(QPalette::Base,
+             QApplication::palette(edit).color(wpisywalna ? QPalette::Base : QPalette::Button));
+  edit->setPalette(p);
+  for (const char rola : {R_ETYKIETA, R_JEDNOSTKA})
+    if (auto* l = findChild<QLabel*>(nazwa_towarzysza(edit->objectName(), rola)))
+      l->setEnabled(wpisywalna);
+}
+
+void okno_sekcji::done(int wynik) {
+  zamkniete_ = true;
+  QDialog::done(wynik);
+}
+
+bool okno_sekcji::bez_adresu(const QWidget* nadawca, std::uint32_t& adres) {
+  const auto a = nadawca ? adres_z_nazwy(nadawca->objectName()) : std::nullopt;
+  if (a) {
+    adres = *a;
+    return false;
+  }
+  uslugi().blad(
+      this, TfrMain::tytul_aplikacji(),
+      QStringLiteral("\"%1\" nie jest adresem").arg(nadawca ? nadawca->objectName() : QString()));
+  return true;
+}
+
+void okno_sekcji::ee_Exit(QLineEdit* nadawca) {
+  std::uint32_t adres = 0;
+  if (zamkniete_ || !ustawienia || bez_adresu(nadawca, adres)) return;
+  std::string tekst = nadawca->text().toStdString();
+  zamien_potegi(tekst);
+  elm_zdarzenie_okna(ustawienia->wpisz(adres, tekst, 0, 0), {.edit = nadawca});
+}
+
+void okno_sekcji::gg_Click(QAbstractButton* nadawca) {
+  std::uint32_t adres = 0;
+  if (zamkniete_ || !ustawienia || bez_adresu(nadawca, adres)) return;
+  elm_zdarzenie_okna(ustawienia->nacisnij(adres), {.przycisk = nadawca});
+}
+
+void okno_sekcji::elm_zdarzenie_okna(int kod, const kontrolki_okna& k) {
+  switch (kod) {
+    case cd_odswiez:
+    case cd_odswiez_pelne:
+      if (k.przycisk) wiaz_przycisk(k.przycisk);
+      if (k.edit) wiaz_edit_okna(k.edit);
+      return;
+    case cd_odswiez_ramke:
+    case cd_przebuduj:
+      odswiez();
+      return;
+    case cd_zamknij:
+    case cd_zamknij_odswiez:
+    case cd_zamknij_przebuduj:
+      if (wlasciciel) wlasciciel->kod_popup = kod;
+      accept();
+      return;
+    case cd_menu:
+      menu_kontekstowe(k);
+      return;
+    case cd_plik:
+      import_pliku(k);
+      return;
+    default:
+      if (kod >= cd_popup_pierwszy && kod <= OSTATNI_ZAGNIEZDZONY) {
+        if (!wlasciciel) return;
+        wlasciciel->pokaz_popup(kod);
+        if (wlasciciel) elm_zdarzenie_okna(wlasciciel->kod_popup, k);
+        return;
+      }
+      // Whatever else the model answers ends the dialog without a word.
+      accept();
+      return;
+  }
+}
+
+void okno_sekcji::menu_kontekstowe(const kontrolki_okna& k) {
+  if (!ustawienia) return;
+  QStringList pozycje;
+  for (const std::string& p : ustawienia->menu_kontekstowe()) pozycje << QString::fromStdString(p);
+  const std::optional<int> wybor = uslugi().menu_wyboru(this, pozycje);
+  if (!wybor || *wybor < 0 || *wybor >= pozycje.size() || *wybor >= NAJWIECEJ_POZYCJI_KONTEKSTU)
+    return;
+  elm_zdarzenie_okna(ustawienia->komenda(std::uint8_t(KOMENDA_KONTEKST + *wybor)), k);
+}
+
+void okno_sekcji::import_pliku(const kontrolki_okna& k) {
+  if (!ustawienia) return;
+  opcje_pliku opcje;
+  opcje.filtry = QStringList{QStringLiteral("(*.txt)")};
+  opcje.domyslne_rozszerzenie = QStringLiteral("txt");
+  opcje.folder = QStringLiteral(".");
+  const std::optional<wybrany_plik> wybrany = uslugi().plik_otworz(this, opcje);
+  if (!wybrany) return;
+  QFile plik(wybrany->sciezka);
+  QByteArray tresc;
+  if (plik.open(QIODevice::ReadOnly)) tresc = plik.readAll();
+  if (plik.error() != QFileDevice::NoError) {
+    // Nothing half read reaches the model; the dialog stays open.
+    uslugi().blad(this, TfrMain::tytul_aplikacji(), plik.errorString());
+    return;
+  }
+  elm_zdarzenie_okna(ustawienia->importuj(bajty(tresc.begin(), tresc.end())), k);
+}

@@ -1,0 +1,91 @@
+// A device-menu section shown as a modal dialog (sections 57-63) instead of a screen inside the
+// settings window. Like a section screen it holds no device knowledge: its controls are named
+// after their elements (binding/nazwa_kontrolki.h), bound by the common binders and their events
+// go to the model's dialog that is open on top while it is shown. What the model answers is
+// carried out by elm_zdarzenie_okna; a code that closes the dialog is left for the caller of
+// TfrChild::pokaz_popup in TfrChild::kod_popup.
+//
+// A section dialog is written as:
+//
+//   class Tfr_sekcja_60 : public okno_sekcji {
+//     Q_OBJECT
+//    public:
+//     Tfr_sekcja_60(TfrChild* w, sett* u) : okno_sekcji(w, u) {
+//       ui->setupUi(this);  // the .ui root is a QDialog named "fr_sekcja_60"
+//       zaloz();            // border, caption, handlers, odswiez
+//     }
+//   };
+//   zarejestruj_okno_sekcji(60, fabryka_okna_sekcji<Tfr_sekcja_60>());
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <cstdint>
+
+#include "uChild.h"
+
+class QAbstractButton;
+class QLineEdit;
+
+// The controls an event in a dialog concerns; either may be missing.
+struct kontrolki_okna {
+  QLineEdit* edit = nullptr;
+  QAbstractButton* przycisk = nullptr;
+};
+
+class okno_sekcji : public QDialog {
+  Q_OBJECT
+ public:
+  ~okno_sekcji() override;
+
+  const QPointer<TfrChild> wlasciciel;  // not owned; also the owner of dialogs opened from here
+  sett* const ustawienia;               // not owned: the window's set
+
+  // Binds the named edits, then buttons, then text blocks.
+  virtual void odswiez();
+
+  // Carries out the model's answer to an event on `k`:
+  //   0, 1    re-bind the given button, then the given edit;
+  //   2, 3    refresh the whole dialog, which stays open;
+  //   4, 6, 7 leave the code in the window's kod_popup and close;
+  //   8       the model's context menu, then its answer to the choice;
+  //   9       a file to import, then the model's answer to it;
+  //   57-62   the dialog of that section over this one, then what it left in kod_popup;
+  //   any other code closes the dialog and leaves kod_popup as it was.
+  void elm_zdarzenie_okna(int kod, const kontrolki_okna& k);
+
+  // The handlers, each acting on the control that raised the event.
+  void ee_Exit(QLineEdit* nadawca);
+  void gg_Click(QAbstractButton* nadawca);
+
+  // Once closed, by a code or by the close box, the dialog sends nothing more: the edit that
+  // loses the focus as the dialog goes would otherwise write into a model dialog that has gone.
+  void done(int wynik) override;
+  bool zamkniete() const { return zamkniete_; }
+
+ protected:
+  okno_sekcji(TfrChild* wlasciciel, sett* ustawienia);
+
+  // The rest of construction, once the layout is set up: a fixed border, the caption of the
+  // dialog's class, the handlers of the named controls, odswiez.
+  void zaloz();
+
+  // The edit binder as dialogs have it: the window colour only while the model lets the edit
+  // take input, and the companion labels greyed together with the edit.
+  void wiaz_edit_okna(QLineEdit* edit);
+
+ private:
+  bool bez_adresu(const QWidget* nadawca, std::uint32_t& adres);
+  void menu_kontekstowe(const kontrolki_okna& k);
+  void import_pliku(const kontrolki_okna& k);
+
+  bool zamkniete_ = false;
+};
+
+// What the window's registry creates for a section dialog: the dialog class T, bound.
+template <typename T>
+fabryka_okna fabryka_okna_sekcji() {
+  return [](TfrChild* wlasciciel, sett* ustawienia) -> QDialog* {
+    return new T(wlasciciel, ustawienia);
+  };
+}
