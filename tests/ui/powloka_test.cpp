@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include "glowne_testowe.h"
 #include "model/sett.h"
 #include "platform/konfiguracja.h"
 #include "platform/uslugi_skryptowe.h"
@@ -23,12 +24,6 @@ constexpr std::uint32_t CISNIENIE = 0x36000030;
 QByteArray czytaj(const QString& sciezka) {
   QFile f(sciezka);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void pisz(const QString& sciezka, const QByteArray& tresc) {
-  QFile f(sciezka);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(tresc);
 }
 
 QByteArray bajty_zestawu(int typ) {
@@ -59,15 +54,7 @@ class Powloka : public QObject {
   }
   QList<QMdiSubWindow*> okna() const { return glowne->obszar()->subWindowList(); }
 
-  void otworz_glowne(int jezyk = 1) {
-    pisz(plik("740.cfg"), QByteArray("[Program]\njezyk=") + QByteArray::number(jezyk) + "\n");
-    ustaw_plik_konfiguracji(plik("740.cfg"));
-    skrypt = &uslugi_skryptowe::zainstaluj();
-    skrypt->dialog_konczy(QDialog::Accepted);
-    glowne = std::make_unique<TfrMain>();
-    glowne->show();
-    skrypt->zadane.clear();
-  }
+  void otworz_glowne(int jezyk = 1) { glowne = ::otworz_glowne(folder.path(), skrypt, jezyk); }
   TfrChild* nowy_k740() {
     akcja("MPK_11")->trigger();
     return glowne->aktywne();

@@ -15,6 +15,7 @@
 #include <map>
 
 #include "binding/Obsluga_kontrolek.h"
+#include "glowne_testowe.h"
 #include "model/sett.h"
 #include "platform/konfiguracja.h"
 #include "platform/siatka.h"
@@ -146,12 +147,6 @@ class ramka_testowa : public ramka_sekcji {
     return k;
   }
 };
-
-void pisz(const QString& sciezka, const QByteArray& tresc) {
-  QFile f(sciezka);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(tresc);
-}
 
 void usun_odlozone() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

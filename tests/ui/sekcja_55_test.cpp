@@ -17,6 +17,7 @@
 #include "Ujezykwersje.h"
 #include "binding/Obsluga_kontrolek.h"
 #include "ekrany.h"
+#include "glowne_testowe.h"
 #include "model/sett.h"
 #include "platform/komunikaty_urzadzenia.h"
 #include "platform/konfiguracja.h"
@@ -38,12 +39,6 @@ constexpr int KONIEC_KREATORA = 2;
 // Column `pole` (from 1) of the entry in row `wiersz` of a list.
 std::uint32_t pole(std::uint32_t lista, int wiersz, int pole) {
   return (lista & 0xFF0000FFu) | std::uint32_t(wiersz) << 16 | std::uint32_t(pole) << 8;
-}
-
-void pisz(const QString& sciezka, const QByteArray& tresc) {
-  QFile f(sciezka);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(tresc);
 }
 
 // A set whose section 55 the test writes and whose clicks it records.
@@ -122,15 +117,7 @@ class Sekcja55 : public QObject {
 
   QString plik(const QString& nazwa) const { return folder.filePath(nazwa); }
 
-  void otworz_glowne(int jezyk) {
-    pisz(plik("740.cfg"), QByteArray("[Program]\njezyk=") + QByteArray::number(jezyk) + "\n");
-    ustaw_plik_konfiguracji(plik("740.cfg"));
-    skrypt = &uslugi_skryptowe::zainstaluj();
-    skrypt->dialog_konczy(QDialog::Accepted);
-    glowne = std::make_unique<TfrMain>();
-    glowne->show();
-    skrypt->zadane.clear();
-  }
+  void otworz_glowne(int jezyk) { glowne = ::otworz_glowne(folder.path(), skrypt, jezyk); }
   // A new K740 set past its wizard, showing screen group 10.
   Tfr_sekcja_55* ekran_nowego_k740() {
     glowne->findChild<QAction*>(QStringLiteral("MPK_11"))->trigger();

@@ -19,6 +19,7 @@
 #include "Ujezykwersje.h"
 #include "binding/Obsluga_kontrolek.h"
 #include "ekrany.h"
+#include "glowne_testowe.h"
 #include "model/sett.h"
 #include "platform/komunikaty_urzadzenia.h"
 #include "platform/konfiguracja.h"
@@ -44,12 +45,6 @@ QString komenda(int k) {
 // Right `k` (from 1) of the user in row `r`; k = 0 is the user's name.
 std::uint32_t prawo(int r, int k) {
   return 0x38000007u | std::uint32_t(r) << 16 | std::uint32_t(k) << 8;
-}
-
-void pisz(const QString& sciezka, const QByteArray& tresc) {
-  QFile f(sciezka);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(tresc);
 }
 
 // A set whose section 56 the test writes and whose presses it records.
@@ -178,13 +173,7 @@ class Sekcja56 : public QObject {
     zarejestruj_ekrany();
   }
   void init() {
-    pisz(plik("740.cfg"), "[Program]\njezyk=1\n");
-    ustaw_plik_konfiguracji(plik("740.cfg"));
-    skrypt = &uslugi_skryptowe::zainstaluj();
-    skrypt->dialog_konczy(QDialog::Accepted);
-    glowne = std::make_unique<TfrMain>();
-    glowne->show();
-    skrypt->zadane.clear();
+    glowne = otworz_glowne(folder.path(), skrypt);
     model = new sett_skryptowy;
   }
   void cleanup() {

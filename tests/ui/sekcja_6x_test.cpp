@@ -12,6 +12,7 @@
 
 #include "Ujezykwersje.h"
 #include "ekrany.h"
+#include "glowne_testowe.h"
 #include "model/sett.h"
 #include "platform/komunikaty_urzadzenia.h"
 #include "platform/konfiguracja.h"
@@ -30,12 +31,6 @@ constexpr int KONIEC_KREATORA = 2;
 const QString DODAJ_UZYTKOWNIKA = QStringLiteral("gg_38000008g");
 const QString HASLO_ADMINISTRATORA = QStringLiteral("gg_38000006g");
 const QString LINK_1 = QStringLiteral("bb_38010007b");
-
-void pisz(const QString& sciezka, const QByteArray& tresc) {
-  QFile f(sciezka);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(tresc);
-}
 
 // The control of kind `k` for row `wiersz` of dialog `sekcja`.
 QString nazwa(char k, int sekcja, int wiersz) {
@@ -121,12 +116,7 @@ class Sekcja6x : public QObject {
     zarejestruj_ekrany();
   }
   void init() {
-    pisz(plik("740.cfg"), "[Program]\njezyk=1\n");
-    ustaw_plik_konfiguracji(plik("740.cfg"));
-    skrypt = &uslugi_skryptowe::zainstaluj();
-    skrypt->dialog_konczy(QDialog::Accepted);
-    glowne = std::make_unique<TfrMain>();
-    glowne->show();
+    glowne = otworz_glowne(folder.path(), skrypt);
     QVERIFY(ekran_nowego_k740());
     skrypt->zadane.clear();
   }

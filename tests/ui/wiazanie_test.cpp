@@ -18,6 +18,7 @@
 #include <map>
 
 #include "binding/Obsluga_kontrolek.h"
+#include "glowne_testowe.h"
 #include "model/sett.h"
 #include "platform/grupa_radiowa.h"
 #include "platform/komunikaty_urzadzenia.h"
@@ -127,12 +128,6 @@ class sett_skryptowy : public sett {
   }
   element ostatni_;
 };
-
-void pisz(const QString& sciezka, const QByteArray& tresc) {
-  QFile f(sciezka);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(tresc);
-}
 
 void usun_odlozone() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
