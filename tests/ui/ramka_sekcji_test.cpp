@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
-#include <map>
 
 #include "binding/Obsluga_kontrolek.h"
 #include "glowne_testowe.h"
@@ -21,6 +20,7 @@
 #include "platform/siatka.h"
 #include "platform/uslugi_skryptowe.h"
 #include "ramka/ramka_sekcji.h"
+#include "sett_skryptowy.h"
 #include "uChild.h"
 #include "uMain.h"
 
@@ -31,80 +31,6 @@ constexpr std::uint32_t CISNIENIE = 0x36000030;   // barometric pressure, a numb
 constexpr std::uint32_t PRZEWODNIK = 0x36000001;  // the guide text of the screen group
 
 constexpr std::uint32_t SIATKA = 0x16000105;  // a grid of the systems screen
-
-// A set whose answers the test writes and whose events it records.
-class sett_skryptowy : public sett {
- public:
-  struct element {
-    std::string tekst{};
-    std::uint8_t flagi = F_WIDOCZNY | F_AKTYWNY;
-    bajty lista{};
-  };
-  struct zdarzenie {
-    char co;  // k klik, n nacisnij, w wybierz, t wpisz, l klik_lcd
-    std::uint32_t adres;
-    int a = 0, b = 0, c = 0;
-    std::string tekst{};
-  };
-  std::map<std::uint32_t, element> elementy;
-  bajty sekcje;
-  bajty stany;
-  int wynik = 0;  // of every event
-  std::map<int, int> wyniki_komend;
-  std::vector<zdarzenie> zdarzenia;
-  int opisy = 0;
-
-  bajty stan_przyciskow(std::uint8_t& tryb) override {
-    tryb = 1;
-    return stany;
-  }
-  bajty lista_sekcji() override { return sekcje; }
-  std::string opis_elementu(std::uint32_t adres, std::uint8_t& flagi) override {
-    ++opisy;
-    auto it = elementy.find(adres);
-    ostatni_ = it == elementy.end() ? element{.flagi = 0} : it->second;
-    flagi = ostatni_.flagi;
-    return ostatni_.tekst;
-  }
-  std::vector<std::string> lista_wyboru(std::uint8_t& i) override {
-    i = 255;
-    return {};
-  }
-  std::string wartosc() override { return {}; }
-  std::string wartosc_jednostka(std::string& j) override { return j = {}; }
-  std::string wartosc_zaznaczenie(int& d, int& p) override { return std::to_string(d = p = 0); }
-  bajty obraz_lcd() override { return bajty(160 * 80, 0); }
-  bajty lista_elementow() override { return ostatni_.lista; }
-  std::string podpowiedz(std::uint32_t) override { return {}; }
-  std::uint8_t komenda(std::uint8_t kod) override {
-    auto it = wyniki_komend.find(kod);
-    return std::uint8_t(it == wyniki_komend.end() ? 0 : it->second);
-  }
-  std::uint8_t klik(std::uint32_t a, bool inny) override { return zapisz_z({'k', a, inny}); }
-  std::uint8_t nacisnij(std::uint32_t a) override { return zapisz_z({'n', a}); }
-  std::uint8_t wybierz(std::uint32_t a, std::uint8_t i) override { return zapisz_z({'w', a, i}); }
-  std::uint8_t wpisz(std::uint32_t a, const std::string& t, int d, int p) override {
-    return zapisz_z({'t', a, d, p, 0, t});
-  }
-  std::uint8_t klik_lcd(std::uint32_t a, bool inny, std::uint8_t x, std::uint8_t y) override {
-    return zapisz_z({'l', a, inny, x, y});
-  }
-  std::uint8_t importuj(const bajty&) override { return 0; }
-  std::vector<std::string> menu_kontekstowe() override { return {}; }
-  bajty zapisz() override { return {}; }
-  std::string raport() override { return {}; }
-  int typ_urzadzenia() override { return 6; }
-  int stan() override { return 0; }
-  bool zmieniony() override { return false; }
-  bool starsza_wersja() override { return false; }
-
- private:
-  std::uint8_t zapisz_z(zdarzenie z) {
-    zdarzenia.push_back(std::move(z));
-    return std::uint8_t(wynik);
-  }
-  element ostatni_;
-};
 
 // The test's section screen: a value edit with its caption and unit labels, the guide text, the
 // page tabs, a button, a combo box, the device picture and a grid.
@@ -311,7 +237,7 @@ class Ramka : public QObject {
     okno->utworz_ramki({55, 54, 53});
     QPointer<ramka_testowa> wolajaca = ramka(1), inna = ramka(0);
     model->sekcje.assign(nowe.begin(), nowe.end());
-    model->wynik = cd_przebuduj;
+    model->wynik_zdarzen = cd_przebuduj;
     const int opisy = model->opisy;
     QTest::mouseClick(wolajaca->przycisk, Qt::LeftButton);
     QVERIFY(wolajaca);
@@ -353,7 +279,7 @@ class Ramka : public QObject {
     w->utworz_ramki({54, 53});
     QPointer<ramka_testowa> wolajaca = qobject_cast<ramka_testowa*>(w->ramki.at(0));
     model->sekcje = {54, 53};
-    model->wynik = cd_przebuduj;
+    model->wynik_zdarzen = cd_przebuduj;
     model->stany = bajty(15, 0);
     model->stany[4] = 2;
     model->wyniki_komend[4] = 3;
@@ -375,7 +301,7 @@ class Ramka : public QObject {
   void gridFillerShowsCellsByTheirFlags() {
     otworz_skryptowe();
     const auto komorka = [](int n) { return (SIATKA & 0xFF00FFFFu) | std::uint32_t(n) << 16; };
-    model->elementy[SIATKA] = {.lista = {6}};
+    model->elementy[SIATKA] = {.lista_elementow = {6}};
     model->elementy[komorka(1)] = {"q\x1Em", F_WIDOCZNY | F_AKTYWNY};
     model->elementy[komorka(2)] = {"x", F_WIDOCZNY | F_AKTYWNY | F_WYROZNIONY};
     model->elementy[komorka(3)] = {"old", 0};  // hidden
@@ -414,7 +340,7 @@ class Ramka : public QObject {
 
     // A click answered with 1 refills the grid: a cell that turned hidden is emptied.
     model->elementy[komorka(1)].flagi = 0;
-    model->wynik = cd_odswiez_pelne;
+    model->wynik_zdarzen = cd_odswiez_pelne;
     nacisnij(0, 0, Qt::LeftButton);
     QCOMPARE(g->tekst(0, 0), QString());
     QCOMPARE(g->kolor(0, 0), kolor_wolnej_komorki());
@@ -422,7 +348,7 @@ class Ramka : public QObject {
 
   void settingsGridTakesExactlyItsCells() {
     otworz_skryptowe();
-    model->elementy[SIATKA] = {.lista = {2}};
+    model->elementy[SIATKA] = {.lista_elementow = {2}};
     model->elementy[(SIATKA & 0xFF00FFFFu) | 0x10000] = {"", F_WIDOCZNY};
     model->elementy[(SIATKA & 0xFF00FFFFu) | 0x20000] = {"z", F_WIDOCZNY};  // inactive
     siatka g;
@@ -439,7 +365,7 @@ class Ramka : public QObject {
     QCOMPARE(g.kolor(0, 0), kolor_komorki());  // empty but shown: not vacant here
     QCOMPARE(g.tekst(1, 0), html_komorki(QStringLiteral("z"), "clBlue", false));
     // A model without a list leaves the grid as it was.
-    model->elementy[SIATKA].lista.clear();
+    model->elementy[SIATKA].lista_elementow.clear();
     wypelnij_siatke(r, &g, wariant_siatki::ustawienia_ukladu);
     QCOMPARE(g.columnCount(), 2);
     g.setParent(nullptr);

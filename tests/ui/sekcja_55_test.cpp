@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
-#include <map>
 
 #include "Ujezykwersje.h"
 #include "binding/Obsluga_kontrolek.h"
@@ -24,6 +23,7 @@
 #include "platform/siatka.h"
 #include "platform/uslugi_skryptowe.h"
 #include "results/u_sekcja_55.h"
+#include "sett_skryptowy.h"
 #include "teksty/teksty_programu.h"
 #include "uChild.h"
 #include "uMain.h"
@@ -41,69 +41,15 @@ std::uint32_t pole(std::uint32_t lista, int wiersz, int pole) {
   return (lista & 0xFF0000FFu) | std::uint32_t(wiersz) << 16 | std::uint32_t(pole) << 8;
 }
 
-// A set whose section 55 the test writes and whose clicks it records.
-class sett_skryptowy : public sett {
- public:
-  struct element {
-    std::string tekst{};
-    std::uint8_t flagi = F_WIDOCZNY | F_AKTYWNY;
-    bajty lista{};
-  };
-  std::map<std::uint32_t, element> elementy;
-  std::vector<std::pair<std::uint32_t, bool>> kliki;
-
-  bajty stan_przyciskow(std::uint8_t& tryb) override {
-    tryb = 1;
-    return {};
+// A list of `n` entries named "E1", "E2", ..., every one shown and active.
+void wpisz_liste(sett_skryptowy& u, std::uint32_t adres, int n) {
+  u.elementy[adres] = {.lista_elementow = {std::uint8_t(n)}};
+  for (int r = 1; r <= n; ++r) {
+    u.elementy[pole(adres, r, 1)] = {"E" + std::to_string(r)};
+    u.elementy[pole(adres, r, 2)] = {"S" + std::to_string(r)};
+    u.elementy[pole(adres, r, 3)] = {std::to_string(64 * r)};
   }
-  bajty lista_sekcji() override { return {55}; }
-  std::string opis_elementu(std::uint32_t adres, std::uint8_t& flagi) override {
-    auto it = elementy.find(adres);
-    ostatni_ = it == elementy.end() ? element{.flagi = 0} : it->second;
-    flagi = ostatni_.flagi;
-    return ostatni_.tekst;
-  }
-  std::vector<std::string> lista_wyboru(std::uint8_t& i) override {
-    i = 255;
-    return {};
-  }
-  std::string wartosc() override { return {}; }
-  std::string wartosc_jednostka(std::string& j) override { return j = {}; }
-  std::string wartosc_zaznaczenie(int& d, int& p) override { return std::to_string(d = p = 0); }
-  bajty obraz_lcd() override { return bajty(160 * 80, 0); }
-  bajty lista_elementow() override { return ostatni_.lista; }
-  std::string podpowiedz(std::uint32_t) override { return {}; }
-  std::uint8_t komenda(std::uint8_t) override { return 0; }
-  std::uint8_t klik(std::uint32_t a, bool inny) override {
-    kliki.emplace_back(a, inny);
-    return 0;
-  }
-  std::uint8_t nacisnij(std::uint32_t) override { return 0; }
-  std::uint8_t wybierz(std::uint32_t, std::uint8_t) override { return 0; }
-  std::uint8_t wpisz(std::uint32_t, const std::string&, int, int) override { return 0; }
-  std::uint8_t klik_lcd(std::uint32_t, bool, std::uint8_t, std::uint8_t) override { return 0; }
-  std::uint8_t importuj(const bajty&) override { return 0; }
-  std::vector<std::string> menu_kontekstowe() override { return {}; }
-  bajty zapisz() override { return {}; }
-  std::string raport() override { return {}; }
-  int typ_urzadzenia() override { return 6; }
-  int stan() override { return 0; }
-  bool zmieniony() override { return false; }
-  bool starsza_wersja() override { return false; }
-
-  // A list of `n` entries named "E1", "E2", ..., every one shown and active.
-  void lista(std::uint32_t adres, int n) {
-    elementy[adres] = {.lista = {std::uint8_t(n)}};
-    for (int r = 1; r <= n; ++r) {
-      elementy[pole(adres, r, 1)] = {"E" + std::to_string(r)};
-      elementy[pole(adres, r, 2)] = {"S" + std::to_string(r)};
-      elementy[pole(adres, r, 3)] = {std::to_string(64 * r)};
-    }
-  }
-
- private:
-  element ostatni_;
-};
+}
 
 }  // namespace
 
@@ -157,6 +103,7 @@ class Sekcja55 : public QObject {
   void init() {
     otworz_glowne(1);
     model = new sett_skryptowy;
+    model->sekcje = {55};
   }
   void cleanup() {
     if (!okno) delete model;  // not handed over
@@ -273,7 +220,7 @@ class Sekcja55 : public QObject {
   }
 
   void longListScrollsUnderItsHeader() {
-    model->lista(CHARAKTERYSTYKI, 20);
+    wpisz_liste(*model, CHARAKTERYSTYKI, 20);
     Tfr_sekcja_55* e = ekran_skryptowy();
     QVERIFY(e);
     siatka* g = lista(e, "hh_37000005h");
@@ -291,7 +238,7 @@ class Sekcja55 : public QObject {
   }
 
   void entriesShowTheirFlags() {
-    model->lista(MEDIA, 3);
+    wpisz_liste(*model, MEDIA, 3);
     model->elementy[pole(MEDIA, 2, 1)].flagi = 0;           // hidden
     model->elementy[pole(MEDIA, 3, 1)].flagi = F_WIDOCZNY;  // inactive, the last shown
     Tfr_sekcja_55* e = ekran_skryptowy();
@@ -329,25 +276,25 @@ class Sekcja55 : public QObject {
     QFETCH(int, wiersz);
     QFETCH(bool, prawy);
     QFETCH(qint64, adres);
-    model->lista(MEDIA, 2);
+    wpisz_liste(*model, MEDIA, 2);
     model->elementy[pole(MEDIA, 2, 1)].flagi = 0;
-    model->lista(CHARAKTERYSTYKI, 2);
+    wpisz_liste(*model, CHARAKTERYSTYKI, 2);
     Tfr_sekcja_55* e = ekran_skryptowy();
     QVERIFY(e);
     ::siatka* g = lista(e, siatka.toLatin1().constData());
     nacisnij(g, kolumna, wiersz, prawy ? Qt::RightButton : Qt::LeftButton);
     QTest::mouseClick(g->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     if (adres < 0) {
-      QVERIFY(model->kliki.empty());
+      QVERIFY(model->kliki().empty());
     } else {
-      QCOMPARE(model->kliki.size(), std::size_t(1));
-      QCOMPARE(qint64(model->kliki[0].first), adres);
-      QCOMPARE(model->kliki[0].second, prawy);
+      QCOMPARE(model->kliki().size(), std::size_t(1));
+      QCOMPARE(qint64(model->kliki()[0].first), adres);
+      QCOMPARE(model->kliki()[0].second, prawy);
     }
   }
 
   void hiddenOrListlessGridKeepsItsClearedRows() {
-    model->lista(MEDIA, 3);
+    wpisz_liste(*model, MEDIA, 3);
     Tfr_sekcja_55* e = ekran_skryptowy();
     QVERIFY(e);
     siatka* g = lista(e, "hh_37000003h");

@@ -14,7 +14,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
-#include <map>
 
 #include "Ujezykwersje.h"
 #include "binding/Obsluga_kontrolek.h"
@@ -26,6 +25,7 @@
 #include "platform/obsluga_myszy.h"
 #include "platform/uslugi_skryptowe.h"
 #include "results/u_sekcja_56.h"
+#include "sett_skryptowy.h"
 #include "teksty/teksty_programu.h"
 #include "uChild.h"
 #include "uMain.h"
@@ -47,76 +47,16 @@ std::uint32_t prawo(int r, int k) {
   return 0x38000007u | std::uint32_t(r) << 16 | std::uint32_t(k) << 8;
 }
 
-// A set whose section 56 the test writes and whose presses it records.
-class sett_skryptowy : public sett {
- public:
-  struct element {
-    std::string tekst{};
-    std::uint8_t flagi = F_WIDOCZNY | F_AKTYWNY;
-    bajty lista{};
-  };
-  std::map<std::uint32_t, element> elementy;
-  std::vector<std::pair<std::uint32_t, bool>> kliki;
-  std::vector<std::uint32_t> nacisniete;
-  std::uint8_t odpowiedz_kliku = 0;
-  std::vector<std::string> menu;
-
-  bajty stan_przyciskow(std::uint8_t& tryb) override {
-    tryb = 1;
-    return {};
-  }
-  bajty lista_sekcji() override { return {56}; }
-  std::string opis_elementu(std::uint32_t adres, std::uint8_t& flagi) override {
-    auto it = elementy.find(adres);
-    ostatni_ = it == elementy.end() ? element{.flagi = 0} : it->second;
-    flagi = ostatni_.flagi;
-    return ostatni_.tekst;
-  }
-  std::vector<std::string> lista_wyboru(std::uint8_t& i) override {
-    i = 255;
-    return {};
-  }
-  std::string wartosc() override { return {}; }
-  std::string wartosc_jednostka(std::string& j) override { return j = {}; }
-  std::string wartosc_zaznaczenie(int& d, int& p) override { return std::to_string(d = p = 0); }
-  bajty obraz_lcd() override { return bajty(160 * 80, 0); }
-  bajty lista_elementow() override { return ostatni_.lista; }
-  std::string podpowiedz(std::uint32_t) override { return {}; }
-  std::uint8_t komenda(std::uint8_t) override { return 0; }
-  std::uint8_t klik(std::uint32_t a, bool inny) override {
-    kliki.emplace_back(a, inny);
-    return odpowiedz_kliku;
-  }
-  std::uint8_t nacisnij(std::uint32_t a) override {
-    nacisniete.push_back(a);
-    return 0;
-  }
-  std::uint8_t wybierz(std::uint32_t, std::uint8_t) override { return 0; }
-  std::uint8_t wpisz(std::uint32_t, const std::string&, int, int) override { return 0; }
-  std::uint8_t klik_lcd(std::uint32_t, bool, std::uint8_t, std::uint8_t) override { return 0; }
-  std::uint8_t importuj(const bajty&) override { return 0; }
-  std::vector<std::string> menu_kontekstowe() override { return menu; }
-  bajty zapisz() override { return {}; }
-  std::string raport() override { return {}; }
-  int typ_urzadzenia() override { return 6; }
-  int stan() override { return 0; }
-  bool zmieniony() override { return false; }
-  bool starsza_wersja() override { return false; }
-
-  // `n` users named "U1", "U2", ...; right k of every user is enabled, and checked when odd.
-  void uzytkownicy(int n) {
-    elementy[WIERSZE] = {.lista = {std::uint8_t(n)}};
-    for (int r = 1; r <= n; ++r) {
-      elementy[prawo(r, 0)] = {"U" + std::to_string(r)};
-      for (int k = 1; k <= 9; ++k)
-        elementy[prawo(r, k)] = {"P" + std::to_string(k),
+// `n` users named "U1", "U2", ...; right k of every user is enabled, and checked when odd.
+void uzytkownicy(sett_skryptowy& u, int n) {
+  u.elementy[WIERSZE] = {.lista_elementow = {std::uint8_t(n)}};
+  for (int r = 1; r <= n; ++r) {
+    u.elementy[prawo(r, 0)] = {"U" + std::to_string(r)};
+    for (int k = 1; k <= 9; ++k)
+      u.elementy[prawo(r, k)] = {"P" + std::to_string(k),
                                  std::uint8_t(F_WIDOCZNY | F_AKTYWNY | (k % 2 ? F_ZAZNACZONY : 0))};
-    }
   }
-
- private:
-  element ostatni_;
-};
+}
 
 }  // namespace
 
@@ -175,6 +115,7 @@ class Sekcja56 : public QObject {
   void init() {
     glowne = otworz_glowne(folder.path(), skrypt);
     model = new sett_skryptowy;
+    model->sekcje = {56};
   }
   void cleanup() {
     if (!okno) delete model;  // not handed over
@@ -296,7 +237,7 @@ class Sekcja56 : public QObject {
   void usersListShowsEveryUserRow() {
     QFETCH(int, liczba);
     QFETCH(bool, przewija);
-    model->uzytkownicy(liczba);
+    uzytkownicy(*model, liczba);
     Tfr_sekcja_56* e = ekran_skryptowy();
     QVERIFY(e);
     auto* naglowek = e->findChild<QListWidget*>(QStringLiteral("cl_38010107c"));
@@ -320,9 +261,9 @@ class Sekcja56 : public QObject {
 
   // Every refresh builds the rows anew; the header keeps the captions of the last first row.
   void refreshRebuildsRowsFromModel() {
-    model->uzytkownicy(3);
+    uzytkownicy(*model, 3);
     Tfr_sekcja_56* e = ekran_skryptowy();
-    model->uzytkownicy(1);
+    uzytkownicy(*model, 1);
     model->elementy[prawo(1, 2)].flagi = F_WIDOCZNY;  // a right that cannot be granted
     e->odswiez();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -330,7 +271,7 @@ class Sekcja56 : public QObject {
     QVERIFY(!prawa(e, 2));
     QVERIFY(!link(e, 3));
     QVERIFY(!(prawa(e, 1)->item(1)->flags() & Qt::ItemIsEnabled));
-    model->uzytkownicy(0);
+    uzytkownicy(*model, 0);
     e->odswiez();
     auto* naglowek = e->findChild<QListWidget*>(QStringLiteral("cl_38010107c"));
     QVERIFY(naglowek->isHidden());
@@ -349,17 +290,17 @@ class Sekcja56 : public QObject {
     QFETCH(int, wiersz);
     QFETCH(int, pozycja);
     QFETCH(bool, czynna);
-    model->uzytkownicy(3);
+    uzytkownicy(*model, 3);
     if (!czynna) model->elementy[prawo(wiersz, pozycja)].flagi = F_WIDOCZNY;
     Tfr_sekcja_56* e = ekran_skryptowy();
     QListWidget* l = prawa(e, wiersz);
     nacisnij_pozycje(l, pozycja - 1);
     if (czynna)
-      QCOMPARE(model->nacisniete, std::vector<std::uint32_t>{prawo(wiersz, pozycja)});
+      QCOMPARE(model->nacisniete(), std::vector<std::uint32_t>{prawo(wiersz, pozycja)});
     else
-      QVERIFY(model->nacisniete.empty());
+      QVERIFY(model->nacisniete().empty());
     QCOMPARE(l->currentRow(), -1);
-    QVERIFY(model->kliki.empty());
+    QVERIFY(model->kliki().empty());
   }
 
   void pressOnNameSendsRowAndButton_data() {
@@ -371,17 +312,17 @@ class Sekcja56 : public QObject {
   void pressOnNameSendsRowAndButton() {
     QFETCH(int, przycisk);
     QFETCH(bool, inny);
-    model->uzytkownicy(2);
-    model->odpowiedz_kliku = 8;
+    uzytkownicy(*model, 2);
+    model->wynik_zdarzen = 8;
     model->menu = {"remove", "edit"};
     Tfr_sekcja_56* e = ekran_skryptowy();
     QTest::mouseClick(link(e, 2), Qt::MouseButton(przycisk));
-    QCOMPARE(model->kliki, (std::vector<std::pair<std::uint32_t, bool>>{{prawo(2, 0), inny}}));
+    QCOMPARE(model->kliki(), (std::vector<std::pair<std::uint32_t, bool>>{{prawo(2, 0), inny}}));
     QCOMPARE(skrypt->ile(rodzaj::menu_wyboru), 1);
   }
 
   void hoverOverNameWithSymbolBoldensEveryPiece() {
-    model->uzytkownicy(1);
+    uzytkownicy(*model, 1);
     model->elementy[prawo(1, 0)].tekst =
         "Ab\x19"
         "c";

@@ -15,7 +15,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <functional>
-#include <map>
 
 #include "binding/Obsluga_kontrolek.h"
 #include "glowne_testowe.h"
@@ -25,6 +24,7 @@
 #include "platform/konfiguracja.h"
 #include "platform/obsluga_myszy.h"
 #include "platform/uslugi_skryptowe.h"
+#include "sett_skryptowy.h"
 #include "uChild.h"
 #include "uMain.h"
 
@@ -40,94 +40,6 @@ constexpr std::uint32_t CISNIENIE = 0x36000030;   // barometric pressure, a numb
 constexpr std::uint32_t CZAS_LETNI = 0x36000032;  // daylight saving time, an option
 constexpr std::uint32_t PRZEWODNIK = 0x36000001;  // the guide text of the screen group
 constexpr std::uint32_t ZAKLADKI = 0x36000002;    // the page tabs, none in the wizard
-
-// A settings set that answers what the test wrote into it and counts what it was asked.
-class sett_skryptowy : public sett {
- public:
-  struct element {
-    std::string tekst{};
-    std::uint8_t flagi = WIDOCZNY_AKTYWNY;
-    std::string podpowiedz{};
-    std::vector<std::string> lista{};
-    std::uint8_t wybrany = 255;
-    std::string wartosc{};
-    std::string jednostka{};
-  };
-
-  std::map<std::uint32_t, element> elementy;
-  bajty lcd = bajty(160 * 80, 0);
-  std::vector<std::string> menu;
-  std::map<int, int> wyniki_komend;  // command byte -> action code, 0 when not listed
-  int wynik_importu = 0;
-
-  std::vector<int> komendy;
-  std::vector<bajty> importy;
-  int pytania = 0;    // descriptions and hints
-  int zdarzenia = 0;  // events of the controls
-
-  bajty stan_przyciskow(std::uint8_t& tryb) override {
-    tryb = 1;
-    return {};
-  }
-  bajty lista_sekcji() override { return {}; }
-  std::string opis_elementu(std::uint32_t adres, std::uint8_t& flagi) override {
-    ++pytania;
-    auto it = elementy.find(adres);
-    ostatni_ = it == elementy.end() ? element{.flagi = 0} : it->second;
-    flagi = ostatni_.flagi;
-    return ostatni_.tekst;
-  }
-  std::vector<std::string> lista_wyboru(std::uint8_t& indeks) override {
-    indeks = ostatni_.wybrany;
-    return ostatni_.lista;
-  }
-  std::string wartosc() override { return ostatni_.wartosc; }
-  std::string wartosc_jednostka(std::string& jednostka) override {
-    jednostka = ostatni_.jednostka;
-    return ostatni_.wartosc;
-  }
-  std::string wartosc_zaznaczenie(int& dlugosc, int& poczatek) override {
-    dlugosc = poczatek = 0;
-    return ostatni_.wartosc;
-  }
-  bajty obraz_lcd() override { return lcd; }
-  bajty lista_elementow() override { return {}; }
-  std::string podpowiedz(std::uint32_t adres) override {
-    ++pytania;
-    auto it = elementy.find(adres);
-    return it == elementy.end() ? std::string() : it->second.podpowiedz;
-  }
-  std::uint8_t komenda(std::uint8_t kod) override {
-    komendy.push_back(kod);
-    auto it = wyniki_komend.find(kod);
-    return std::uint8_t(it == wyniki_komend.end() ? 0 : it->second);
-  }
-  std::uint8_t klik(std::uint32_t, bool) override { return zdarzenie(); }
-  std::uint8_t nacisnij(std::uint32_t) override { return zdarzenie(); }
-  std::uint8_t wybierz(std::uint32_t, std::uint8_t) override { return zdarzenie(); }
-  std::uint8_t wpisz(std::uint32_t, const std::string&, int, int) override { return zdarzenie(); }
-  std::uint8_t klik_lcd(std::uint32_t, bool, std::uint8_t, std::uint8_t) override {
-    return zdarzenie();
-  }
-  std::uint8_t importuj(const bajty& plik) override {
-    importy.push_back(plik);
-    return std::uint8_t(wynik_importu);
-  }
-  std::vector<std::string> menu_kontekstowe() override { return menu; }
-  bajty zapisz() override { return {}; }
-  std::string raport() override { return {}; }
-  int typ_urzadzenia() override { return 6; }
-  int stan() override { return 0; }
-  bool zmieniony() override { return false; }
-  bool starsza_wersja() override { return false; }
-
- private:
-  std::uint8_t zdarzenie() {
-    ++zdarzenia;
-    return 0;
-  }
-  element ostatni_;
-};
 
 void usun_odlozone() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -300,7 +212,7 @@ class Wiazanie : public QObject {
     wiaz();
     QCOMPARE(skrypt->ile(rodzaj::blad), 1);
     QVERIFY(skrypt->zadane[0].tekst.contains(QLatin1Char('"') + nazwa + QLatin1Char('"')));
-    QCOMPARE(model->pytania, 0);
+    QCOMPARE(model->opisy + model->podpowiedzi, 0);
     QCOMPARE(kontrolka->toolTip(), QStringLiteral("bez zmian"));
   }
 
@@ -423,7 +335,8 @@ class Wiazanie : public QObject {
   }
 
   void hiddenElementChangesOnlyVisibility() {
-    el(0x36000030) = {.tekst = "nowy", .flagi = 0, .lista = {"x"}, .wybrany = 0, .wartosc = "nowa"};
+    el(0x36000030) = {
+        .tekst = "nowy", .flagi = 0, .lista_wyboru = {"x"}, .wybrany = 0, .wartosc = "nowa"};
     el(0x36000031) = el(0x36000030);
     el(0x36000032) = el(0x36000030);
     el(0x36000033) = el(0x36000030);
@@ -487,7 +400,7 @@ class Wiazanie : public QObject {
     QFETCH(int, wybrany);
     QFETCH(int, indeks);
     el(0x24000008) = {.tekst = "Jednostka",
-                      .lista = {"m\x18/h", "kg/h", "t/h"},
+                      .lista_wyboru = {"m\x18/h", "kg/h", "t/h"},
                       .wybrany = std::uint8_t(wybrany)};
     QComboBox* combo = dodaj<QComboBox>("dd_24000008d");
     QLabel* opis = dodaj<QLabel>("dl_24000008d");
@@ -504,7 +417,8 @@ class Wiazanie : public QObject {
   }
 
   void comboFlags() {
-    el(0x24000008) = {.tekst = "Jednostka", .flagi = F_WIDOCZNY, .lista = {"kg"}, .wybrany = 0};
+    el(0x24000008) = {
+        .tekst = "Jednostka", .flagi = F_WIDOCZNY, .lista_wyboru = {"kg"}, .wybrany = 0};
     QComboBox* combo = dodaj<QComboBox>("dd_24000008d");
     QLabel* opis = dodaj<QLabel>("dl_24000008d");
     wiaz_combo(combo);
@@ -547,8 +461,10 @@ class Wiazanie : public QObject {
   }
 
   void radioGroup() {
-    el(0x35000005) = {
-        .tekst = "Rodzaj", .flagi = WIDOCZNY_AKTYWNY, .lista = {"A", "B", "C"}, .wybrany = 2};
+    el(0x35000005) = {.tekst = "Rodzaj",
+                      .flagi = WIDOCZNY_AKTYWNY,
+                      .lista_wyboru = {"A", "B", "C"},
+                      .wybrany = 2};
     grupa_radiowa* grupa = dodaj<grupa_radiowa>("dd_35000005d");
     grupa->setEnabled(false);
     QSignalSpy klik(grupa, &grupa_radiowa::klik);
@@ -576,7 +492,7 @@ class Wiazanie : public QObject {
     el(0x22000007) = {.tekst = "Tryb",
                       .flagi = WIDOCZNY_AKTYWNY,
                       .podpowiedz = "Wybierz tryb",
-                      .lista = {"jeden", "~2", "trzy"},
+                      .lista_wyboru = {"jeden", "~2", "trzy"},
                       .wybrany = 2};
     QGroupBox* grupa = dodaj<QGroupBox>("dd_22000007d");
     std::vector<QAbstractButton*> czlonkowie;
@@ -939,7 +855,7 @@ class Wiazanie : public QObject {
     for (std::uint32_t a = 0x33000003; a <= 0x33000009; ++a)
       el(a) = {.tekst = "stary",
                .flagi = DO_EDYCJI,
-               .lista = {"stary"},
+               .lista_wyboru = {"stary"},
                .wybrany = 0,
                .wartosc = "stara"};
     kontrolki_zdarzenia k;
@@ -960,8 +876,11 @@ class Wiazanie : public QObject {
     wiaz_combo(k.combo);
     wiaz_radio(k.radio);
     for (std::uint32_t a = 0x33000003; a <= 0x33000009; ++a)
-      el(a) = {
-          .tekst = "nowy", .flagi = DO_EDYCJI, .lista = {"nowy"}, .wybrany = 0, .wartosc = "nowa"};
+      el(a) = {.tekst = "nowy",
+               .flagi = DO_EDYCJI,
+               .lista_wyboru = {"nowy"},
+               .wybrany = 0,
+               .wartosc = "nowa"};
     model->lcd[0] = 1;
     k.siatka = z_siatka ? siatka : nullptr;
     k.dodatkowa = z_dodatkowa ? dodatkowa : nullptr;
@@ -1120,10 +1039,10 @@ class Wiazanie : public QObject {
 
   void bindingRaisesNoEvents() {
     el(0x36000003) = {.tekst = "c", .flagi = WIDOCZNY_AKTYWNY | F_ZAZNACZONY};
-    el(0x36000004) = {.tekst = "d", .lista = {"a", "b"}, .wybrany = 1};
+    el(0x36000004) = {.tekst = "d", .lista_wyboru = {"a", "b"}, .wybrany = 1};
     el(0x36000005) = {.tekst = "e", .flagi = DO_EDYCJI, .wartosc = "5"};
-    el(0x36000006) = {.tekst = "r", .lista = {"a", "b"}, .wybrany = 1};
-    el(0x36000007) = {.tekst = "g", .lista = {"a", "b"}, .wybrany = 0};
+    el(0x36000006) = {.tekst = "r", .lista_wyboru = {"a", "b"}, .wybrany = 1};
+    el(0x36000007) = {.tekst = "g", .lista_wyboru = {"a", "b"}, .wybrany = 0};
     QCheckBox* check = dodaj<QCheckBox>("cc_36000003c");
     QComboBox* combo = dodaj<QComboBox>("dd_36000004d");
     QLineEdit* edit = dodaj<QLineEdit>("ee_36000005e");
@@ -1141,7 +1060,7 @@ class Wiazanie : public QObject {
     QVERIFY(check->isChecked() && combo->currentIndex() == 1 && edit->text() == "5" &&
             radio->indeks() == 1 && czlonek->isChecked());
     for (QSignalSpy* s : {&s1, &s2, &s3, &s4, &s5}) QCOMPARE(s->count(), 0);
-    QCOMPARE(model->zdarzenia, 0);
+    QCOMPARE(model->zdarzenia.size(), std::size_t(0));
   }
 
   // A handler may re-bind the very control whose event it handles: the labels and buttons that
@@ -1169,7 +1088,7 @@ class Wiazanie : public QObject {
     QVERIFY(!symbol);
     QVERIFY(ramka->findChild<QLabel*>(QStringLiteral("bb_29000004b_3")));
 
-    el(0x36000006) = {.tekst = "r", .lista = {"a", "b"}, .wybrany = 0};
+    el(0x36000006) = {.tekst = "r", .lista_wyboru = {"a", "b"}, .wybrany = 0};
     grupa_radiowa* radio = dodaj<grupa_radiowa>("dd_36000006d");
     wiaz_radio(radio);
     connect(radio, &grupa_radiowa::klik, this, [&] {
