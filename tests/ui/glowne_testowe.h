@@ -5,11 +5,16 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QtTest>
 #include <memory>
 
+#include "Ujezykwersje.h"
 #include "platform/konfiguracja.h"
 #include "platform/uslugi_skryptowe.h"
+#include "teksty/teksty_programu.h"
+#include "uChild.h"
 #include "uMain.h"
 
 inline void pisz(const QString& sciezka, const QByteArray& tresc) {
@@ -32,4 +37,18 @@ inline std::unique_ptr<TfrMain> otworz_glowne(const QString& folder, uslugi_skry
   glowne->show();
   skrypt->zadane.clear();
   return glowne;
+}
+
+// Closes the main window without a question: every set counts as saved, windows given up by
+// their screens go first, and the language is back at the default for the next test.
+inline void zamknij_glowne(std::unique_ptr<TfrMain>& glowne) {
+  if (glowne)
+    for (QMdiSubWindow* o : glowne->obszar()->subWindowList())
+      if (auto* d = qobject_cast<TfrChild*>(o->widget())) {
+        d->ustawienia->zapisz();
+        d->niezapisany = false;
+      }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  glowne.reset();
+  nr_jezyka = JEZYK_DOMYSLNY;
 }

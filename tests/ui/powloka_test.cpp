@@ -71,15 +71,7 @@ class Powloka : public QObject {
 
  private slots:
   void init() { otworz_glowne(); }
-  void cleanup() {
-    // Nothing is asked on the way out.
-    for (auto* o : okna())
-      if (auto* d = qobject_cast<TfrChild*>(o->widget())) {
-        d->ustawienia->zapisz();
-        d->niezapisany = false;
-      }
-    glowne.reset();
-  }
+  void cleanup() { zamknij_glowne(glowne); }
 
   void withoutWindowsFileMenusAreOffAndToolBarsHidden() {
     QVERIFY(!akcja("MPK_02")->isEnabled());

@@ -121,14 +121,7 @@ class Sekcja56 : public QObject {
     if (!okno) delete model;  // not handed over
     okno.reset();
     model = nullptr;
-    for (QMdiSubWindow* o : glowne->obszar()->subWindowList())
-      if (auto* d = qobject_cast<TfrChild*>(o->widget())) {
-        d->ustawienia->zapisz();  // nothing is asked on the way out
-        d->niezapisany = false;
-      }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    glowne.reset();
-    nr_jezyka = JEZYK_DOMYSLNY;
+    zamknij_glowne(glowne);
   }
 
   void group11OfNewSetShowsUsersScreenWithoutUsers() {

@@ -120,16 +120,7 @@ class Sekcja6x : public QObject {
     QVERIFY(ekran_nowego_k740());
     skrypt->zadane.clear();
   }
-  void cleanup() {
-    for (QMdiSubWindow* o : glowne->obszar()->subWindowList())
-      if (auto* d = qobject_cast<TfrChild*>(o->widget())) {
-        d->ustawienia->zapisz();  // nothing is asked on the way out
-        d->niezapisany = false;
-      }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    glowne.reset();
-    nr_jezyka = JEZYK_DOMYSLNY;
-  }
+  void cleanup() { zamknij_glowne(glowne); }
 
   void dialogsAreLaidOutAndCaptioned_data() {
     QTest::addColumn<QString>("przycisk");
