@@ -2,6 +2,7 @@
 
 // One line per screen, in section order, as the screens are built:
 //   void zarejestruj_sekcje_NN();  ...  zarejestruj_sekcje_NN();
+void zarejestruj_sekcje_49();
 void zarejestruj_sekcje_55();
 void zarejestruj_sekcje_56();
 void zarejestruj_sekcje_60();
@@ -10,6 +11,7 @@ void zarejestruj_sekcje_62();
 
 void zarejestruj_ekrany() {
   static const bool zarejestrowane = [] {
+    zarejestruj_sekcje_49();
     zarejestruj_sekcje_55();
     zarejestruj_sekcje_56();
     zarejestruj_sekcje_60();
