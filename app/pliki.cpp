@@ -12,6 +12,7 @@
 #include "Paliwo_R740_new.h"
 #include "Paliwo_R740_plik.h"
 #include "Ujezykwersje.h"
+#include "platform/czytanie_pliku.h"
 #include "uChild.h"
 #include "uMain.h"
 
@@ -37,21 +38,6 @@ QString bez_akceleratora(QString t) {
 
 bajty na_bajty(const QByteArray& b) {
   return bajty(b.begin(), b.end());
-}
-
-// The whole file, or nothing after the platform's error.
-std::optional<QByteArray> czytaj_plik(QWidget* okno, const QString& sciezka) {
-  QFile plik(sciezka);
-  if (!plik.open(QIODevice::ReadOnly)) {
-    uslugi().blad(okno, TfrMain::tytul_aplikacji(), plik.errorString());
-    return std::nullopt;
-  }
-  QByteArray tresc = plik.readAll();
-  if (plik.error() != QFileDevice::NoError) {
-    uslugi().blad(okno, TfrMain::tytul_aplikacji(), plik.errorString());
-    return std::nullopt;
-  }
-  return tresc;
 }
 
 // Written whole or not at all: a failed write leaves the old file as it was.
@@ -138,7 +124,7 @@ void TfrMain::OtworzPlikClick() {
   const auto wybor = uslugi().plik_otworz(this, dialog_ustawien_);
   if (!wybor) return;
   dialog_ustawien_.indeks_filtra = wybor->indeks_filtra;
-  const auto tresc = czytaj_plik(this, wybor->sciezka);
+  const auto tresc = czytaj_caly_plik(this, wybor->sciezka);
   if (!tresc) return;
   if (tresc->isEmpty()) return komunikat(TEKST_PUSTY_PLIK);
   auto ustawienia = wczytaj_ustawienia(na_bajty(*tresc));
@@ -154,7 +140,7 @@ void TfrMain::OtworzRejestrUstClick() {
   const auto wybor = uslugi().plik_otworz(this, dialog_rejestru_);
   if (!wybor) return;
   dialog_rejestru_.indeks_filtra = wybor->indeks_filtra;
-  const auto tresc = czytaj_plik(this, wybor->sciezka);
+  const auto tresc = czytaj_caly_plik(this, wybor->sciezka);
   if (!tresc) return;
   qint64 offset = 0, dlugosc = 0;
   QString opis;

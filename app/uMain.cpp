@@ -18,6 +18,7 @@
 
 #include "Oprog.h"
 #include "Ujezykwersje.h"
+#include "binding/co_dalej.h"
 #include "ekrany.h"
 #include "platform/komunikaty_urzadzenia.h"
 #include "platform/wyglad.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr int PIERWSZA_GRUPA = 4, OSTATNIA_GRUPA = 14;
-constexpr int CD_NIC = 0, CD_PRZEBUDUJ = 3;
 
 // Settings-file extension by UI language.
 const char* const rozszerzenia[] = {"ust", "set", "par", "ein", "set", "set"};
@@ -309,8 +309,8 @@ void TfrMain::menu_klik(int kod) {
     if (pole && pole->hasFocus()) emit pole->editingFinished();
   if (!okno) return;
   const int co_robic = okno->ustawienia->komenda(std::uint8_t(kod));
-  if (co_robic == CD_NIC) return;
-  if (co_robic == CD_PRZEBUDUJ) {
+  if (co_robic == cd_odswiez) return;
+  if (co_robic == cd_przebuduj) {
     okno->usun_ramki();
     okno->utworz_ramki(okno->ustawienia->lista_sekcji());
     std::uint8_t tryb = 0;

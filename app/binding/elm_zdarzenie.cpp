@@ -2,13 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
 #include "binding/Obsluga_kontrolek.h"
+#include "platform/czytanie_pliku.h"
 #include "platform/grupa_radiowa.h"
 #include "platform/uslugi_ui.h"
 #include "uChild.h"
@@ -56,33 +56,17 @@ void wiaz_wybory(const kontrolki& k) {
 }
 
 int menu_kontekstowe(QPointer<TfrChild> okno, const kontrolki& k) {
-  QStringList pozycje;
-  for (const std::string& p : okno->ustawienia->menu_kontekstowe())
-    pozycje << QString::fromStdString(p);
-  const std::optional<int> wybor = uslugi().menu_wyboru(okno, pozycje);
-  if (!okno || !wybor || *wybor < 0 || *wybor >= pozycje.size() ||
-      *wybor >= NAJWIECEJ_POZYCJI_KONTEKSTU)
-    return cd_odswiez;
+  const std::optional<int> wybor =
+      wybor_z_menu_kontekstowego(okno, okno->ustawienia->menu_kontekstowe());
+  if (!okno || !wybor) return cd_odswiez;
   const int nastepny = okno->ustawienia->komenda(std::uint8_t(KOMENDA_KONTEKST + *wybor));
   return rozdziel(okno, nastepny, k);
 }
 
 int import_pliku(QPointer<TfrChild> okno, const kontrolki& k) {
-  opcje_pliku opcje;
-  opcje.filtry = QStringList{QStringLiteral("(*.txt)")};
-  opcje.domyslne_rozszerzenie = QStringLiteral("txt");
-  opcje.folder = QStringLiteral(".");
-  const std::optional<wybrany_plik> wybrany = uslugi().plik_otworz(okno, opcje);
-  if (!okno || !wybrany) return cd_odswiez;
-  QFile plik(wybrany->sciezka);
-  QByteArray tresc;
-  if (plik.open(QIODevice::ReadOnly)) tresc = plik.readAll();
-  if (plik.error() != QFileDevice::NoError) {
-    // Nothing half read reaches the model.
-    uslugi().blad(okno, TfrMain::tytul_aplikacji(), plik.errorString());
-    return cd_odswiez;
-  }
-  const int nastepny = okno->ustawienia->importuj(bajty(tresc.begin(), tresc.end()));
+  const std::optional<QByteArray> tresc = plik_do_importu(okno);
+  if (!okno || !tresc) return cd_odswiez;
+  const int nastepny = okno->ustawienia->importuj(bajty(tresc->begin(), tresc->end()));
   return rozdziel(okno, nastepny, k);
 }
 
@@ -133,4 +117,25 @@ int rozdziel(QPointer<TfrChild> okno, int kod, const kontrolki& k) {
 
 int elm_zdarzenie(TfrChild* wlasciciel, int kod, const kontrolki_zdarzenia& k) {
   return rozdziel(wlasciciel, kod, kontrolki(k));
+}
+
+std::optional<int> wybor_z_menu_kontekstowego(QWidget* rodzic,
+                                              const std::vector<std::string>& pozycje) {
+  QStringList teksty;
+  for (const std::string& p : pozycje) teksty << QString::fromStdString(p);
+  const std::optional<int> wybor = uslugi().menu_wyboru(rodzic, teksty);
+  // 128 + n must stay a context command: from 127 on it would reach the close command.
+  if (!wybor || *wybor < 0 || *wybor >= teksty.size() || *wybor >= NAJWIECEJ_POZYCJI_KONTEKSTU)
+    return std::nullopt;
+  return wybor;
+}
+
+std::optional<QByteArray> plik_do_importu(QWidget* rodzic) {
+  opcje_pliku opcje;
+  opcje.filtry = QStringList{QStringLiteral("(*.txt)")};
+  opcje.domyslne_rozszerzenie = QStringLiteral("txt");
+  opcje.folder = QStringLiteral(".");
+  const std::optional<wybrany_plik> wybrany = uslugi().plik_otworz(rodzic, opcje);
+  if (!wybrany) return std::nullopt;
+  return czytaj_caly_plik(rodzic, wybrany->sciezka);
 }

@@ -3,6 +3,11 @@
 // handed back to the screen's after-event step.
 #pragma once
 
+#include <QByteArray>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "binding/co_dalej.h"
 
 class QCheckBox;
@@ -42,3 +47,12 @@ struct kontrolki_zdarzenia {
 // dialog, each followed by the dispatch of the code the model gives next. Any other code is
 // reported to the user and gives 0.
 int elm_zdarzenie(TfrChild* wlasciciel, int kod, const kontrolki_zdarzenia& kontrolki = {});
+
+// The two questions the model's answers 8 and 9 put to the user, for screens and section dialogs
+// alike. The caller sends the answer to its own settings set, once it knows the set still exists.
+// The item chosen from the model's context menu, or nothing when the menu closed unchosen or the
+// choice cannot be sent as a command.
+std::optional<int> wybor_z_menu_kontekstowego(QWidget* rodzic,
+                                              const std::vector<std::string>& pozycje);
+// The text file chosen for an import, read whole; nothing when cancelled or unreadable (reported).
+std::optional<QByteArray> plik_do_importu(QWidget* rodzic);

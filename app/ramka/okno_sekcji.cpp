@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -144,29 +143,15 @@ void okno_sekcji::elm_zdarzenie_okna(int kod, const kontrolki_okna& k) {
 
 void okno_sekcji::menu_kontekstowe(const kontrolki_okna& k) {
   if (!ustawienia) return;
-  QStringList pozycje;
-  for (const std::string& p : ustawienia->menu_kontekstowe()) pozycje << QString::fromStdString(p);
-  const std::optional<int> wybor = uslugi().menu_wyboru(this, pozycje);
-  if (!wybor || *wybor < 0 || *wybor >= pozycje.size() || *wybor >= NAJWIECEJ_POZYCJI_KONTEKSTU)
-    return;
+  const std::optional<int> wybor = wybor_z_menu_kontekstowego(this, ustawienia->menu_kontekstowe());
+  if (!wybor) return;
   elm_zdarzenie_okna(ustawienia->komenda(std::uint8_t(KOMENDA_KONTEKST + *wybor)), k);
 }
 
 void okno_sekcji::import_pliku(const kontrolki_okna& k) {
   if (!ustawienia) return;
-  opcje_pliku opcje;
-  opcje.filtry = QStringList{QStringLiteral("(*.txt)")};
-  opcje.domyslne_rozszerzenie = QStringLiteral("txt");
-  opcje.folder = QStringLiteral(".");
-  const std::optional<wybrany_plik> wybrany = uslugi().plik_otworz(this, opcje);
-  if (!wybrany) return;
-  QFile plik(wybrany->sciezka);
-  QByteArray tresc;
-  if (plik.open(QIODevice::ReadOnly)) tresc = plik.readAll();
-  if (plik.error() != QFileDevice::NoError) {
-    // Nothing half read reaches the model; the dialog stays open.
-    uslugi().blad(this, TfrMain::tytul_aplikacji(), plik.errorString());
-    return;
-  }
-  elm_zdarzenie_okna(ustawienia->importuj(bajty(tresc.begin(), tresc.end())), k);
+  // The dialog stays open when nothing is imported.
+  const std::optional<QByteArray> tresc = plik_do_importu(this);
+  if (!tresc) return;
+  elm_zdarzenie_okna(ustawienia->importuj(bajty(tresc->begin(), tresc->end())), k);
 }

@@ -2,13 +2,12 @@
 
 #include <cstdio>
 
+#include "model/bajty_le.h"
+
 namespace {
 constexpr std::size_t NAGLOWEK_DATY = 7;  // the header length when only the date follows it
 constexpr char PIERWSZY_ZNAK_K740 = 'K';  // of the K740 version name
 
-std::uint16_t czytaj16(const std::uint8_t* b) {
-  return std::uint16_t(b[0] | (b[1] << 8));
-}
 }  // namespace
 
 rejestr_ustawien czytaj_rejestr(const std::uint8_t* dane, std::size_t rozmiar) {

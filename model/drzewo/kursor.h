@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "bajty_le.h"
+
 class Kursor {
  public:
   // A fixed buffer of which the first `zapisywalne` bytes may be read and written.
@@ -43,10 +45,10 @@ class Kursor {
   void bajt(std::uint8_t& b, bool zapis) { przenies(&b, 1, zapis); }
   // Multi-byte values are little-endian in the image, whatever the host.
   void slowo32(std::uint32_t& v, bool zapis) {
-    std::uint8_t b[4] = {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16),
-                         std::uint8_t(v >> 24)};
+    std::uint8_t b[4];
+    pisz32(b, v);
     przenies(b, 4, zapis);
-    if (!zapis) v = b[0] | (b[1] << 8) | (b[2] << 16) | (std::uint32_t(b[3]) << 24);
+    if (!zapis) v = czytaj32(b);
   }
   void liczba(float& f, bool zapis) {
     std::uint32_t v;

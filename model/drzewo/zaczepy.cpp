@@ -2,6 +2,7 @@
 // objects register in the settings set; until a value has its object, it belongs to no system.
 #include "drzewo/zaczepy.h"
 
+#include "bajty_le.h"
 #include "jednostki/jednostki.h"
 #include "media/media.h"
 #include "sett_fp3.h"
@@ -87,7 +88,7 @@ bool wpis_w_bazie(bool charakterystyki, std::uint8_t n, wpis_bazy& wpis) {
   wpis.nazwa = (charakterystyki ? u.nazwy_charakterystyk : u.nazwy_mediow)[n].data();
   wpis.id = (charakterystyki ? u.id_charakterystyk : u.id_mediow)[n];
   const auto a = adres_rekordu(wpis.id);
-  wpis.dlugosc = a ? std::uint32_t(u.pamiec_mediow[*a + 2] | u.pamiec_mediow[*a + 3] << 8) : 0;
+  wpis.dlugosc = a ? czytaj16(u.pamiec_mediow.data() + *a + 2) : 0;
   return true;
 }
 

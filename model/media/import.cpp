@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "bajty_le.h"
 #include "jednostki/jednostki.h"
 #include "lcd/lcd.h"
 #include "media/media.h"
@@ -256,18 +257,13 @@ class parser {
   bool medium_, imperialne_;
 };
 
-void pisz16(std::uint8_t* p, std::size_t x) {
-  p[0] = std::uint8_t(x);
-  p[1] = std::uint8_t(x >> 8);
-}
-
 void pisz_tabele(std::uint8_t*& p, const std::vector<para_liczb>& pary) {
-  pisz16(p, pary.size());
+  pisz16(p, std::uint32_t(pary.size()));
   p += 2;
   for (const auto& [a, b] : pary)
     for (float f : {a, b}) {
-      const auto bity = std::bit_cast<std::uint32_t>(f);
-      for (int k = 0; k < 4; ++k) *p++ = std::uint8_t(bity >> (8 * k));
+      pisz_float(p, f);
+      p += 4;
     }
 }
 

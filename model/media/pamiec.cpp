@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "bajty_le.h"
 #include "drzewo/zaczepy.h"
 #include "jednostki/jednostki.h"
 #include "media/media.h"
@@ -21,15 +22,6 @@ constexpr int TEKST_WYBIERZ_MEDIUM = 326, TEKST_WODA = 327, TEKST_NOWE_MEDIUM = 
 constexpr int TEKST_LINIOWA = 471, TEKST_PIERWIASTKOWA = 472, TEKST_Z_PLIKU = 473;
 constexpr int TEKST_USUN = 727;
 constexpr int TEKST_MEDIUM_W_UZYCIU = 659, TEKST_CHARAKTERYSTYKA_W_UZYCIU = 660;
-
-std::uint16_t czytaj16(const std::uint8_t* p) {
-  return std::uint16_t(p[0] | (p[1] << 8));
-}
-
-float czytaj_float(const std::uint8_t* p) {
-  return std::bit_cast<float>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
-                              std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
-}
 
 bool czy_medium(const std::uint8_t* rekord) {
   return rekord[18] != 0 || rekord[19] != 0;

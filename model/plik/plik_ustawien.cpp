@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "bajty_le.h"
 #include "plik/crc.h"
 #include "sett_fp3.h"
 
@@ -9,15 +10,6 @@ namespace {
 constexpr std::uint32_t DOMYSLNY_KOD_ADMINISTRATORA = 0;
 constexpr std::uint32_t DOMYSLNY_KOD_DOSTEPU = 3846258;
 constexpr std::size_t ROZMIAR_WPISU_UZYTKOWNIKA = 15;
-
-void pisz24(std::uint8_t* b, std::uint32_t v) {
-  b[0] = std::uint8_t(v);
-  b[1] = std::uint8_t(v >> 8);
-  b[2] = std::uint8_t(v >> 16);
-}
-std::uint32_t czytaj24(const std::uint8_t* b) {
-  return b[0] | (b[1] << 8) | (std::uint32_t(b[2]) << 16);
-}
 }  // namespace
 
 const wpis_wersji tabela_wersji[] = {
@@ -36,15 +28,13 @@ std::array<std::uint8_t, ROZMIAR_BLOKU_UZYTKOWNIKOW> pakuj_uzytkownikow(const se
     std::uint8_t* w = b.data() + i * ROZMIAR_WPISU_UZYTKOWNIKA;
     std::memcpy(w, u.uzytkownicy[i].nazwa, 10);
     pisz24(w + 10, u.uzytkownicy[i].kod);
-    w[13] = std::uint8_t(u.uzytkownicy[i].prawa);
-    w[14] = std::uint8_t(u.uzytkownicy[i].prawa >> 8);
+    pisz16(w + 13, u.uzytkownicy[i].prawa);  // the file keeps the low 16 bits
   }
   pisz24(b.data() + 375, u.kod_administratora);
   pisz24(b.data() + 378, u.kod_dostepu);
   std::memcpy(b.data() + 381, u.blok_adm.data(), ROZMIAR_BLOKU_ADM);
   const std::uint16_t suma = std::uint16_t(crc16(b.data(), 392) + SKLADNIK_SUMY_UZYTKOWNIKOW);
-  b[392] = std::uint8_t(suma);
-  b[393] = std::uint8_t(suma >> 8);
+  pisz16(b.data() + 392, suma);
   return b;
 }
 
@@ -53,7 +43,7 @@ void rozpakuj_uzytkownikow(sett_fp3& u, const std::uint8_t* b) {
     const std::uint8_t* w = b + i * ROZMIAR_WPISU_UZYTKOWNIKA;
     std::memcpy(u.uzytkownicy[i].nazwa, w, 10);
     u.uzytkownicy[i].kod = czytaj24(w + 10);
-    u.uzytkownicy[i].prawa = w[13] | (w[14] << 8);
+    u.uzytkownicy[i].prawa = czytaj16(w + 13);
   }
   u.kod_administratora = czytaj24(b + 375);
   u.kod_dostepu = czytaj24(b + 378);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "bajty_le.h"
 #include "plik/crc.h"
 #include "plik/plik_ustawien.h"
 #include "sett_fp3.h"
@@ -18,10 +19,6 @@ const wpis_wersji* znajdz_wersje(const std::string& nazwa) {
   for (const wpis_wersji* w = tabela_wersji; w->nazwa; ++w)
     if (nazwa == w->nazwa) return w;
   return nullptr;
-}
-
-std::uint16_t czytaj16(const bajty& b, std::size_t i) {
-  return std::uint16_t(b[i] | (b[i + 1] << 8));
 }
 
 std::unique_ptr<sett> odmowa(int tekst_id) {
@@ -53,7 +50,7 @@ std::unique_ptr<sett> wczytaj_ustawienia(bajty plik) {
     if (!wersja) return odmowa(blad);
   }
 
-  const std::size_t l = czytaj16(plik, n + 2);
+  const std::size_t l = czytaj16(plik.data() + n + 2);
   if (l % BLOK_MEDIOW != 0 || l > ROZMIAR_PAMIECI_MEDIOW ||
       plik.size() != n + STALA_CZESC_PLIKU + l ||
       plik.size() - n - 400 - l != wersja->rozmiar_obrazu)
@@ -63,14 +60,14 @@ std::unique_ptr<sett> wczytaj_ustawienia(bajty plik) {
   std::uint16_t suma_mediow = 0xFFFF;
   for (std::size_t b = 0; b < l / BLOK_MEDIOW; ++b)
     suma_mediow = crc16(media + b * BLOK_MEDIOW, BLOK_MEDIOW, suma_mediow);
-  if (suma_mediow != czytaj16(plik, n + 4 + l)) return odmowa(blad);
+  if (suma_mediow != czytaj16(plik.data() + n + 4 + l)) return odmowa(blad);
 
   const std::uint8_t* blok = plik.data() + n + 6 + l;
   const std::uint8_t* obraz = blok + ROZMIAR_BLOKU_UZYTKOWNIKOW;
   const std::uint16_t suma_uzytkownikow =
       std::uint16_t(crc16(blok, 392) + SKLADNIK_SUMY_UZYTKOWNIKOW);
-  if (suma_obrazu(obraz, wersja->dodatek_sumy) != czytaj16(plik, plik.size() - 2) ||
-      suma_uzytkownikow != std::uint16_t(blok[392] | (blok[393] << 8)))
+  if (suma_obrazu(obraz, wersja->dodatek_sumy) != czytaj16(plik.data() + plik.size() - 2) ||
+      suma_uzytkownikow != czytaj16(blok + 392))
     return odmowa(blad);
 
   int typ = wersja->typ;

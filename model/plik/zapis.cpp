@@ -1,4 +1,5 @@
 // Writing a settings set to bytes.
+#include "bajty_le.h"
 #include "plik/crc.h"
 #include "plik/plik_ustawien.h"
 #include "sett_fp3.h"
@@ -15,8 +16,7 @@ bajty sett_fp3::zapisz() {
   oznacz_zapisany();
   const std::string nazwa = nazwa_wersji();
   const std::uint16_t suma = suma_obrazu(obraz_ustawien.data(), dodatek_wersji(nazwa.c_str()));
-  obraz_ustawien[ROZMIAR_OBRAZU - 2] = std::uint8_t(suma);
-  obraz_ustawien[ROZMIAR_OBRAZU - 1] = std::uint8_t(suma >> 8);
+  pisz16(obraz_ustawien.data() + ROZMIAR_OBRAZU - 2, suma);
 
   const std::uint8_t* nazwa_bajty = reinterpret_cast<const std::uint8_t*>(nazwa.data());
   const std::uint8_t kontrolny =
