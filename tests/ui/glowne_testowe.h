@@ -2,6 +2,7 @@
 // language with scripted services answering for the user.
 #pragma once
 
+#include <QAction>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -51,4 +52,36 @@ inline void zamknij_glowne(std::unique_ptr<TfrMain>& glowne) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   glowne.reset();
   nr_jezyka = JEZYK_DOMYSLNY;
+}
+
+// The screen of class T among the screens of the main window's active settings window.
+template <class T>
+T* ekran_aktywnego(const TfrMain& glowne) {
+  TfrChild* w = glowne.aktywne();
+  if (!w) return nullptr;
+  for (QWidget* r : w->ramki)
+    if (auto* e = qobject_cast<T*>(r)) return e;
+  return nullptr;
+}
+
+// A new K740 set past its wizard, showing screen group `grupa` (1-11): its screen of class T.
+template <class T>
+T* ekran_nowego_k740(TfrMain& glowne, int grupa) {
+  constexpr int KONIEC_KREATORA = 2, PIERWSZA_GRUPA = 4;  // tool-bar commands
+  glowne.findChild<QAction*>(QStringLiteral("MPK_11"))->trigger();
+  glowne.menu_klik(KONIEC_KREATORA);
+  glowne.menu_klik(PIERWSZA_GRUPA - 1 + grupa);
+  return ekran_aktywnego<T>(glowne);
+}
+
+// A settings window of its own over `model` (handed over to it), showing the screen of `sekcja`.
+template <class T>
+T* ekran_skryptowy(TfrMain& glowne, std::unique_ptr<TfrChild>& okno, sett* model, int sekcja,
+                   QSize rozmiar) {
+  okno =
+      std::make_unique<TfrChild>(&glowne, 0, QStringLiteral("K740"), std::unique_ptr<sett>(model));
+  okno->resize(rozmiar);
+  okno->show();
+  okno->utworz_ramki({std::uint8_t(sekcja)});
+  return okno->ramki.empty() ? nullptr : qobject_cast<T*>(okno->ramki[0]);
 }

@@ -33,8 +33,6 @@ using rodzaj = uslugi_skryptowe::rodzaj;
 
 constexpr std::uint32_t MEDIA = 0x37000003, CHARAKTERYSTYKI = 0x37000005;
 constexpr int CALA_PAMIEC = 65472;
-constexpr int GRUPA_10 = 13;  // the tool-bar command of the screen group
-constexpr int KONIEC_KREATORA = 2;
 
 // Column `pole` (from 1) of the entry in row `wiersz` of a list.
 std::uint32_t pole(std::uint32_t lista, int wiersz, int pole) {
@@ -65,23 +63,9 @@ class Sekcja55 : public QObject {
 
   void otworz_glowne(int jezyk) { glowne = ::otworz_glowne(folder.path(), skrypt, jezyk); }
   // A new K740 set past its wizard, showing screen group 10.
-  Tfr_sekcja_55* ekran_nowego_k740() {
-    glowne->findChild<QAction*>(QStringLiteral("MPK_11"))->trigger();
-    glowne->menu_klik(KONIEC_KREATORA);
-    glowne->menu_klik(GRUPA_10);
-    TfrChild* w = glowne->aktywne();
-    if (!w) return nullptr;
-    for (QWidget* r : w->ramki)
-      if (auto* e = qobject_cast<Tfr_sekcja_55*>(r)) return e;
-    return nullptr;
-  }
+  Tfr_sekcja_55* ekran_nowego_k740() { return ::ekran_nowego_k740<Tfr_sekcja_55>(*glowne, 10); }
   Tfr_sekcja_55* ekran_skryptowy() {
-    okno = std::make_unique<TfrChild>(glowne.get(), 0, QStringLiteral("K740"),
-                                      std::unique_ptr<sett>(model));
-    okno->resize(900, 700);
-    okno->show();
-    okno->utworz_ramki({55});
-    return okno->ramki.empty() ? nullptr : qobject_cast<Tfr_sekcja_55*>(okno->ramki[0]);
+    return ::ekran_skryptowy<Tfr_sekcja_55>(*glowne, okno, model, 55, QSize(900, 700));
   }
   static siatka* lista(QWidget* e, const char* nazwa) {
     return e->findChild<siatka*>(QLatin1String(nazwa));

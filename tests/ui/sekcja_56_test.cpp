@@ -35,8 +35,6 @@ using rodzaj = uslugi_skryptowe::rodzaj;
 
 constexpr std::uint32_t WIERSZE = 0x38000007;
 constexpr std::uint32_t NOWY_UZYTKOWNIK = 0x38000008, HASLO_ADMINISTRATORA = 0x38000006;
-constexpr int GRUPA_11 = 14;  // the tool-bar command of the screen group
-constexpr int KONIEC_KREATORA = 2;
 
 QString komenda(int k) {
   return QStringLiteral("cc_38000") + QString::number(k) + QStringLiteral("03c");
@@ -71,23 +69,9 @@ class Sekcja56 : public QObject {
   QString plik(const QString& nazwa) const { return folder.filePath(nazwa); }
 
   // A new K740 set past its wizard, showing screen group 11.
-  Tfr_sekcja_56* ekran_nowego_k740() {
-    glowne->findChild<QAction*>(QStringLiteral("MPK_11"))->trigger();
-    glowne->menu_klik(KONIEC_KREATORA);
-    glowne->menu_klik(GRUPA_11);
-    TfrChild* w = glowne->aktywne();
-    if (!w) return nullptr;
-    for (QWidget* r : w->ramki)
-      if (auto* e = qobject_cast<Tfr_sekcja_56*>(r)) return e;
-    return nullptr;
-  }
+  Tfr_sekcja_56* ekran_nowego_k740() { return ::ekran_nowego_k740<Tfr_sekcja_56>(*glowne, 11); }
   Tfr_sekcja_56* ekran_skryptowy() {
-    okno = std::make_unique<TfrChild>(glowne.get(), 0, QStringLiteral("K740"),
-                                      std::unique_ptr<sett>(model));
-    okno->resize(800, 560);
-    okno->show();
-    okno->utworz_ramki({56});
-    return okno->ramki.empty() ? nullptr : qobject_cast<Tfr_sekcja_56*>(okno->ramki[0]);
+    return ::ekran_skryptowy<Tfr_sekcja_56>(*glowne, okno, model, 56, QSize(800, 560));
   }
   // The live screen of the active window: every refresh may have rebuilt it.
   Tfr_sekcja_56* ekran() const {

@@ -26,8 +26,6 @@
 namespace {
 using rodzaj = uslugi_skryptowe::rodzaj;
 
-constexpr int GRUPA_11 = 14;  // the tool-bar command of the screen group
-constexpr int KONIEC_KREATORA = 2;
 const QString DODAJ_UZYTKOWNIKA = QStringLiteral("gg_38000008g");
 const QString HASLO_ADMINISTRATORA = QStringLiteral("gg_38000006g");
 const QString LINK_1 = QStringLiteral("bb_38010007b");
@@ -74,12 +72,7 @@ class Sekcja6x : public QObject {
   QString plik(const QString& nazwa) const { return folder.filePath(nazwa); }
 
   // A new K740 set past its wizard, showing its users and rights screen.
-  bool ekran_nowego_k740() {
-    glowne->findChild<QAction*>(QStringLiteral("MPK_11"))->trigger();
-    glowne->menu_klik(KONIEC_KREATORA);
-    glowne->menu_klik(GRUPA_11);
-    return ekran() != nullptr;
-  }
+  bool ekran_nowego_k740() { return ::ekran_nowego_k740<Tfr_sekcja_56>(*glowne, 11) != nullptr; }
   Tfr_sekcja_56* ekran() const {
     TfrChild* w = glowne->aktywne();
     return w ? w->findChild<Tfr_sekcja_56*>() : nullptr;
