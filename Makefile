@@ -1,11 +1,13 @@
 # Set-up, build and test on a Debian 12 machine: `make run` or `make test`.
-PACKAGES := g++ cmake make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            fonts-dejavu-core xvfb xauth clang libclang-rt-14-dev
+PACKAGES := g++ cmake make qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev \
+            libbenchmark-dev fonts-dejavu-core xvfb xauth clang libclang-rt-14-dev locales
+# A locale with a decimal comma, so that the tests can show numbers do not follow the process locale.
+COMMA_LOCALE := pl_PL
 JOBS ?= $(shell nproc)
 BUILD := build
 BUILD_ASAN := build-asan
 
-.PHONY: all deps build build-asan run test test-main test-asan clean format
+.PHONY: all deps build build-program build-asan run test test-main test-asan clean format
 
 all: build
 
@@ -18,18 +20,28 @@ deps:
 	  echo "Installing:$$missing"; \
 	  $$sudo apt-get update -q && DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y -q $$missing; \
 	fi
+	@locale -a 2>/dev/null | grep -qix '$(COMMA_LOCALE).utf8' || { \
+	  sudo=""; [ "$$(id -u)" = 0 ] || sudo=sudo; \
+	  echo "Generating the $(COMMA_LOCALE).UTF-8 locale"; \
+	  $$sudo localedef -i $(COMMA_LOCALE) -f UTF-8 $(COMMA_LOCALE).UTF-8; }
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Only the program, for `make run`: the tests and benchmarks are left to `make test`.
+build-program: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target program
+
 build-asan: deps
 	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DBUILD_BENCH=OFF
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 
-run: build
+run: build-program
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then ./$(BUILD)/app/740; \
-	else xvfb-run -a ./$(BUILD)/app/740; fi
+	else echo "No display: 740 runs on a virtual X display (xvfb-run); stop it with Ctrl+C."; \
+	  xvfb-run -a ./$(BUILD)/app/740; fi
 
 test-main: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
