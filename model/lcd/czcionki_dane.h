@@ -1,6 +1,7 @@
 // The glyph patterns of the LCD fonts and the icon table, written by generuj_czcionki.py into
 // czcionki_dane.cpp. Glyphs come from the public-domain "Fixed" bitmap fonts of Debian's package
-// xfonts-base, cut to their ink; the icons and the subscript "20" are drawn in the script.
+// xfonts-base, cut to their ink; the icons, the small indices and the letters of font 0 whose
+// widths follow the device's text font are drawn in the script.
 //
 // Glyphs are keyed by Unicode character, not by device code: which code shows which character
 // is the device character set's business (teksty/znaki.h), and czcionki.cpp lays the glyphs out

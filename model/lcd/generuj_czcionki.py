@@ -9,13 +9,15 @@ Glyph source: the "Fixed" bitmap fonts of Debian's package xfonts-base (font-mis
 licence reads in full: "Public domain font.  Share and enjoy."), read as installed PCF files from
 /usr/share/fonts/X11/misc. Each glyph is cut to its ink and keyed by its Unicode character; the
 device codes are put on the glyphs at run time (czcionki.cpp) from the device character set, so
-the set has one source only. The icons are drawn below; the small index "20" is put together
-from the digits of a small font.
+the set has one source only. The icons are drawn below, and so are the letters of font 0 whose
+width the Fixed font does not match with the device's (WLASNE); the small index "20" is put
+together from the digits of a small font, and the small index "p" is that font's p.
 
 Sizes (what the screens ask: a 25-character device tag in 136 pixels of font 0, the Small table
 title on base line 6 and its 11-pixel rows, the Large table title on base line 10 and its
 17-pixel rows, a system tag of about 16 characters in 122 pixels of font 1):
-  font 0  5x8:   capitals 6 high, accents to 7, descent 1, glyphs 1-5 wide (letters ~4)
+  font 0  5x8:   capitals 6 high, accents to 7, descent 1, glyphs 1-5 wide (letters ~4), but
+                 M, W, m and w 7 wide and f 3 (drawn below, see WLASNE)
   font 1  6x13B: bold, capitals 9 high, accents to 11, descent 2, glyphs 1-6 wide (letters ~6)
   font 3  4x6:   the small font drawn after font 0 (subscripts), capitals 5 high, descent 1
   font 4  5x7:   the small font drawn after font 1, capitals 6 high, descent 1
@@ -30,7 +32,7 @@ import struct
 import sys
 
 # Font number -> source files, first choice first (a character the first lacks comes from the
-# next one), the width of a space, and the small font whose digits form the subscript "20".
+# next one), the width of a space, and the small font of the indices "20" and "p".
 CZCIONKI = {
     0: dict(pliki=["5x8", "5x7"], spacja=3, indeks_z=3),
     1: dict(pliki=["6x13B", "6x13"], spacja=4, indeks_z=4),
@@ -51,11 +53,67 @@ ZNAKI_DUZE = (
     + list("√€‰")
 )
 ZNAKI_MALE = [chr(c) for c in range(0x21, 0x7F)] + list(ZNAKI_WSPOLNE)
+# Glyphs drawn here instead of taken from the Fixed fonts: font number -> character -> picture
+# ('#' black, '.' white, cut to the ink, the last row just above the base line).
+#
+# Font 0 measures like the device's text font, which the model's width checks are set for: a
+# unit may be 37 pixels wide and only "MMBt/m", the widest table unit, is wider; a medium name of
+# twelve wide letters ("Mmmmmmmmmmmm", "Wwwwwwwwwwww") reaches the 91 pixels that are too wide
+# while a typical name stays well inside; nine wide letters make a user name wider than 49
+# pixels. The Fixed 5x8 M, W, m and w are too narrow for that, so they are drawn 7 wide here; f
+# is drawn a pixel narrower, which keeps "Btu/ft³R" within 37. Font 1 keeps the Fixed widths: the
+# widest totaliser digits beside "MMBt/m" fill the Large table page's 115 pixels exactly, and no
+# glyph of font 0 is more than a pixel wider than in font 1, so a 25-character value tag within
+# 111 pixels of font 1 stays within the device tag's 136 pixels of font 0.
+WLASNE = {
+    0: {
+        "M": """
+#.....#
+##...##
+#.#.#.#
+#..#..#
+#.....#
+#.....#
+""",
+        "W": """
+#.....#
+#.....#
+#..#..#
+#.#.#.#
+##...##
+#.....#
+""",
+        "m": """
+###.##.
+#..#..#
+#..#..#
+#..#..#
+""",
+        "w": """
+#.....#
+#..#..#
+#..#..#
+.##.##.
+""",
+        "f": """
+..#
+.#.
+.#.
+###
+.#.
+.#.
+""",
+    },
+}
+
 # Drawn as blanks of the space's width.
 BIALE = " \u00a0&"
 # The device's small design-temperature index (d20, D20): the digits "20" of the small font,
 # lowered to the font's lowest row. The character set names it U+2080.
 INDEKS_20 = "\u2080"
+# The small index p of a value symbol where the small font's p would reach below the row: that p
+# standing on the base line. The character set names it U+209A.
+INDEKS_P = "\u209a"
 
 # Icons: number -> (name, picture). '#' black, '.' white; the hot spot (the point given to the
 # draw call) is 'o' (white) or 'O' (black) and may lie outside the black pixels. Instruments on a
@@ -283,9 +341,14 @@ def czcionka(numer, opis, zrodla, male):
             braki.append(z)
     for z in BIALE:
         glify[ord(z)] = [0, opis["spacja"]]
+    for z, obraz in WLASNE.get(numer, {}).items():
+        rzedy = [[1 if c == "#" else 0 for c in r] for r in obraz.strip("\n").split("\n")]
+        glify[ord(z)] = glif((len(rzedy), rzedy))
     if opis["indeks_z"] is not None:
         dol = max(len(r) - h for h, r in (przytnij(*fonty[0][ord(c)]) for c in "gjpqy"))
         glify[ord(INDEKS_20)] = glif(indeks_20(male[opis["indeks_z"]], dol))
+        _, p = przytnij(*male[opis["indeks_z"]][ord("p")])
+        glify[ord(INDEKS_P)] = glif((len(p), p))
     if braki:
         print(f"font {numer}: no glyph for {''.join(braki)!r}", file=sys.stderr)
     return glify
@@ -337,8 +400,8 @@ def main():
     wyjscie = [
         "// Generated by generuj_czcionki.py from the \"Fixed\" bitmap fonts of Debian's package",
         "// xfonts-base (5x8, 5x7, 6x13B, 6x13, 4x6; licence: \"Public domain font.  Share and",
-        "// enjoy.\") and the icons drawn in that script. Do not edit: change the script, run it",
-        "// again and commit both.",
+        "// enjoy.\") and the icons and letters drawn in that script. Do not edit: change the script,",
+        "// run it again and commit both.",
         "#include \"lcd/czcionki_dane.h\"",
         "",
         "namespace {",

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "jednostki/jednostki.h"
 #include "lcd/czcionki.h"
 #include "lcd/lcd.h"
 #include "lcd_obraz.h"
+#include "teksty/teksty.h"
 #include "teksty/znaki.h"
 
 namespace {
@@ -127,9 +129,9 @@ TEST_F(Tekst, FontsWithoutGlyphsDrawNothing) {
 
 TEST_F(Tekst, WidthNeverWrapsAtAByte) {
   lcd_czcionka(0);
-  // 52 capitals M are 52 x 5 + 51 = 311 pixels: a byte would keep 55 and pass a 136-pixel check.
-  const std::string m(52, 'M');
-  EXPECT_EQ(lcd_szerokosc(m), 52 * przesuw(0, U'M') + 51);
+  // 40 capitals M are 40 x 7 + 39 = 319 pixels: a byte would keep 63 and pass a 136-pixel check.
+  const std::string m(40, 'M');
+  EXPECT_EQ(lcd_szerokosc(m), 40 * przesuw(0, U'M') + 39);
   EXPECT_GT(lcd_szerokosc(m), 255);
   const std::string dlugi(100000, 'W');
   EXPECT_EQ(lcd_szerokosc(dlugi), 100000 * przesuw(0, U'W') + 99999);
@@ -219,6 +221,27 @@ TEST_F(Tekst, CharactersOfAGroupHaveDistinctGlyphs) {
   }
 }
 
+// Code 240, the second p of a value symbol where the small font's p would reach below the row:
+// that small p, standing on the base line, in fonts 0 and 1 of every language.
+TEST_F(Tekst, SmallSecondPOfASymbolStandsOnTheBaseLine) {
+  const struct { int czcionka, mala; } przypadki[] = {{0, 3}, {1, 4}};
+  for (int jezyk = 0; jezyk < LICZBA_JEZYKOW; ++jezyk) {
+    ustaw_jezyk_tekstow(jezyk);
+    for (const auto& p : przypadki) {
+      lcd_czcionka(p.mala);
+      const int szer = lcd_szerokosc("p");
+      lcd_czcionka(p.czcionka);
+      EXPECT_EQ(lcd_szerokosc("`p"), szer) << "language " << jezyk << ", font " << p.czcionka;
+      lcd_tekst(30, 40, "\xF0");
+      EXPECT_GT(czarne(), 0) << "language " << jezyk << ", font " << p.czcionka;
+      lcd_czcionka(p.mala);
+      lcd_tekst(30, 39, "p");
+      EXPECT_TRUE(pusta()) << "language " << jezyk << ", font " << p.czcionka;
+      lcd_czysc();
+    }
+  }
+}
+
 TEST_F(Tekst, TotaliserMarksOfTheSmallFontsInEveryLanguage) {
   for (int jezyk = 0; jezyk < 6; ++jezyk) {
     ustaw_jezyk_tekstow(jezyk);
@@ -261,33 +284,97 @@ TEST_F(Tekst, FontsFitTheRowsOfTheScreens) {
   EXPECT_TRUE(kanwa()[0 * 160 + 1]);  // the top of the A
 }
 
-// Texts the model checks against the screen: a typical one fits, the widest does not, so each
-// check means something with these fonts.
-TEST_F(Tekst, TypicalTextsFitWhereTheScreensCheckThem) {
+// Unit texts of both unit tables, all of them or only the rates a totaliser integrates.
+std::vector<std::string> teksty_jednostek(bool tylko_strumienie) {
+  std::vector<std::string> w;
+  for (bool imperialne : {false, true})
+    for (const wpis_jednostki& j : tabela_ukladu(imperialne))
+      if (*j.tekst && (!tylko_strumienie || j.klasa == KLASA_STRUMIEN)) w.push_back(j.tekst);
+  return w;
+}
+
+std::vector<std::string> bez(std::vector<std::string> teksty, const std::string& pomin) {
+  std::erase(teksty, pomin);
+  return teksty;
+}
+
+int szerokosc(int czcionka, const std::string& tekst) {
+  lcd_czcionka(czcionka);
+  return lcd_szerokosc(tekst);
+}
+
+int najszerszy(int czcionka, const std::vector<std::string>& teksty) {
+  int w = 0;
+  for (const std::string& t : teksty) w = std::max(w, szerokosc(czcionka, t));
+  return w;
+}
+
+// What the device's own fonts give the model's width checks and the table pages: each check
+// lets the typical text through and stops the wide one, and what the table pages draw fits them.
+TEST_F(Tekst, WidthFactsOfTheDeviceFonts) {
+  const std::vector<std::string> jednostki = teksty_jednostek(false);
+  const std::vector<std::string> wzory_wartosci = {"00000", "0000.0", "000.00", "00.000", "0.0000"};
+  const std::vector<std::string> wzory_licznika = {"0000000000", "000000000.0", "00000000.00",
+                                                   "0000000.000", "000000.0000"};
   struct {
-    int czcionka;
-    const char* tekst;
-    int granica;
-    bool miesci;
     const char* co;
-  } przypadki[] = {
-      {0, "Steam boiler house main 2", 136, true, "device tag, 25 characters"},
-      {0, "mmmmmmmmmmmmmmmmmmmmmmmmm", 136, false, "device tag, 25 widest"},
-      {1, "Boiler house 1 A", 122, true, "system tag, about 16 characters"},
-      {1, "Flow to heater 2", 111, true, "value tag"},
-      {1, "WWWWWWWWWWWWWWWWWW", 122, false, "system tag, 18 widest"},
-      {0, "Kowalski9", 49, true, "user name, 9 characters"},
-      {0, "mmmmmmmmm", 49, false, "user name, 9 widest"},
-      {0, "Ethylene gly", 90, true, "medium name, 12 letters"},
-      {0, "kg/m`3", 37, true, "unit"},
-      {0, "MMBt/m", 37, true, "widest table unit"},
-      {0, "qm", 12, true, "symbol"},
-      {0, "WW", 12, true, "symbol, widest"},
+    int czcionka;
+    std::vector<std::string> teksty;
+    int granica;  // the widest that fits
+    bool miesci;
+  } fakty[] = {
+      {"the widest table unit, the one wider than a unit may be", 0, {"MMBt/m"}, 37, false},
+      {"every other unit of both tables", 0, bez(jednostki, "MMBt/m"), 37, true},
+      {"a unit", 0, {"kg/m`3"}, 37, true},
+      {"medium names of 12 wide letters", 0, {"Mmmmmmmmmmmm", "Wwwwwwwwwwww"}, 90, false},
+      {"typical medium names",
+       0,
+       {"Ethylene gly", "Ethyleneglyc", "Methanol", "Therminol66", "Syltherm800", "Oil"},
+       90,
+       true},
+      {"user names of 9 wide letters",
+       0,
+       {"MMMMMMMMM", "WWWWWWWWW", "mmmmmmmmm", "wwwwwwwww"},
+       49,
+       false},
+      {"typical user names", 0, {"Kowalski9", "Operator", "Admin"}, 49, true},
+      {"device tag, 25 characters", 0, {"Steam boiler house main 2"}, 136, true},
+      {"device tag, 25 widest", 0, {"mmmmmmmmmmmmmmmmmmmmmmmmm"}, 136, false},
+      {"system tag, about 16 characters", 1, {"Boiler house 1 A"}, 122, true},
+      {"system tag, 18 widest", 1, {"WWWWWWWWWWWWWWWWWW"}, 122, false},
+      {"value tag", 1, {"Flow to heater 2"}, 111, true},
+      {"symbol", 0, {"qm", "Tc", "pc"}, 12, true},
+      {"symbol of two wide letters", 0, {"WW", "mm"}, 12, false},
+      // Table pages: the digits are centred in the field left of the unit column, which starts
+      // at 115 (Large, font 1) or 110 (Small, font 0) less the widest unit of the page. On a
+      // Large page a flow value and its totaliser share the column.
+      {"Large page: value digits beside the widest unit", 1, wzory_wartosci,
+       115 - najszerszy(1, jednostki), true},
+      {"Large page: totaliser digits beside the widest rate unit", 1, wzory_licznika,
+       115 - najszerszy(1, teksty_jednostek(true)), true},
+      {"Small page: value digits beside the widest unit", 0, wzory_wartosci,
+       110 - najszerszy(0, jednostki), true},
+      {"Small page: totaliser digits beside the widest unit", 0, wzory_licznika,
+       110 - najszerszy(0, jednostki), true},
   };
-  for (const auto& p : przypadki) {
-    lcd_czcionka(p.czcionka);
-    EXPECT_EQ(lcd_szerokosc(p.tekst) <= p.granica, p.miesci)
-        << p.co << ": \"" << p.tekst << "\" is " << lcd_szerokosc(p.tekst) << " pixels";
+  for (const auto& f : fakty) {
+    ASSERT_FALSE(f.teksty.empty()) << f.co;
+    for (const std::string& t : f.teksty) {
+      const int w = szerokosc(f.czcionka, t);
+      EXPECT_EQ(w <= f.granica, f.miesci)
+          << f.co << ": \"" << t << "\" is " << w << " pixels in font " << f.czcionka
+          << ", the limit " << f.granica;
+    }
+  }
+  // A value tag of 25 characters within 111 pixels of font 1 is within 136 pixels of font 0 as a
+  // device tag: no character is more than one pixel wider in font 0 than in font 1.
+  for (int jezyk = 0; jezyk < LICZBA_JEZYKOW; ++jezyk) {
+    ustaw_jezyk_tekstow(jezyk);
+    for (int kod = 32; kod < 256; ++kod) {
+      if (indeks_glifu(static_cast<unsigned char>(kod)) < 0 || kod == '`') continue;
+      const std::string t(1, static_cast<char>(kod));
+      EXPECT_LE(szerokosc(0, t), szerokosc(1, t) + 1) << "language " << jezyk << ", code " << kod;
+    }
   }
 }
 
