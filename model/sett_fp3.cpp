@@ -84,7 +84,18 @@ void sett_fp3::powiaz() {
   odswiez_listy();
 }
 
+int sett_fp3::typ_urzadzenia() {
+  biezace_ustawienia = this;
+  return typ_;
+}
+
+bool sett_fp3::starsza_wersja() {
+  biezace_ustawienia = this;
+  return starsza_wersja_ != 0;
+}
+
 int sett_fp3::stan() {
+  biezace_ustawienia = this;
   int bity = 0;
   for (std::uint8_t v = 0; v < LICZBA_WARTOSCI; ++v) {
     const std::uint8_t u = uklad_wartosci(v);
@@ -94,5 +105,6 @@ int sett_fp3::stan() {
 }
 
 bajty sett_fp3::obraz_lcd() {
+  biezace_ustawienia = this;
   return bajty(ekran_lcd.begin(), ekran_lcd.end());
 }

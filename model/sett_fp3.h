@@ -83,10 +83,10 @@ class sett_fp3 final : public sett {
   std::vector<std::string> menu_kontekstowe() override;
   bajty zapisz() override;
   std::string raport() override;
-  int typ_urzadzenia() override { return typ_; }
+  int typ_urzadzenia() override;
   int stan() override;
   bool zmieniony() override;
-  bool starsza_wersja() override { return starsza_wersja_ != 0; }
+  bool starsza_wersja() override;
 
   // Operations of the object used across the model.
   bool czy_model(int rodzina) const;
@@ -125,7 +125,7 @@ class sett_fp3 final : public sett {
   std::uint8_t x_lcd = 0, y_lcd = 0;
   std::vector<std::string> lista;  // device texts
   std::string etykieta, wartosc_tekst, jednostka;
-  const char* wpisany_tekst = nullptr;
+  const char* wpisany_tekst = nullptr;  // only while `wpisz` runs: other events type nothing
   int dlugosc_zaznaczenia = 0, poczatek_zaznaczenia = 0;
   std::array<std::uint8_t, SZEROKOSC_LCD * WYSOKOSC_LCD> ekran_lcd{};
   bajty elementy;
@@ -202,8 +202,8 @@ class sett_fp3 final : public sett {
   std::int32_t licznik_zmian = 0;
 };
 
-// The settings set the model code works on; set on entry by the operations that run the menu
-// logic. Null when no set exists.
+// The settings set the model code works on; every operation of `sett` sets it on entry, so a set
+// never answers from another one. Null when no set exists.
 extern sett_fp3* biezace_ustawienia;
 inline sett_fp3& U() {
   return *biezace_ustawienia;

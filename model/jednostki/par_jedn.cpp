@@ -210,7 +210,10 @@ void Par_JednD::edycja() {
 
 std::uint8_t Par_JednD::zatwierdz() {
   if (!ma_tekst()) return Par_JednL::zatwierdz();
-  const std::string_view t = U().wpisany_tekst ? U().wpisany_tekst : "";
+  // The user text changes only by typing; a click or a choice leaves it.
+  const char* wpisany = U().wpisany_tekst;
+  if (!wpisany) return CD_ODSWIEZ;
+  const std::string_view t = wpisany;
   if (t.size() > NAJDLUZSZY) {
     komunikat_urzadzenia(tekst(TEKST_ZA_DLUGA), KOMUNIKAT_OK);
     return CD_ODSWIEZ;

@@ -270,13 +270,15 @@ std::uint8_t Par_Liczba::zatwierdz() {
 }
 
 std::uint8_t Par_Liczba::zatwierdz_liczbe() {
+  // A click or a choice types nothing: it neither changes the number nor checks its range.
+  const char* wpisany = U().wpisany_tekst;
+  if (!wpisany) return CD_ODSWIEZ;
   double limit = std::pow(10.0, cyfry) - 1;
   if (!zmienne_miejsca && miejsca != 0) limit /= std::pow(10.0, miejsca);
   const double dolna = std::max(-limit, double(minimum));
   const double gorna = std::min(limit, double(maksimum));
 
   int d = 0;
-  const char* wpisany = U().wpisany_tekst ? U().wpisany_tekst : "";
   const float x = parsuj_liczbe(wpisany, d);
   if (cyfry > 0) d = std::min(d, int(cyfry) - 1);
 

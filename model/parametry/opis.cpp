@@ -104,7 +104,9 @@ void Par_Opis::edycja() {
 }
 
 std::uint8_t Par_Opis::zatwierdz() {
-  const char* wpisany = U().wpisany_tekst ? U().wpisany_tekst : "";
+  // A click or a choice types nothing: only typing changes a tag.
+  const char* wpisany = U().wpisany_tekst;
+  if (!wpisany) return CD_ODSWIEZ;
   const std::string nowy = wpisany;
   if (nowy.size() > NAJDLUZSZY) {
     komunikat_urzadzenia(tekst(TEKST_ZA_DLUGI), 1);

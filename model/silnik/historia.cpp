@@ -47,11 +47,14 @@ void sett_fp3::zeruj_historie() {
 }
 
 void sett_fp3::oznacz_zapisany() {
+  // The first step of `zapisz`: the set being saved becomes current.
+  biezace_ustawienia = this;
   licznik_zmian = 0;
   zapisana = stan_ustawien();
 }
 
 bool sett_fp3::zmieniony() {
+  biezace_ustawienia = this;
   // The counter alone passes through 0 when a change follows an undo made after saving; the
   // content shows it. The counter keeps a change undone by hand a change.
   return licznik_zmian != 0 || !stan_ustawien().ta_sama_tresc(zapisana);

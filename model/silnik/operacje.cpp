@@ -61,26 +61,31 @@ std::string sett_fp3::opis_elementu(std::uint32_t adres, std::uint8_t& flagi) {
 }
 
 std::vector<std::string> sett_fp3::lista_wyboru(std::uint8_t& indeks) {
+  biezace_ustawienia = this;
   indeks = wybrany_indeks;
   return lista;
 }
 
 std::string sett_fp3::wartosc() {
+  biezace_ustawienia = this;
   return wartosc_tekst;
 }
 
 std::string sett_fp3::wartosc_jednostka(std::string& jedn) {
+  biezace_ustawienia = this;
   jedn = jednostka;
   return wartosc_tekst;
 }
 
 std::string sett_fp3::wartosc_zaznaczenie(int& dlugosc, int& poczatek) {
+  biezace_ustawienia = this;
   dlugosc = dlugosc_zaznaczenia;
   poczatek = poczatek_zaznaczenia;
   return wartosc_tekst;
 }
 
 bajty sett_fp3::lista_elementow() {
+  biezace_ustawienia = this;
   return elementy;
 }
 
@@ -205,5 +210,6 @@ std::uint8_t sett_fp3::importuj(const bajty& plik) {
 }
 
 std::vector<std::string> sett_fp3::menu_kontekstowe() {
+  biezace_ustawienia = this;
   return kontekst ? kontekst->menu : std::vector<std::string>();
 }

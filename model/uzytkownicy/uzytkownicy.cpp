@@ -371,20 +371,20 @@ void popup6X::opis_wiersza(std::uint32_t wiersz) {
 std::uint8_t popup6X::akcja(std::uint32_t wiersz) {
   const auto w = std::uint8_t(wiersz);
   if (!wiersz_istnieje(w)) return 0;
+  if (w == 7) return zatwierdz();
+  // The entry rows take typed text only; a click on one types nothing.
   const char* wpisany = U().wpisany_tekst;
-  const std::string_view tekst_wpisany = wpisany ? wpisany : "";
+  if (!wpisany) return 0;
   switch (w) {
     case 3:
-      nazwa_ = normalizuj_nazwe(tekst_wpisany);
+      nazwa_ = normalizuj_nazwe(wpisany);
       return CD_ODSWIEZ_PELNE;
     case 4:
-      haslo_ = tekst_wpisany;
+      haslo_ = wpisany;
       return CD_ODSWIEZ_PELNE;
     case 5:
-      powtorzone_ = tekst_wpisany;
+      powtorzone_ = wpisany;
       return CD_ODSWIEZ_PELNE;
-    case 7:
-      return zatwierdz();
     default:
       return 0;
   }

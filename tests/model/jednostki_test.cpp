@@ -221,6 +221,7 @@ TEST_F(Jednostki, ComparisonTellsScaleOffsetKindOrQuantity) {
       {jednostka_z_tabeli(47), jednostka_z_tabeli(52), 6},  // gauge, differential
       {jednostka_z_tabeli(25), jednostka_z_tabeli(41), 8},  // kg, m³
       {uzytkownika("t/h"), uzytkownika("t/s"), 1},          // one quantity per other time
+      {uzytkownika("t/h"), uzytkownika("kg/s"), 8},         // per time, yet other quantities
       {uzytkownika("abc"), uzytkownika("abd"), 8},
       {uzytkownika("abc"), inny_wymiar, 0},  // user texts decide, not exponents
       {uzytkownika("kg/h"), jednostka_z_tabeli(19), 8},
@@ -315,6 +316,9 @@ TEST_F(Jednostki, UnitIsChosenWithinItsRun) {
   EXPECT_EQ(wybierz(p, 7), CD_ODSWIEZ);
   EXPECT_EQ(wybierz(p, 255), CD_ODSWIEZ);
   EXPECT_EQ(p.indeks, 54);
+  // The run's last unit is still its own.
+  EXPECT_EQ(wybierz(p, 6), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(p.indeks, 57);
 
   opisz(p, TRYB_LISTA, 1);  // not enabled
   EXPECT_TRUE(U().lista.empty());
@@ -376,6 +380,7 @@ TEST_F(Jednostki, UserTextMustBeShortAndNarrow) {
       {"MMBt/m", CD_ODSWIEZ_PELNE, "MMBt/m", nullptr},
       {" ab  ", CD_ODSWIEZ_PELNE, "ab", nullptr},
       {"", CD_ODSWIEZ_PELNE, "", nullptr},
+      {nullptr, CD_ODSWIEZ, "kg", nullptr},  // an event that types nothing
   };
   for (const auto& p : przypadki) {
     Par_JednD d("Unit", JEDNOSTKA_UZYTKOWNIKA);

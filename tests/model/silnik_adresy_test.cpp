@@ -80,6 +80,7 @@ const przypadek przypadki[] = {
     Lista(A(23, 1, 2, 6), 0x68),
     W(A(22, 0, 2, 7), "4.1.15.8", 0),
     W(A(22, 0, 3, 8), "5.2.2", 0),
+    W(A(23, 0, 1, 7), "4.0.15.8", 0),  // the instance names the system, not the page
     Lista(A(22, 1, 2, 9), 0x78),
     W(A(22, 0, 1, 10), "5.0.0.8", 0),
 

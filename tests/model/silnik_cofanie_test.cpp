@@ -60,6 +60,13 @@ TEST(Cofanie, UndoAndRedoRestoreTheWholeSetExactly) {
     EXPECT_EQ(s->komenda(KOM_PONOW), 0);
     EXPECT_EQ(wartosc(*s, CISNIENIE), nowe);
     EXPECT_EQ(s->zapisz(), po) << typ;
+
+    // A new change after an undo leaves nothing to redo.
+    EXPECT_EQ(s->komenda(KOM_COFNIJ), 3);
+    EXPECT_EQ(s->wpisz(OPIS, "Tank", 0, 0), 1);
+    EXPECT_EQ(przyciski(*s), (bajty{0, 1}));
+    EXPECT_EQ(s->komenda(KOM_PONOW), 0);
+    EXPECT_EQ(wartosc(*s, OPIS), "Tank");
   }
   EXPECT_TRUE(rejestr.komunikaty.empty());
 }
@@ -153,6 +160,18 @@ TEST(Zmieniony, ChangingANumberAndBackIsTwoChanges) {
   s->wpisz(CISNIENIE, stara, 0, 0);
   EXPECT_TRUE(s->zmieniony());
   EXPECT_EQ(s->komenda(KOM_COFNIJ), 3);
+  EXPECT_TRUE(s->zmieniony());
+  EXPECT_EQ(s->komenda(KOM_COFNIJ), 3);
+  EXPECT_FALSE(s->zmieniony());
+
+  // Typed back to exactly what was saved: the content is the saved one, yet two changes.
+  s->wpisz(CISNIENIE, "99", 0, 0);
+  s->zapisz();
+  s->wpisz(CISNIENIE, "98", 0, 0);
+  s->wpisz(CISNIENIE, "99", 0, 0);
+  EXPECT_TRUE(s->zmieniony());
+  EXPECT_EQ(s->komenda(KOM_COFNIJ), 3);
+  EXPECT_EQ(wartosc(*s, CISNIENIE), "98");
   EXPECT_TRUE(s->zmieniony());
   EXPECT_EQ(s->komenda(KOM_COFNIJ), 3);
   EXPECT_FALSE(s->zmieniony());

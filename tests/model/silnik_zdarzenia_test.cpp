@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "drzewo/param.h"
+#include "komunikaty_rejestr.h"
 #include "parametry/opcja.h"
 #include "silnik/silnik.h"
 #include "silnik_atrapy.h"
@@ -48,6 +50,23 @@ TEST(DwaZestawy, EachAnswersWithItsOwnValues) {
   EXPECT_EQ(a->komenda(KOM_COFNIJ), 3);
   opisz(*b, CISNIENIE);
   EXPECT_EQ(b->wartosc(), "1.0000");
+
+  // Whichever set was used last, every operation answers about its own.
+  a->wpisz(CISNIENIE, "98", 0, 0);
+  b->komenda(KOM_GRUPA + 8);
+  EXPECT_TRUE(a->zmieniony());
+  EXPECT_FALSE(b->zmieniony());
+  EXPECT_EQ(a->typ_urzadzenia(), 6);
+  EXPECT_EQ(b->typ_urzadzenia(), 7);
+  EXPECT_EQ(b->lista_sekcji(), bajty{54});
+  EXPECT_EQ(a->lista_sekcji(), bajty{22});
+  EXPECT_EQ(cofniecia(*b), 1);
+  EXPECT_EQ(cofniecia(*a), 0);
+  EXPECT_NE(a->raport().find("Barom pres = 98 kPa"), std::string::npos);
+  EXPECT_NE(b->raport().find("Barom pres = 1.0000 "), std::string::npos);
+  const bajty plik_a = a->zapisz();
+  EXPECT_NE(b->zapisz(), plik_a);
+  EXPECT_FALSE(a->zmieniony());
 }
 
 TEST(Teksty, TypedTextIsStoredInDeviceCharactersAndShownBack) {
@@ -60,6 +79,42 @@ TEST(Teksty, TypedTextIsStoredInDeviceCharactersAndShownBack) {
   opisz(*s, OPIS);
   EXPECT_EQ(s->wartosc(), nazwa);
   ustaw_jezyk_tekstow(JEZYK_ANGIELSKI);
+}
+
+TEST(Teksty, OnlyTypingChangesATextOrANumber) {
+  ustaw_jezyk_tekstow(JEZYK_ANGIELSKI);
+  RejestrKomunikatow rejestr;
+  const struct {
+    const char* nazwa;
+    std::function<std::uint8_t(sett&, std::uint32_t)> zdarzenie;
+  } zdarzenia[] = {
+      {"klik", [](sett& s, std::uint32_t a) { return s.klik(a, false); }},
+      {"klik prawym", [](sett& s, std::uint32_t a) { return s.klik(a, true); }},
+      {"nacisnij", [](sett& s, std::uint32_t a) { return s.nacisnij(a); }},
+      {"wybierz", [](sett& s, std::uint32_t a) { return s.wybierz(a, 0); }},
+      {"klik_lcd", [](sett& s, std::uint32_t a) { return s.klik_lcd(a, false, 10, 10); }},
+  };
+  for (const auto& z : zdarzenia) {
+    for (std::uint32_t a : {OPIS, CISNIENIE}) {
+      SCOPED_TRACE(testing::Message() << z.nazwa << std::hex << " 0x" << a);
+      rejestr.komunikaty.clear();
+      auto s = wczytany(6);
+      const bajty przed = s->zapisz();
+      opisz(*s, a);
+      const std::string wartosc = s->wartosc();
+      EXPECT_EQ(z.zdarzenie(*s, a), CD_ODSWIEZ);
+      opisz(*s, a);
+      EXPECT_EQ(s->wartosc(), wartosc);
+      EXPECT_FALSE(s->zmieniony());
+      EXPECT_EQ(s->zapisz(), przed);
+      EXPECT_TRUE(rejestr.komunikaty.empty());
+    }
+  }
+  // Typing nothing is typing: it clears the tag.
+  auto s = wczytany(6);
+  EXPECT_EQ(s->wpisz(OPIS, "", 0, 0), CD_ODSWIEZ_PELNE);
+  opisz(*s, OPIS);
+  EXPECT_EQ(s->wartosc(), "");
 }
 
 TEST(Teksty, HintsFoldTheirLines) {

@@ -1,11 +1,21 @@
 // Creating settings sets: types, unit systems, limits and the current-set pointer.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "drzewo/param.h"
+#include "komunikaty_rejestr.h"
 #include "model/sett.h"
+#include "parametry/opcja.h"
 #include "sett_fp3.h"
+#include "silnik/silnik.h"
+#include "silnik_atrapy.h"
+#include "teksty/teksty.h"
 
 namespace {
+
+constexpr std::uint32_t CISNIENIE = A(54, 0, 0, 48), OPIS = A(54, 0, 0, 49),
+                        CZAS_LETNI = A(54, 0, 0, 50), DODAJ_CHARAKTERYSTYKE = A(55, 0, 0, 6);
 
 TEST(NoweUstawienia, OnlyDeviceTypesSixToNineExist) {
   for (int typ : {-1, 0, 5, 10, 255}) EXPECT_EQ(nowe_ustawienia(typ), nullptr) << typ;
@@ -52,6 +62,90 @@ TEST(NoweUstawienia, CurrentSetPointerDoesNotDangle) {
   EXPECT_EQ(biezace_ustawienia, nullptr);
   a->raport();  // an operation that runs the menu logic names its set again
   EXPECT_EQ(biezace_ustawienia, a.get());
+}
+
+// Every operation of the interface, with what it answers for a loaded type-6 set whose last
+// described element is the barometric pressure.
+const struct {
+  const char* nazwa;
+  std::function<void(sett&)> wywolaj;
+} operacje[] = {
+    {"stan_przyciskow",
+     [](sett& s) {
+       std::uint8_t tryb = 0;
+       EXPECT_EQ(s.stan_przyciskow(tryb).size(), 15u);
+       EXPECT_EQ(tryb, 1);
+     }},
+    {"lista_sekcji", [](sett& s) { EXPECT_EQ(s.lista_sekcji(), bajty{22}); }},
+    {"opis_elementu",
+     [](sett& s) {
+       std::uint8_t flagi = 0;
+       EXPECT_EQ(s.opis_elementu(OPIS, flagi), "Device tag");
+     }},
+    {"lista_wyboru",
+     [](sett& s) {
+       std::uint8_t indeks = 0;
+       EXPECT_TRUE(s.lista_wyboru(indeks).empty());
+       EXPECT_EQ(indeks, 255);
+     }},
+    {"wartosc", [](sett& s) { EXPECT_EQ(s.wartosc(), "101.33"); }},
+    {"wartosc_jednostka",
+     [](sett& s) {
+       std::string jednostka;
+       EXPECT_EQ(s.wartosc_jednostka(jednostka), "101.33");
+       EXPECT_EQ(jednostka, "kPa");
+     }},
+    {"wartosc_zaznaczenie",
+     [](sett& s) {
+       int dlugosc = -1, poczatek = -1;
+       EXPECT_EQ(s.wartosc_zaznaczenie(dlugosc, poczatek), "101.33");
+       EXPECT_EQ(dlugosc, 0);
+       EXPECT_EQ(poczatek, 0);
+     }},
+    {"obraz_lcd", [](sett& s) { EXPECT_EQ(s.obraz_lcd().size(), 160u * 80u); }},
+    {"lista_elementow", [](sett& s) { EXPECT_TRUE(s.lista_elementow().empty()); }},
+    {"podpowiedz",
+     [](sett& s) { EXPECT_EQ(s.podpowiedz(OPIS), "User-entered device tag (ca 20 characters)."); }},
+    {"komenda", [](sett& s) { EXPECT_EQ(s.komenda(KOM_GRUPA + 8), CD_PRZEBUDUJ); }},
+    {"klik", [](sett& s) { EXPECT_EQ(s.klik(CZAS_LETNI, false), CD_ODSWIEZ_PELNE); }},
+    {"nacisnij", [](sett& s) { EXPECT_EQ(s.nacisnij(CZAS_LETNI), CD_ODSWIEZ_PELNE); }},
+    {"wybierz", [](sett& s) { EXPECT_EQ(s.wybierz(CZAS_LETNI, 1), CD_ODSWIEZ_PELNE); }},
+    {"wpisz", [](sett& s) { EXPECT_EQ(s.wpisz(CISNIENIE, "99", 0, 0), CD_ODSWIEZ_PELNE); }},
+    {"klik_lcd", [](sett& s) { EXPECT_EQ(s.klik_lcd(CZAS_LETNI, false, 1, 1), CD_ODSWIEZ_PELNE); }},
+    {"importuj",
+     [](sett& s) {
+       ASSERT_EQ(s.nacisnij(DODAJ_CHARAKTERYSTYKE), CD_PLIK);
+       const std::string plik = "#char Alpha 1 1 2 2";
+       EXPECT_EQ(s.importuj(bajty(plik.begin(), plik.end())), CD_ODSWIEZ_RAMKE);
+     }},
+    {"menu_kontekstowe", [](sett& s) { EXPECT_TRUE(s.menu_kontekstowe().empty()); }},
+    {"zapisz",
+     [](sett& s) {
+       const bajty plik = s.zapisz();
+       EXPECT_EQ(std::string(plik.begin(), plik.begin() + 10), "K740 v2.00");
+     }},
+    {"raport",
+     [](sett& s) { EXPECT_NE(s.raport().find("Barom pres = 101.33 kPa"), std::string::npos); }},
+    {"typ_urzadzenia", [](sett& s) { EXPECT_EQ(s.typ_urzadzenia(), 6); }},
+    {"stan", [](sett& s) { EXPECT_EQ(s.stan(), 0); }},
+    {"zmieniony", [](sett& s) { EXPECT_FALSE(s.zmieniony()); }},
+    {"starsza_wersja", [](sett& s) { EXPECT_FALSE(s.starsza_wersja()); }},
+};
+
+TEST(NoweUstawienia, EveryOperationWorksOnItsOwnSetAfterAnotherIsGone) {
+  ustaw_jezyk_tekstow(JEZYK_ANGIELSKI);
+  RejestrKomunikatow rejestr;  // the import asks for consent
+  for (const auto& o : operacje) {
+    SCOPED_TRACE(o.nazwa);
+    auto a = wczytany(6);
+    std::uint8_t flagi = 0;
+    a->opis_elementu(CISNIENIE, flagi);
+    auto b = wczytany(9);
+    b->opis_elementu(CISNIENIE, flagi);
+    b.reset();
+    o.wywolaj(*a);
+    EXPECT_EQ(biezace_ustawienia, a.get());
+  }
 }
 
 TEST(NoweUstawienia, RootHidesUnitLineAndShowsAuxApplications) {

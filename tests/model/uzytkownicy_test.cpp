@@ -89,10 +89,12 @@ TEST(Uzytkownicy, NewUserThroughTheDialog) {
 
   // The first letter is raised, other capitals lowered, the blank and the digit dropped.
   EXPECT_EQ(s->wpisz(NAZWA, "jAN 5", 0, 0), CD_ODSWIEZ_PELNE);
-  opisz(*s, NAZWA);
-  EXPECT_EQ(s->wartosc(), "Jan");
   s->wpisz(HASLO, "24681", 0, 0);
   s->wpisz(POWTORZ, "24681", 0, 0);
+  // Only typing fills an entry: clicking one keeps what was typed.
+  for (std::uint32_t a : {NAZWA, HASLO, POWTORZ}) EXPECT_EQ(s->klik(a, false), 0);
+  opisz(*s, NAZWA);
+  EXPECT_EQ(s->wartosc(), "Jan");
   EXPECT_FALSE(s->zmieniony());  // nothing is stored while the dialog is open
   EXPECT_EQ(s->nacisnij(OK), CD_ZAMKNIJ_ODSWIEZ);
 
@@ -171,6 +173,31 @@ TEST(Uzytkownicy, EveryRefusalShowsItsMessageAndKeepsTheDialogOpen) {
     s->komenda(KOM_ZAMKNIJ_OKNO);
     EXPECT_EQ(pakuj_uzytkownikow(u), przed);
     EXPECT_FALSE(s->zmieniony());
+  }
+}
+
+TEST(Uzytkownicy, PasswordsOfTheBoundaryLengthsAreAccepted) {
+  // One digit fewer or more is refused above.
+  const struct {
+    std::uint8_t rodzaj;  // the dialog
+    const char* haslo;
+    std::uint8_t wynik;
+  } przypadki[] = {
+      {OKNO_NOWY_UZYTKOWNIK, "135", CD_ZAMKNIJ_ODSWIEZ},
+      {OKNO_NOWY_UZYTKOWNIK, "1234567", CD_ZAMKNIJ_ODSWIEZ},
+      {OKNO_HASLO_ADMINISTRATORA, "12345", CD_ZAMKNIJ_PRZEBUDUJ},
+      {OKNO_HASLO_ADMINISTRATORA, "1234567", CD_ZAMKNIJ_PRZEBUDUJ},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.haslo);
+    RejestrKomunikatow rejestr;
+    auto s = edytor();
+    sett_fp3& u = fp3(s);
+    const bool uzytkownik = p.rodzaj == OKNO_NOWY_UZYTKOWNIK;
+    EXPECT_EQ(s->nacisnij(uzytkownik ? DODAJ : HASLO_ADMINA), p.rodzaj);
+    EXPECT_EQ(wypelnij(*s, uzytkownik ? "Ewa" : "", p.haslo, p.haslo), p.wynik);
+    EXPECT_TRUE(u.stos_popup.empty());
+    EXPECT_EQ(uzytkownik ? u.uzytkownicy[0].kod : u.kod_administratora, std::stoul(p.haslo));
   }
 }
 
