@@ -6,13 +6,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include "Otworz_rej_ust.h"
 #include "Paliwo_R740_new.h"
 #include "Paliwo_R740_plik.h"
 #include "Ujezykwersje.h"
 #include "platform/czytanie_pliku.h"
+#include "platform/zapis_pliku.h"
 #include "uChild.h"
 #include "uMain.h"
 
@@ -40,20 +40,14 @@ bajty na_bajty(const QByteArray& b) {
   return bajty(b.begin(), b.end());
 }
 
-// Written whole or not at all: a failed write leaves the old file as it was.
-bool zapisz_plik(QWidget* okno, const QString& sciezka, const QByteArray& tresc) {
-  QSaveFile plik(sciezka);
-  if (plik.open(QIODevice::WriteOnly) && plik.write(tresc) == tresc.size() && plik.commit())
-    return true;
-  uslugi().blad(
-      okno, TfrMain::tytul_aplikacji(),
-      QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(sciezka), plik.errorString()));
-  return false;
-}
-
+// The report goes beside its settings file with the extension ".txt"; a settings file already
+// named so would be overwritten by its own report, so that one's report keeps the whole name.
 QString sciezka_raportu(const QString& sciezka) {
   const QFileInfo f(sciezka);
-  return f.dir().filePath(f.completeBaseName() + QStringLiteral(".txt"));
+  QString nazwa = f.completeBaseName() + QStringLiteral(".txt");
+  if (nazwa.compare(f.fileName(), Qt::CaseInsensitive) == 0)
+    nazwa = f.fileName() + QStringLiteral(".txt");
+  return f.dir().filePath(nazwa);
 }
 
 }  // namespace
@@ -145,6 +139,8 @@ void TfrMain::OtworzRejestrUstClick() {
   qint64 offset = 0, dlugosc = 0;
   QString opis;
   TFopen_rej dialog(this, *tresc, &offset, &dlugosc, &opis);
+  if (const QString blad = dialog.blad(); !blad.isEmpty())
+    return uslugi().blad(this, tytul_aplikacji(), blad);
   if (tresc->isEmpty() || dialog.pusty()) return komunikat(TEKST_PUSTY_REJESTR);
   if (uslugi().wykonaj_dialog(dialog) != QDialog::Accepted) return;
   if (offset < 0 || dlugosc < 0 || offset + dlugosc > tresc->size()) return;
@@ -191,14 +187,14 @@ bool TfrMain::zapisz_jako(TfrChild* okno) {
 bool TfrMain::zapisz_do(TfrChild* okno, const QString& sciezka) {
   const bajty b = okno->ustawienia->zapisz();
   const QByteArray tresc(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
-  if (!zapisz_plik(this, sciezka, tresc)) {
+  if (!zapisz_caly_plik(this, sciezka, tresc)) {
     // The model counts the set as saved once it has given its bytes; the window knows better.
     okno->niezapisany = true;
     return false;
   }
   okno->niezapisany = false;
   // The settings file is already safe; a report that cannot be written is only reported.
-  zapisz_plik(this, sciezka_raportu(sciezka),
-              QByteArray::fromStdString(okno->ustawienia->raport()));
+  zapisz_caly_plik(this, sciezka_raportu(sciezka),
+                   QByteArray::fromStdString(okno->ustawienia->raport()));
   return true;
 }

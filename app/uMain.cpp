@@ -21,6 +21,7 @@
 #include "binding/co_dalej.h"
 #include "ekrany.h"
 #include "platform/komunikaty_urzadzenia.h"
+#include "platform/podpowiedzi.h"
 #include "platform/wyglad.h"
 #include "teksty/teksty_programu.h"
 #include "uChild.h"
@@ -70,6 +71,7 @@ TfrMain::TfrMain(QWidget* parent) : QMainWindow(parent), obszar_(new QMdiArea(th
   setMinimumSize(843, 597);
   resize(1024, 768);
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+  new podpowiedzi_pod_mysza(this);
   zbuduj_menu();
   zbuduj_paski();
   connect(obszar_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* okno) {
@@ -208,8 +210,9 @@ void TfrMain::start() {
   przygotuj_dialogi();
   pytanie_niezapisane = komunikaty[3 - 2];
   wlacz_menu(false);
+  // The application title (tytul_aplikacji) is the caption of the program's messages only: as
+  // the application's display name it would be appended to every window's caption.
   setWindowTitle(nr_produktu);
-  QApplication::setApplicationDisplayName(tytul_aplikacji());
 }
 
 void TfrMain::przygotuj_dialogi() {
@@ -334,7 +337,9 @@ void TfrMain::pokaz_liste_okien() {
   const auto okna = obszar_->subWindowList();
   for (int i = 0; i < okna.size(); ++i) {
     QMdiSubWindow* okno = okna[i];
-    QAction* a = moo_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(okno->windowTitle()));
+    // A caption is shown as it is: an "&" in a file name is no accelerator.
+    const QString tytul = okno->windowTitle().replace(u'&', QStringLiteral("&&"));
+    QAction* a = moo_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(tytul));
     a->setCheckable(true);
     a->setChecked(okno == obszar_->activeSubWindow());
     connect(a, &QAction::triggered, obszar_, [this, okno] { obszar_->setActiveSubWindow(okno); });

@@ -84,7 +84,7 @@ class TfrMain : public QMainWindow {
   void zbuduj_paski();
   void przygotuj_dialogi();
   // The last step of construction: the language choice (the About dialog run modally), then that
-  // language's texts on everything built before it, the caption and the application title.
+  // language's texts on everything built before it, and the caption.
   void start();
   TfrChild* nowe_okno(std::unique_ptr<sett> ustawienia, int paliwo, const QString& urzadzenie,
                       const QString& tytul);

@@ -24,6 +24,25 @@ inline void pisz(const QString& sciezka, const QByteArray& tresc) {
   f.write(tresc);
 }
 
+// The whole file, or nothing when it cannot be read.
+inline QByteArray czytaj(const QString& sciezka) {
+  QFile f(sciezka);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The file bytes of a new set of device type `typ`.
+inline QByteArray bajty_zestawu(int typ) {
+  const bajty b = nowe_ustawienia(typ)->zapisz();
+  return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
+}
+
+// Changes the barometric pressure, an element that any set accepts a change on.
+inline void zmien(TfrChild* okno, const char* wartosc) {
+  constexpr std::uint32_t CISNIENIE = 0x36000030;
+  okno->ustawienia->wpisz(CISNIENIE, wartosc, 0, 0);
+  QVERIFY(okno->zmieniony());
+}
+
 // Writes "740.cfg" with the language into `folder`, puts fresh scripted services in force that
 // accept the language dialog, and opens and shows the main window; the script's record is then
 // cleared, so a test sees only what it asked for.

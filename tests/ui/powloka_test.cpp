@@ -17,25 +17,6 @@
 
 namespace {
 using rodzaj = uslugi_skryptowe::rodzaj;
-
-// An element that any set accepts a change on: the barometric pressure.
-constexpr std::uint32_t CISNIENIE = 0x36000030;
-
-QByteArray czytaj(const QString& sciezka) {
-  QFile f(sciezka);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray bajty_zestawu(int typ) {
-  const bajty b = nowe_ustawienia(typ)->zapisz();
-  return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
-}
-
-void zmien(TfrChild* okno, const char* wartosc) {
-  okno->ustawienia->wpisz(CISNIENIE, wartosc, 0, 0);
-  QVERIFY(okno->zmieniony());
-}
-
 }  // namespace
 
 class Powloka : public QObject {
@@ -254,6 +235,140 @@ class Powloka : public QObject {
     skrypt->pliki.push_back(wybrany_plik{plik("pusty.dat"), 1});
     akcja("MPK_012")->trigger();
     QVERIFY(skrypt->zadane.back().tekst.contains(QStringLiteral("settings logs file")));
+  }
+
+  // The report goes beside its settings file with the extension ".txt" and never replaces it:
+  // a settings file named so gets its report under its whole name plus ".txt".
+  void theReportNeverReplacesItsSettingsFile_data() {
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<QString>("raport");
+    const std::pair<const char*, const char*> nazwy[] = {{"x.set", "x.txt"},
+                                                         {"x.y.set", "x.y.txt"},
+                                                         {"same.txt", "same.txt.txt"},
+                                                         {"other.TXT", "other.TXT.txt"},
+                                                         {"bare", "bare.txt"}};
+    for (const auto& [nazwa, raport] : nazwy)
+      QTest::newRow(nazwa) << QString::fromLatin1(nazwa) << QString::fromLatin1(raport);
+  }
+  void theReportNeverReplacesItsSettingsFile() {
+    QFETCH(QString, nazwa);
+    QFETCH(QString, raport);
+    TfrChild* okno = nowy_k740();
+    zmien(okno, "100");
+    skrypt->pliki.push_back(wybrany_plik{folder.filePath(nazwa), 1});
+    QVERIFY(glowne->MPK_03Click());
+    QVERIFY(!okno->zmieniony());
+    const QByteArray zestaw = czytaj(folder.filePath(nazwa));
+    QCOMPARE(zestaw.size(), 11674);
+    QVERIFY(zestaw.startsWith("K740 v2.00"));
+    QVERIFY(czytaj(folder.filePath(raport)).startsWith("Settings and administrative data\r\n"));
+  }
+
+  // Save writes in place, except over what may be a register file: a path ending exactly ".dat"
+  // or ".DAT" goes through Save as.
+  void saveGoesToSaveAsForRegisterExtensions_data() {
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<bool>("jako");
+    QTest::newRow(".dat") << "d1.dat" << true;
+    QTest::newRow(".DAT") << "d2.DAT" << true;
+    QTest::newRow(".Dat") << "d3.Dat" << false;
+    QTest::newRow(".set") << "d4.set" << false;
+  }
+  void saveGoesToSaveAsForRegisterExtensions() {
+    QFETCH(QString, nazwa);
+    QFETCH(bool, jako);
+    const QByteArray stary = bajty_zestawu(6);
+    pisz(folder.filePath(nazwa), stary);
+    TfrChild* okno = otworz(folder.filePath(nazwa));
+    QVERIFY(okno);
+    zmien(okno, "100");
+    QCOMPARE(glowne->MPK_02Click(), !jako);  // Save as is cancelled here
+    QCOMPARE(skrypt->ile(rodzaj::plik_zapisz), jako ? 1 : 0);
+    QCOMPARE(czytaj(folder.filePath(nazwa)) == stary, jako);
+    QCOMPARE(okno->zmieniony(), jako);
+  }
+
+  // The Window menu lists every settings window under its caption, checks the active one and
+  // activates the one chosen.
+  void windowMenuListsAndActivatesTheWindows() {
+    TfrChild* pierwsze = nowy_k740();
+    akcja("MPK_10")->trigger();
+    pisz(plik("R&D.set"), bajty_zestawu(6));
+    TfrChild* trzecie = otworz(plik("R&D.set"));
+    QVERIFY(trzecie && trzecie != pierwsze);
+    QMenu* moo = menu("MOO");
+    QVERIFY(moo->menuAction()->isEnabled());
+    const auto pozycje = [moo] {
+      emit moo->aboutToShow();
+      QList<QAction*> p = moo->actions();
+      return p.isEmpty() || !p.front()->isSeparator() ? QList<QAction*>() : p.mid(1);
+    };
+    const auto teksty = [](const QList<QAction*>& p) {
+      QStringList t;
+      for (QAction* a : p) t << a->text() + (a->isChecked() ? QStringLiteral(" *") : QString());
+      return t;
+    };
+    // The caption is shown as it is: an "&" in it is no accelerator.
+    QCOMPARE(teksty(pozycje()), (QStringList{QStringLiteral("&1 K740 metric units"),
+                                             QStringLiteral("&2 K740 imperial units"),
+                                             QStringLiteral("&3 R&&D.set *")}));
+    pozycje().at(0)->trigger();
+    QCOMPARE(glowne->aktywne(), pierwsze);
+    QCOMPARE(teksty(pozycje()), (QStringList{QStringLiteral("&1 K740 metric units *"),
+                                             QStringLiteral("&2 K740 imperial units"),
+                                             QStringLiteral("&3 R&&D.set")}));
+    zamknij_okno(trzecie);
+    QCOMPARE(pozycje().size(), 2);
+  }
+
+  // The tool bars follow the active settings window: the wizard's for a set still in its wizard,
+  // the editor's with the set's own screen group for one past it, neither once the last one
+  // closes. Moving between windows changes no set and adds no screen to go back to.
+  void toolBarsFollowTheActiveWindow() {
+    TfrChild* kreator = nowy_k740();
+    pisz(plik("e.set"), bajty_zestawu(6));
+    TfrChild* edytor = otworz(plik("e.set"));  // a loaded set starts in the editor, at group 1
+    glowne->MPD_TB_Click(13);
+    TfrChild* drugi = otworz(plik("e.set"));
+    QVERIFY(kreator && edytor && drugi && edytor != drugi);
+    skrypt->zadane.clear();
+    const auto widoczne = [this] {
+      return QString::fromLatin1(!pasek("TBR_zestaw_0")->isHidden() ? "wizard" : "") +
+             QString::fromLatin1(!pasek("TBR_zestaw_1")->isHidden() ? "editor" : "");
+    };
+    const auto grupa = [this] {
+      for (int n = 4; n <= 14; ++n) {
+        const QByteArray tb = "TB1_" + QByteArray::number(n), mpd = "MPD_" + QByteArray::number(n);
+        if (akcja(tb.constData())->isChecked() != akcja(mpd.constData())->isChecked()) return -1;
+        if (akcja(tb.constData())->isChecked()) return n;
+      }
+      return 0;
+    };
+    const auto aktywuj = [this](TfrChild* okno) {
+      glowne->obszar()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(okno->parentWidget()));
+      QCOMPARE(glowne->aktywne(), okno);
+    };
+    aktywuj(kreator);
+    QCOMPARE(widoczne(), QStringLiteral("wizard"));
+    QVERIFY(!menu("MPD")->menuAction()->isEnabled());
+    aktywuj(edytor);
+    QCOMPARE(widoczne(), QStringLiteral("editor"));
+    QVERIFY(menu("MPD")->menuAction()->isEnabled());
+    QCOMPARE(grupa(), 13);
+    aktywuj(drugi);
+    QCOMPARE(grupa(), 4);
+    QVERIFY(!akcja("TB1_2")->isEnabled());  // nowhere to go back to
+    aktywuj(edytor);
+    QCOMPARE(grupa(), 13);
+    QVERIFY(!kreator->zmieniony() && !edytor->zmieniony() && !drugi->zmieniony());
+    QVERIFY(skrypt->zadane.empty());
+
+    zamknij_okno(edytor);
+    zamknij_okno(drugi);
+    QCOMPARE(glowne->aktywne(), kreator);
+    QCOMPARE(widoczne(), QStringLiteral("wizard"));
+    zamknij_okno(kreator);
+    QCOMPARE(widoczne(), QString());
   }
 
   void r740NeedsItsFuel() {

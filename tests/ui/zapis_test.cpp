@@ -1,0 +1,175 @@
+// Saving a set safely: a write that fails at any step, on a full disk or otherwise, leaves the old
+// settings file and its report as they were, says so, and keeps the window changed.
+#include <QDir>
+#include <QtTest>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include "glowne_testowe.h"
+#include "platform/zapis_pliku.h"
+
+namespace {
+
+using rodzaj = uslugi_skryptowe::rodzaj;
+
+constexpr int ROZMIAR_ZESTAWU = 11674;  // a set without media
+
+bool pisz_do_proc(const char* plik, const QByteArray& tresc) {
+  QFile f{QString::fromLatin1(plik)};
+  return f.open(QIODevice::WriteOnly) && f.write(tresc) == tresc.size();
+}
+
+// A mount namespace of the process's own, so that what the test mounts stays unseen outside.
+// Without root, a user namespace grants the right, where the system allows one; the process must
+// then still have a single thread. False when neither can be done.
+bool wlasna_przestrzen_montowania() {
+  if (unshare(CLONE_NEWNS) != 0) {
+    const QByteArray uid = QByteArray::number(getuid()), gid = QByteArray::number(getgid());
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
+        !pisz_do_proc("/proc/self/setgroups", "deny") ||
+        !pisz_do_proc("/proc/self/uid_map", "0 " + uid + " 1") ||
+        !pisz_do_proc("/proc/self/gid_map", "0 " + gid + " 1"))
+      return false;
+  }
+  // What is mounted here must not spread back to the namespace the test came from.
+  return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+bool moze_montowac = false;
+
+// Writes a file until the file system refuses more.
+void zapelnij(const QString& sciezka) {
+  QFile f(sciezka);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+  const QByteArray blok(1024, 'x');
+  for (int i = 0; i < 1024; ++i)
+    if (f.write(blok) != blok.size()) return;
+  QFAIL("the file system did not fill up");
+}
+
+}  // namespace
+
+class Zapis : public QObject {
+  Q_OBJECT
+  QTemporaryDir folder;
+  uslugi_skryptowe* skrypt = nullptr;
+  std::unique_ptr<TfrMain> glowne;
+
+  QString plik(const QString& nazwa) const { return folder.filePath(nazwa); }
+
+  // A changed K740 set saved as x.set (with its report x.txt) in `katalog`, then changed again.
+  TfrChild* zapisany_i_zmieniony(const QString& katalog) {
+    glowne->findChild<QAction*>(QStringLiteral("MPK_11"))->trigger();
+    TfrChild* okno = glowne->aktywne();
+    zmien(okno, "100");
+    skrypt->pliki.push_back(wybrany_plik{QDir(katalog).filePath(QStringLiteral("x.set")), 1});
+    if (!glowne->MPK_03Click()) return nullptr;
+    zmien(okno, "99");
+    skrypt->zadane.clear();
+    return okno;
+  }
+
+ public:
+  // Before the application object starts any thread.
+  static void initMain() { moze_montowac = wlasna_przestrzen_montowania(); }
+
+ private slots:
+  void init() { glowne = otworz_glowne(folder.path(), skrypt); }
+  void cleanup() {
+    ustaw_awarie_zapisu({});
+    zamknij_glowne(glowne);
+    for (const QString& n : QDir(folder.path()).entryList(QDir::Files))
+      if (n != QLatin1String("740.cfg")) QFile::remove(plik(n));
+  }
+
+  // Every step of the settings file's write and of its report's, failed one at a time.
+  void aFailedStepKeepsTheOldFiles_data() {
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<int>("krok");
+    QTest::addColumn<int>("ktory");  // the failing one among that step's calls, from 1
+    const std::pair<const char*, QString> pliki[] = {{"settings", QStringLiteral("x.set")},
+                                                     {"report", QStringLiteral("x.txt")}};
+    for (const auto& [opis, nazwa] : pliki) {
+      const auto wiersz = [&](const char* krok) -> QTestData& {
+        return QTest::addRow("%s, %s", opis, krok) << nazwa;
+      };
+      wiersz("open") << int(krok_zapisu::otwarcie) << 1;
+      wiersz("first write") << int(krok_zapisu::zapis) << 1;
+      wiersz("flush") << int(krok_zapisu::oproznienie) << 1;
+      wiersz("size") << int(krok_zapisu::rozmiar) << 1;
+      wiersz("commit") << int(krok_zapisu::zatwierdzenie) << 1;
+    }
+    QTest::addRow("settings, last write") << QStringLiteral("x.set") << int(krok_zapisu::zapis)
+                                          << int((ROZMIAR_ZESTAWU + BLOK_ZAPISU - 1) / BLOK_ZAPISU);
+  }
+  void aFailedStepKeepsTheOldFiles() {
+    QFETCH(QString, nazwa);
+    QFETCH(int, krok);
+    QFETCH(int, ktory);
+    TfrChild* okno = zapisany_i_zmieniony(folder.path());
+    QVERIFY(okno);
+    const QByteArray stary_zestaw = czytaj(plik(QStringLiteral("x.set")));
+    const QByteArray stary_raport = czytaj(plik(QStringLiteral("x.txt")));
+    QCOMPARE(stary_zestaw.size(), ROZMIAR_ZESTAWU);
+    const QStringList pliki = QDir(folder.path()).entryList(QDir::Files);
+
+    int wywolania = 0;
+    ustaw_awarie_zapisu([&](krok_zapisu k, const QString& sciezka) {
+      return QFileInfo(sciezka).fileName() == nazwa && int(k) == krok && ++wywolania == ktory;
+    });
+    const bool zestaw = nazwa == QLatin1String("x.set");
+    // A failed settings file fails the save; a failed report leaves the saved settings file.
+    QCOMPARE(glowne->MPK_02Click(), !zestaw);
+    QCOMPARE(wywolania, ktory);
+    QCOMPARE(skrypt->ile(rodzaj::blad), 1);
+    QVERIFY(skrypt->zadane.back().tekst.startsWith(QDir::toNativeSeparators(plik(nazwa))));
+    QCOMPARE(czytaj(plik(QStringLiteral("x.txt"))), stary_raport);
+    if (zestaw) {
+      QCOMPARE(czytaj(plik(QStringLiteral("x.set"))), stary_zestaw);
+      QVERIFY(okno->zmieniony());
+    } else {
+      const QByteArray nowy = czytaj(plik(QStringLiteral("x.set")));
+      QCOMPARE(nowy.size(), ROZMIAR_ZESTAWU);
+      QVERIFY(nowy != stary_zestaw);
+      QVERIFY(!okno->zmieniony());
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), pliki);  // no temporary file left
+  }
+
+  void aFullDiskKeepsTheOldFiles() {
+    const QString maly = plik(QStringLiteral("maly"));
+    QVERIFY(QDir().mkpath(maly));
+    if (!moze_montowac ||
+        mount("tmpfs", QFile::encodeName(maly).constData(), "tmpfs", 0, "size=64k") != 0)
+      QSKIP("this process may not mount a small file system");
+    const auto odmontuj =
+        qScopeGuard([&] { umount2(QFile::encodeName(maly).constData(), MNT_DETACH); });
+    TfrChild* okno = zapisany_i_zmieniony(maly);
+    QVERIFY(okno);
+    const QDir katalog(maly);
+    const QByteArray stary_zestaw = czytaj(katalog.filePath(QStringLiteral("x.set")));
+    const QByteArray stary_raport = czytaj(katalog.filePath(QStringLiteral("x.txt")));
+    QCOMPARE(stary_zestaw.size(), ROZMIAR_ZESTAWU);
+    zapelnij(katalog.filePath(QStringLiteral("pelny")));
+
+    QVERIFY(!glowne->MPK_02Click());
+    QCOMPARE(skrypt->ile(rodzaj::blad), 1);
+    QVERIFY(okno->zmieniony());
+    QCOMPARE(czytaj(katalog.filePath(QStringLiteral("x.set"))), stary_zestaw);
+    QCOMPARE(czytaj(katalog.filePath(QStringLiteral("x.txt"))), stary_raport);
+    QCOMPARE(
+        katalog.entryList(QDir::Files),
+        (QStringList{QStringLiteral("pelny"), QStringLiteral("x.set"), QStringLiteral("x.txt")}));
+
+    // With room again the same save goes through.
+    QVERIFY(QFile::remove(katalog.filePath(QStringLiteral("pelny"))));
+    QVERIFY(glowne->MPK_02Click());
+    QVERIFY(!okno->zmieniony());
+    QVERIFY(czytaj(katalog.filePath(QStringLiteral("x.set"))) != stary_zestaw);
+  }
+};
+
+QTEST_MAIN(Zapis)
+#include "zapis_test.moc"
