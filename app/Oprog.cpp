@@ -8,6 +8,7 @@
 
 #include "Ujezykwersje.h"
 #include "model/sett.h"
+#include "platform/jezyk_platformy.h"
 #include "platform/konfiguracja.h"
 #include "platform/uslugi_ui.h"
 #include "platform/wyglad.h"
@@ -37,7 +38,6 @@ TFoprog::TFoprog(QWidget* wlasciciel) : QDialog(wlasciciel), ui(new Ui::TFoprog)
   zaladuj_obrazki();
   ui->setupUi(this);
   setWindowTitle(TfrMain::nr_produktu);
-  setWindowIcon(ui->IMGk740->pixmap());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(size());
@@ -61,6 +61,7 @@ TFoprog::~TFoprog() = default;
 void TFoprog::zmien_jezyk(int tag) {
   nr_jezyka = tag;
   ustaw_jezyk_tekstow(nr_jezyka);
+  ustaw_jezyk_platformy(kod_jezyka_programu(nr_jezyka));
   // A file that cannot be written costs only the memory of the choice: the program goes on in the
   // language chosen.
   if (!zapisz_liczbe_konfiguracji(SEKCJA, KLUCZ, nr_jezyka))

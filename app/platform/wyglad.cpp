@@ -2,14 +2,31 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
 
+// Outside any namespace: the resource's initializer is declared in the global one.
+static void zaladuj_ikone() {
+  Q_INIT_RESOURCE(wyglad);
+}
+
 namespace {
+
 // Near the 8-point Tahoma the screen layouts were drawn for.
 constexpr int ROZMIAR_CZCIONKI_PX = 11;
+
+QIcon ikona_programu() {
+  zaladuj_ikone();
+  QIcon ikona;
+  // Drawn for each size, so that the small ones stay legible instead of being scaled down.
+  for (int bok : {16, 32, 48, 256})
+    ikona.addFile(QStringLiteral(":/wyglad/ikona_%1.png").arg(bok), QSize(bok, bok));
+  return ikona;
+}
+
 }  // namespace
 
 void ustaw_wyglad_aplikacji() {
@@ -20,6 +37,9 @@ void ustaw_wyglad_aplikacji() {
   QFont czcionka(QStringLiteral("DejaVu Sans"));
   czcionka.setPixelSize(ROZMIAR_CZCIONKI_PX);
   QApplication::setFont(czcionka);
+  // Every window without an icon of its own takes this one: the main window, every dialog and
+  // the settings windows, whose icon also opens their window menu.
+  QApplication::setWindowIcon(ikona_programu());
 }
 
 void wysrodkuj_na_ekranie(QWidget* okno) {

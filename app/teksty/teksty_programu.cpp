@@ -72,9 +72,16 @@ const std::array<wiersz, LICZBA_JEZYKOW_PROGRAMU>& tabela() {
   return wiersze;
 }
 
+std::size_t w_zakresie(int jezyk) {
+  return std::size_t(jezyk < 0 || jezyk >= LICZBA_JEZYKOW_PROGRAMU ? JEZYK_DOMYSLNY : jezyk);
+}
+
 }  // namespace
 
 const QString* teksty_programu(int jezyk) {
-  if (jezyk < 0 || jezyk >= LICZBA_JEZYKOW_PROGRAMU) jezyk = JEZYK_DOMYSLNY;
-  return tabela()[jezyk].data();
+  return tabela()[w_zakresie(jezyk)].data();
+}
+
+QString kod_jezyka_programu(int jezyk) {
+  return QLatin1String(KODY[w_zakresie(jezyk)]);
 }

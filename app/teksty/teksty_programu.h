@@ -11,3 +11,6 @@ constexpr int JEZYK_DOMYSLNY = 1;
 
 // The first text of a language's row; a language out of range gives the English row.
 const QString* teksty_programu(int jezyk);
+// The language's two-letter code ("pl", "en", ...), as the data files are named; a language out of
+// range gives English.
+QString kod_jezyka_programu(int jezyk);

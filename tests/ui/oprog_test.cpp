@@ -1,6 +1,9 @@
 // The About and language dialog: the stored language, the language buttons, the Help-menu variant.
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QtTest>
 #include <memory>
@@ -138,6 +141,34 @@ class Oprog : public QObject {
     // The stored language is read and applied again.
     QCOMPARE(nr_jezyka, 3);
     QCOMPARE(opis(d), opis_w_jezyku(3));
+  }
+
+  // The toolkit's own buttons (and with them its message boxes and file dialogs) speak the
+  // language chosen; each choice replaces the one before, English included.
+  void przyciskiPlatformyWJezyku_data() {
+    QTest::addColumn<QStringList>("wybory");
+    QTest::addColumn<QStringList>("napisy");  // Yes, Cancel
+    QTest::newRow("German") << QStringList{"TBjzk_DE"} << QStringList{"&Ja", "Abbrechen"};
+    QTest::newRow("Polish") << QStringList{"TBjzk_PL"} << QStringList{"&Tak", "Anuluj"};
+    QTest::newRow("French") << QStringList{"TBjzk_FR"} << QStringList{"&Oui", "Annuler"};
+    QTest::newRow("Spanish") << QStringList{"TBjzk_ES"} << QStringList{"&Sí", "Cancelar"};
+    QTest::newRow("Portuguese") << QStringList{"TBjzk_PT"} << QStringList{"&Sim", "Cancelar"};
+    QTest::newRow("German, then English")
+        << QStringList{"TBjzk_DE", "TBjzk_EN"} << QStringList{"&Yes", "Cancel"};
+  }
+  void przyciskiPlatformyWJezyku() {
+    QFETCH(QStringList, wybory);
+    QFETCH(QStringList, napisy);
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_de.qm")))
+      QSKIP("the toolkit's translations are not installed");
+    TFoprog d;
+    for (const QString& przycisk : wybory) d.findChild<QAbstractButton*>(przycisk)->click();
+    const QDialogButtonBox przyciski(QDialogButtonBox::Yes | QDialogButtonBox::Cancel);
+    QCOMPARE((QStringList{przyciski.button(QDialogButtonBox::Yes)->text(),
+                          przyciski.button(QDialogButtonBox::Cancel)->text()}),
+             napisy);
+    d.findChild<QAbstractButton*>("TBjzk_EN")->click();
   }
 
   // A folder the file cannot be made in: every write reports, the language still changes.

@@ -78,7 +78,8 @@ class Start : public QObject {
     QCOMPARE(uruchom_program(), 0);
     QCOMPARE(pokazane.ile, 1);
     QCOMPARE(tytul, QStringLiteral("740"));
-    QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("740 v2.01"));
+    // No display name for the window system to append to the caption.
+    QCOMPARE(QApplication::applicationDisplayName(), QCoreApplication::applicationName());
     QCOMPARE(nr_jezyka, 0);
     QVERIFY(komunikaty == teksty_programu(0) + 2);
     QCOMPARE(komunikaty[0], QStringLiteral("Plik ustawień"));
