@@ -47,6 +47,38 @@ QString TFopen_rej::urzadzenie() const {
   return ui->Ldev_name->text();
 }
 
+namespace {
+
+// The conversion error of an impossible record date or time, in the UI language: "%1" is the
+// text as read from the record.
+const char* const zla_data[] = {
+    "\"%1\" nie jest poprawn\xc4\x85 dat\xc4\x85",
+    "\"%1\" is not a valid date",
+    "\"%1\" n'est pas une date valide",
+    "\"%1\" ist kein g\xc3\xbcltiges Datum",
+    "\"%1\" no es una fecha v\xc3\xa1lida",
+    "\"%1\" n\xc3\xa3o \xc3\xa9 uma data v\xc3\xa1lida",
+};
+const char* const zly_czas[] = {
+    "\"%1\" nie jest poprawn\xc4\x85 godzin\xc4\x85",
+    "\"%1\" is not a valid time",
+    "\"%1\" n'est pas une heure valide",
+    "\"%1\" ist keine g\xc3\xbcltige Uhrzeit",
+    "\"%1\" no es una hora v\xc3\xa1lida",
+    "\"%1\" n\xc3\xa3o \xc3\xa9 uma hora v\xc3\xa1lida",
+};
+
+}  // namespace
+
+QString TFopen_rej::blad() const {
+  const int j = qBound(0, nr_jezyka, 5);
+  if (!rejestr.zla_data.empty())
+    return QString::fromUtf8(zla_data[j]).arg(QString::fromStdString(rejestr.zla_data));
+  if (!rejestr.zly_czas.empty())
+    return QString::fromUtf8(zly_czas[j]).arg(QString::fromStdString(rejestr.zly_czas));
+  return {};
+}
+
 void TFopen_rej::ComboBox1Change(int indeks) {
   if (indeks < 0 || static_cast<std::size_t>(indeks) >= rejestr.rekordy.size()) return;
   wybor = indeks;

@@ -24,6 +24,9 @@ class TFopen_rej : public QDialog {
 
   // No complete record: nothing to open, and OK stays disabled. The caller asks before showing.
   bool pusty() const { return rejestr.rekordy.empty(); }
+  // The conversion error of a record's impossible date or time, empty when there is none. The
+  // chooser is then empty, and the caller shows this instead of it.
+  QString blad() const;
   // The device label's text, "K740" or "R740": the caller starts the new window's caption with it.
   QString urzadzenie() const;
 

@@ -176,11 +176,17 @@ class parser {
   }
 
   int nazwa(std::string& n) {
+    // Counted in letters: the file is UTF-8 by now, where one letter may take several bytes.
     std::string z_pliku;
-    if (std::uint8_t b = c_.czytaj(LITERA | CYFRA)) z_pliku += char(b);
-    while (std::uint8_t b = c_.czytaj_gdy(LITERA | CYFRA)) {
+    std::size_t litery = 0;
+    const auto dopisz = [&](std::uint8_t b) {
       z_pliku += char(b);
-      if (z_pliku.size() > NAJDLUZSZA_NAZWA) return TEKST_NAZWA;
+      if ((b & 0xC0) != 0x80) ++litery;
+    };
+    if (std::uint8_t b = c_.czytaj(LITERA | CYFRA)) dopisz(b);
+    while (std::uint8_t b = c_.czytaj_gdy(LITERA | CYFRA)) {
+      dopisz(b);
+      if (litery > NAJDLUZSZA_NAZWA) return TEKST_NAZWA;
     }
     n = tekst_windows(z_pliku, TK_WPISANY);
     // Bytes the device set cannot hold are dropped by the conversion.
@@ -304,8 +310,13 @@ std::uint8_t importuj_rekord(sett_fp3& u, const bajty& plik) {
     return 0;
   }
 
+  // Editors save plain text in UTF-8 or in the code page of their system's language.
+  const std::string utf8 =
+      tekst_pliku_utf8(std::string_view(reinterpret_cast<const char*>(plik.data()), plik.size()),
+                       grupa_jezyka(jezyk_tekstow()));
+  const bajty tekst_pliku(utf8.begin(), utf8.end());
   plik_rekordu r;
-  if (int blad = parser(plik, medium, u.imperialne).czytaj(r)) {
+  if (int blad = parser(tekst_pliku, medium, u.imperialne).czytaj(r)) {
     komunikat_urzadzenia(tekst(blad), KOMUNIKAT_OK);
     return 0;
   }

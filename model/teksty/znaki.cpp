@@ -26,10 +26,12 @@ struct para {
 //   0xD1  `Q  √  square root (the "√Δp" transmitter characteristic)
 //   0xD2  `R  Ω  ohm
 //   0xE4  `d  ρ  rho (density)
+//   0xF0  `p  ₚ  the small second p of a value symbol ("pc") where the small font's p would reach
+//                below the row: the device draws that p standing on the base line
 //   0xF4  `t  °  degree
 constexpr para WSPOLNE[] = {
     {0xAA, U'·'}, {0xB2, U'²'}, {0xB3, U'³'}, {0xB5, U'µ'}, {0xC0, U'₀'}, {0xC4, U'Δ'},
-    {0xCD, U'Σ'}, {0xD1, U'√'}, {0xD2, U'Ω'}, {0xE4, U'ρ'}, {0xF4, U'°'},
+    {0xCD, U'Σ'}, {0xD1, U'√'}, {0xD2, U'Ω'}, {0xE4, U'ρ'}, {0xF0, U'ₚ'}, {0xF4, U'°'},
 };
 
 // Group 0, Polish and English. Each Polish letter sits on its plain letter + 128 (ź on x + 128,
@@ -288,7 +290,9 @@ std::string konwertuj_tekst(std::string_view s, int tryb, int grupa) {
       if (const unsigned char b = bajt_urzadzenia(c, grupa)) w += static_cast<char>(b);
     } else if (const unsigned char b = glif_kodu_symbolu(c)) {
       w += static_cast<char>(b);
-    } else if (c >= 16) {
+    } else if (c >= 16 && c != '`') {
+      // A backtick is dropped too: on the device it would turn the next character into the
+      // glyph of that code + 128, so the device cannot hold it as typed.
       w += static_cast<char>(c);
     }
   }
@@ -301,4 +305,61 @@ void tekst_do_windows(std::string& tekst, int tryb) {
 
 std::string tekst_windows(std::string_view tekst, int tryb) {
   return konwertuj_tekst(tekst, tryb, grupa_jezyka(jezyk_tekstow()));
+}
+
+namespace {
+
+// The Windows code pages from 0x80 on: 1250 (Central European) whole, 1252 (Western) up to 0x9F,
+// above which it agrees with Unicode. A code the page leaves undefined (0 here) reads as the
+// control character of the same code, as Windows reads it; the device holds none of them.
+constexpr char16_t STRONA_1250[128] = {
+    u'€', 0,    u'‚', 0,    u'„', u'…', u'†', u'‡',  // 0x80
+    0,    u'‰', u'Š', u'‹', u'Ś', u'Ť', u'Ž', u'Ź',  // 0x88
+    0,    u'‘', u'’', u'“', u'”', u'•', u'–', u'—',  // 0x90
+    0,    u'™', u'š', u'›', u'ś', u'ť', u'ž', u'ź',  // 0x98
+    0xA0, u'ˇ', u'˘', u'Ł', u'¤', u'Ą', u'¦', u'§',  // 0xA0
+    u'¨', u'©', u'Ş', u'«', u'¬', 0xAD, u'®', u'Ż',  // 0xA8
+    u'°', u'±', u'˛', u'ł', u'´', u'µ', u'¶', u'·',  // 0xB0
+    u'¸', u'ą', u'ş', u'»', u'Ľ', u'˝', u'ľ', u'ż',  // 0xB8
+    u'Ŕ', u'Á', u'Â', u'Ă', u'Ä', u'Ĺ', u'Ć', u'Ç',  // 0xC0
+    u'Č', u'É', u'Ę', u'Ë', u'Ě', u'Í', u'Î', u'Ď',  // 0xC8
+    u'Đ', u'Ń', u'Ň', u'Ó', u'Ô', u'Ő', u'Ö', u'×',  // 0xD0
+    u'Ř', u'Ů', u'Ú', u'Ű', u'Ü', u'Ý', u'Ţ', u'ß',  // 0xD8
+    u'ŕ', u'á', u'â', u'ă', u'ä', u'ĺ', u'ć', u'ç',  // 0xE0
+    u'č', u'é', u'ę', u'ë', u'ě', u'í', u'î', u'ď',  // 0xE8
+    u'đ', u'ń', u'ň', u'ó', u'ô', u'ő', u'ö', u'÷',  // 0xF0
+    u'ř', u'ů', u'ú', u'ű', u'ü', u'ý', u'ţ', u'˙',  // 0xF8
+};
+constexpr char16_t STRONA_1252[32] = {
+    u'€', 0,    u'‚', u'ƒ', u'„', u'…', u'†', u'‡',  // 0x80
+    u'ˆ', u'‰', u'Š', u'‹', u'Œ', 0,    u'Ž', 0,     // 0x88
+    0,    u'‘', u'’', u'“', u'”', u'•', u'–', u'—',  // 0x90
+    u'˜', u'™', u'š', u'›', u'œ', 0,    u'ž', u'Ÿ',  // 0x98
+};
+
+char32_t znak_strony_kodowej(unsigned char b, int grupa) {
+  if (b < 0x80) return b;
+  char32_t z = b;
+  if (poprawna_grupa(grupa) == 0) {
+    z = STRONA_1250[b - 0x80];
+  } else if (b < 0xA0) {
+    z = STRONA_1252[b - 0x80];
+  }
+  return z ? z : b;
+}
+
+}  // namespace
+
+std::string tekst_pliku_utf8(std::string_view plik, int grupa) {
+  bool utf8 = true;
+  for (std::size_t i = 0; utf8 && i < plik.size();) utf8 = czytaj_utf8(plik, i) != BLEDNY;
+  if (utf8) {
+    constexpr std::string_view ZNACZNIK_KOLEJNOSCI = "\xEF\xBB\xBF";
+    if (plik.starts_with(ZNACZNIK_KOLEJNOSCI)) plik.remove_prefix(ZNACZNIK_KOLEJNOSCI.size());
+    return std::string(plik);
+  }
+  std::string w;
+  w.reserve(plik.size() + plik.size() / 2);
+  for (char c : plik) dopisz_utf8(w, znak_strony_kodowej(static_cast<unsigned char>(c), grupa));
+  return w;
 }

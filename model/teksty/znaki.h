@@ -28,7 +28,7 @@ std::string utf8_na_znaki(std::string_view utf8, int grupa, int* utracone = null
 // Conversion modes: bits 0-2 choose the direction (0 = typed UTF-8 to device bytes, otherwise
 // device bytes to UTF-8), bit 3 folds line breaks.
 enum tryb_konwersji : int {
-  TK_WPISANY = 0,     // typed text to device bytes
+  TK_WPISANY = 0,     // typed text to device bytes; what the device cannot hold is dropped
   TK_OPIS = 1,        // labels, values, units and choice lists
   TK_RAPORT = 2,      // the settings report
   TK_PODPOWIEDZ = 9,  // hints
@@ -40,3 +40,9 @@ std::string konwertuj_tekst(std::string_view tekst, int tryb, int grupa);
 // The conversion in the group of the current text language: in place, and as a copy.
 void tekst_do_windows(std::string& tekst, int tryb);
 std::string tekst_windows(std::string_view tekst, int tryb);
+
+// The text of a file from outside (an import file) as UTF-8: as it is when the whole file is
+// valid UTF-8, a leading byte-order mark dropped; otherwise every byte read in the Windows code
+// page of the language group, 1250 for group 0 and 1252 for group 1, as editors save plain text
+// on systems of those languages.
+std::string tekst_pliku_utf8(std::string_view plik, int grupa);

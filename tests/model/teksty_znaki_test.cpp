@@ -113,6 +113,7 @@ TEST(ZnakiUrzadzenia, GlyphEscapesAndSignsAreTheSameInBothGroups) {
       {"\xE4", "ρ"},
       {"\xC4T", "ΔT"},
       {"`M", "Σ"},
+      {"p`p", "pₚ"},  // the second p of a value symbol that stands on the base line
       {"\xF4"
        "F",
        "°F"},
@@ -126,6 +127,7 @@ TEST(TekstDoWindows, TypedCharactersTheGroupCannotHoldAreDropped) {
   const struct {
     int grupa;
     std::string wpisany, bajty;
+    std::size_t widok = std::string::npos;  // the text is the first bytes of `wpisany` only
   } przypadki[] = {
       {PL_EN, "Zürich", "Zrich"},
       {ZACHODNIA, "Zürich", "Z\xFCrich"},
@@ -147,9 +149,12 @@ TEST(TekstDoWindows, TypedCharactersTheGroupCannotHoldAreDropped) {
       {PL_EN, "\xED\xA0\x80y", "y"},
       {PL_EN, "\x80z", "z"},
       {PL_EN, "\xF4\x90\x80\x80", ""},
+      // A sequence cut by the end of the text, whose next byte in memory would complete it.
+      {ZACHODNIA, "a\xC3\xA9", "a", 2},
   };
   for (const auto& p : przypadki)
-    EXPECT_EQ(konwertuj_tekst(p.wpisany, TK_WPISANY, p.grupa), p.bajty)
+    EXPECT_EQ(konwertuj_tekst(std::string_view(p.wpisany).substr(0, p.widok), TK_WPISANY, p.grupa),
+              p.bajty)
         << p.wpisany << " in group " << p.grupa;
 }
 
@@ -168,7 +173,8 @@ TEST(TekstDoWindows, TypedControlBytesAndSigns) {
        "m\xB3/h 20\xF4"
        "C"},
       {"\u2126 \u03BC", "\xD2 \xB5"},  // pasted look-alikes of ohm and micro
-      {"a&b`c\x7F", "a&b`c\x7F"},
+      {"a&b`c\x7F", "a&bc\x7F"},       // a backtick would make c another glyph
+      {"a`b c", "ab c"},
   };
   for (int g : {PL_EN, ZACHODNIA})
     for (const auto& p : przypadki)
@@ -218,6 +224,7 @@ TEST(TekstDoWindows, ArbitraryInputGivesWellFormedOutput) {
       for (char c : konwertuj_tekst(s, TK_WPISANY, g)) {
         const auto b = static_cast<unsigned char>(c);
         ASSERT_GE(b, 16);
+        ASSERT_NE(c, '`');
         if (b >= 128) {
           ASSERT_NE(znak_unicode(b, g), 0U) << int(b);
         }
@@ -239,6 +246,31 @@ TEST(TekstDoWindows, FollowsTheGroupOfTheCurrentLanguage) {
     EXPECT_EQ(tekst_windows(p.utf8, TK_WPISANY), "\xC1");
   }
   ustaw_jezyk_tekstow(JEZYK_ANGIELSKI);
+}
+
+// A file from outside is UTF-8 when the whole of it is; otherwise every byte is read in the
+// Windows code page of the group: 1250 for Polish and English, 1252 for the others.
+TEST(TekstPliku, Utf8WhenValidOtherwiseTheGroupsCodePage) {
+  const struct {
+    int grupa;
+    std::string plik, utf8;
+  } przypadki[] = {
+      {PL_EN, "#char Flow", "#char Flow"},
+      {PL_EN, "Zażółć Öl", "Zażółć Öl"},
+      {ZACHODNIA, "Zażółć Öl", "Zażółć Öl"},
+      {ZACHODNIA, "\xEF\xBB\xBF#char", "#char"},  // a byte-order mark is no part of the text
+      {PL_EN, "\x8C\x9F\xA3\xB3\xF1\xD3", "ŚźŁłńÓ"},
+      {ZACHODNIA, "\x8C\x9F\xA3\xB3\xF1\xD3", "ŒŸ£³ñÓ"},
+      {PL_EN, "\x80\xE8\xFF", "€č˙"},
+      {ZACHODNIA, "\x80\xE8\xFF", "€èÿ"},
+      // Codes a page leaves undefined read as the control character of the same code.
+      {PL_EN, "\x81\x83\x88\x90\x98", "\u0081\u0083\u0088\u0090\u0098"},
+      {ZACHODNIA, "\x81\x8D\x8F\x90\x9D", "\u0081\u008D\u008F\u0090\u009D"},
+      // One byte that is not UTF-8 puts the whole file in the code page.
+      {PL_EN, "\xC5\x81\xB3", "Ĺ\u0081ł"},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(tekst_pliku_utf8(p.plik, p.grupa), p.utf8) << p.plik << " in group " << p.grupa;
 }
 
 }  // namespace

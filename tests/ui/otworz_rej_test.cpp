@@ -7,12 +7,17 @@
 
 #include "Otworz_rej_ust.h"
 #include "Ujezykwersje.h"
+#include "glowne_testowe.h"
+#include "model/sett.h"
 #include "teksty/teksty_programu.h"
 
 namespace {
 
+// Year within the century, month, day, hour, minute.
+using data_rekordu = std::array<quint8, 5>;
+
 // One record: length, header length, five date bytes, the rest of the header, the payload.
-QByteArray rekord(const QByteArray& tresc, std::array<quint8, 5> data,
+QByteArray rekord(const QByteArray& tresc, data_rekordu data,
                   const QByteArray& reszta_naglowka = {}) {
   const int h = 7 + int(reszta_naglowka.size());
   const int l = 2 + h + int(tresc.size());
@@ -184,6 +189,39 @@ class OtworzRej : public QObject {
                                   d.findChild<QPushButton*>("Banuluj")->text()};
     QCOMPARE(na_oknie, teksty);
     QCOMPARE(d.komunikaty, teksty_programu(jezyk) + 9);
+  }
+
+  // A record whose date or time does not exist stops the register command before the chooser
+  // shows: the error names what is not a date or time, and no settings window opens, not even
+  // for a good first record.
+  void niemozliwaData_data() {
+    QTest::addColumn<data_rekordu>("data");
+    QTest::addColumn<QString>("blad");
+    QTest::newRow("month 13, hour 25") << data_rekordu{99, 13, 45, 25, 61} << "99-13-45";
+    QTest::newRow("minute 60") << data_rekordu{9, 3, 1, 7, 60} << "7:60";
+  }
+  void niemozliwaData() {
+    QFETCH(data_rekordu, data);
+    QFETCH(QString, blad);
+    const bajty b = nowe_ustawienia(6)->zapisz();
+    const QByteArray zestaw(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
+
+    QTemporaryDir folder;
+    uslugi_skryptowe* skrypt = nullptr;
+    auto glowne = otworz_glowne(folder.path(), skrypt);
+    const QString sciezka = folder.filePath(QStringLiteral("rej.dat"));
+    pisz(sciezka, rekord(zestaw, {9, 3, 1, 7, 5}) + rekord(zestaw, data));
+    skrypt->pliki.push_back(wybrany_plik{sciezka, 1});
+    skrypt->dialog_konczy(QDialog::Accepted);
+    glowne->findChild<QAction*>(QStringLiteral("MPK_012"))->trigger();
+
+    QCOMPARE(skrypt->ile(uslugi_skryptowe::rodzaj::dialog), 0);
+    QCOMPARE(skrypt->ile(uslugi_skryptowe::rodzaj::blad), 1);
+    QCOMPARE(skrypt->ile(uslugi_skryptowe::rodzaj::informacja), 0);
+    QVERIFY2(skrypt->zadane.back().tekst.contains(QLatin1Char('"') + blad + QLatin1Char('"')),
+             qPrintable(skrypt->zadane.back().tekst));
+    QVERIFY(glowne->obszar()->subWindowList().isEmpty());
+    zamknij_glowne(glowne);
   }
 
   void przyciski_data() {
