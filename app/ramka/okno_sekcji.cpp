@@ -22,7 +22,11 @@ constexpr int OSTATNI_ZAGNIEZDZONY = 62;
 okno_sekcji::okno_sekcji(TfrChild* wlasciciel_, sett* ustawienia_)
     : QDialog(wlasciciel_), wlasciciel(wlasciciel_), ustawienia(ustawienia_) {}
 
-okno_sekcji::~okno_sekcji() = default;
+okno_sekcji::~okno_sekcji() {
+  // A dialog deleted while shown takes its focused edit with it, and the focus leaving that edit
+  // would report the end of editing to a dialog that is half gone.
+  for (QLineEdit* e : findChildren<QLineEdit*>()) disconnect(e, nullptr, this, nullptr);
+}
 
 void okno_sekcji::zaloz() {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -195,6 +195,32 @@ class Okna : public QObject {
     QCOMPARE(widziane, (QStringList{QStringLiteral("Up to nine letters."),
                                     QStringLiteral("New user"), QStringLiteral("New user")}));
   }
+
+  // A dialog deleted while still shown, its edit focused: the focus leaving that edit reaches no
+  // half-destroyed dialog and the model hears of no typing (the sanitizer build sees the rest).
+  void dialogDeletedWhileShownWithFocusedEdit() {
+    constexpr std::uint32_t NAZWA = 0x3C000003;
+    auto* model = new sett_skryptowy;
+    model->elementy[NAZWA] = {.tekst = "Name", .flagi = F_WIDOCZNY | F_AKTYWNY | F_EDYTOWALNY};
+    auto* dziecko =
+        new TfrChild(glowne.get(), 0, QStringLiteral("K740"), std::unique_ptr<sett>(model));
+    glowne->obszar()->addSubWindow(dziecko)->showMaximized();
+    bool ogniskowane = false;
+    skrypt->dialogi.push_back([&](QDialog& d) {
+      d.show();
+      auto* e = d.findChild<QLineEdit*>(QStringLiteral("ee_3C000003e"));
+      d.activateWindow();
+      if (!QTest::qWaitForWindowActive(&d)) return int(QDialog::Rejected);
+      e->setFocus();
+      e->setText(QStringLiteral("Kowalski"));
+      ogniskowane = e->hasFocus();
+      return int(QDialog::Rejected);
+    });
+    const auto wpisane = model->zdarzenia.size();
+    dziecko->pokaz_popup(60);
+    QVERIFY(ogniskowane);
+    QCOMPARE(model->zdarzenia.size(), wpisane);
+  }
 };
 
 QTEST_MAIN(Okna)
