@@ -1,5 +1,6 @@
 #include "ramka/ramka_sekcji.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -400,4 +401,15 @@ void ustaw_kolejnosc_ramek(TfrChild* okno) {
   for (const QString& n : nazwy)
     for (QWidget* r : okno->ramki)
       if (r->objectName() == n) r->raise();
+}
+
+void tlo_przycisku(QWidget* kontrolka) {
+  if (!kontrolka) return;
+  if (auto* lista = qobject_cast<QAbstractItemView*>(kontrolka)) {
+    lista->viewport()->setBackgroundRole(QPalette::Button);
+    return;
+  }
+  QPalette p = kontrolka->palette();
+  p.setColor(QPalette::Base, p.color(QPalette::Button));
+  kontrolka->setPalette(p);
 }

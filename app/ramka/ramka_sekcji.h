@@ -146,3 +146,7 @@ fabryka_ramki fabryka_ramki_sekcji() {
 void usun_ramke(QWidget* ramka);
 // Stacks the window's screens by name, the highest section on top.
 void ustaw_kolejnosc_ramek(TfrChild* okno);
+// The button face behind a control that takes no typing: a memo, a read-only field, a list. A
+// list gets it behind its items only, so that the check boxes on them keep the look of their
+// state: a disabled one greyed like every other disabled check box.
+void tlo_przycisku(QWidget* kontrolka);

@@ -24,12 +24,6 @@ bool lista_mediow(const siatka* g) {
   return g->objectName().mid(7, 4) == QLatin1String("0003");
 }
 
-void tlo_przycisku(QWidget* w) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, p.color(QPalette::Button));
-  w->setPalette(p);
-}
-
 // Row 0 holds the captions, as the text setter writes them; it is shown as the grid's own header
 // so that it stays in place while the entries scroll under it.
 void przygotuj_liste(siatka* g, std::initializer_list<int> szerokosci) {
@@ -79,13 +73,16 @@ void Tfr_sekcja_55::odswiez() {
   for (siatka* g : {ui->hh_37000003h, ui->hh_37000005h}) {
     // Filled right after its own description: the filler reads the list that came with it.
     wiaz_widocznosc(g);
+    g->unsetCursor();
+    komorki zapisane;
+    if (!g->isHidden()) wypelnij_siatke(g, &zapisane);
+    // The rest below the header is cleared after the filling, not before it: a cell given the
+    // text it shows already is not drawn again, so a refresh that changes little paints little.
     for (int r = 1; r < g->rowCount(); ++r)
       for (int k = 0; k < g->columnCount(); ++k) {
-        g->ustaw_tekst(k, r, QString());
+        if (!zapisane.contains({k, r})) g->ustaw_tekst(k, r, QString());
         g->ustaw_kolor(k, r, kolor_wolnej_komorki());
       }
-    g->unsetCursor();
-    if (!g->isHidden()) wypelnij_siatke(g);
   }
   wiaz_przycisk(ui->gg_37000004g);
   wiaz_przycisk(ui->gg_37000006g);
@@ -97,7 +94,11 @@ QString Tfr_sekcja_55::tekst_pola(std::uint32_t adres) {
   return QString::fromStdString(tekst.empty() ? ustawienia->wartosc() : tekst);
 }
 
-void Tfr_sekcja_55::wypelnij_siatke(siatka* g) {
+void Tfr_sekcja_55::wypelnij_siatke(siatka* g, komorki* zapisane) {
+  const auto pisz = [g, zapisane](int k, int r, const QString& tekst) {
+    g->ustaw_tekst(k, r, tekst);
+    if (zapisane) zapisane->insert({k, r});
+  };
   const auto adres = adres_z_nazwy(g->objectName());
   if (!adres || !ustawienia) return;
   std::uint8_t flagi = 0;
@@ -112,7 +113,7 @@ void Tfr_sekcja_55::wypelnij_siatke(siatka* g) {
     const QString nazwa =
         QString::fromStdString(ustawienia->opis_elementu(adres_pola(*adres, r, NAZWA), flagi));
     if (!(flagi & F_WIDOCZNY)) {
-      g->ustaw_tekst(0, r, QString());
+      pisz(0, r, QString());
       g->ustaw_kolor(0, r, kolor_wolnej_komorki());
       continue;
     }
@@ -122,11 +123,10 @@ void Tfr_sekcja_55::wypelnij_siatke(siatka* g) {
     else
       g->unsetCursor();
     if (nazwa.isEmpty()) continue;
-    g->ustaw_tekst(
-        0, r,
-        html_komorki(nazwa, czynny ? QStringLiteral("clBlue") : QStringLiteral("clBlack"), false));
-    g->ustaw_tekst(1, r, tekst_pola(adres_pola(*adres, r, DRUGA_KOLUMNA)));
-    if (media) g->ustaw_tekst(2, r, tekst_pola(adres_pola(*adres, r, TRZECIA_KOLUMNA)));
+    pisz(0, r,
+         html_komorki(nazwa, czynny ? QStringLiteral("clBlue") : QStringLiteral("clBlack"), false));
+    pisz(1, r, tekst_pola(adres_pola(*adres, r, DRUGA_KOLUMNA)));
+    if (media) pisz(2, r, tekst_pola(adres_pola(*adres, r, TRZECIA_KOLUMNA)));
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include "ramka/ramka_sekcji.h"
 
@@ -25,7 +27,9 @@ class Tfr_sekcja_55 : public ramka_sekcji {
   void hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie) override;
 
  private:
-  void wypelnij_siatke(siatka* g);
+  // The cells (column, row) a filling wrote.
+  using komorki = std::set<std::pair<int, int>>;
+  void wypelnij_siatke(siatka* g, komorki* zapisane = nullptr);
   // The element's text, or its value when the model gives the figure as a value.
   QString tekst_pola(std::uint32_t adres);
 

@@ -24,7 +24,8 @@ constexpr int LEWA_LINKU = 17;
 constexpr int OBNIZENIE_LINKU = 5;
 constexpr int SZEROKOSC_LINKU = 140;
 constexpr int WYSOKOSC_LINKU = 16;
-constexpr int SZEROKOSC_WIERSZY = 429;  // the rows and no room wasted under the vertical bar
+constexpr int SZEROKOSC_WIERSZY = 429;    // the rows and no room wasted under the vertical bar
+constexpr qsizetype POZYCJA_WIERSZA = 5;  // two hexadecimal digits of the row: "cc_38RR..."
 
 QString hex2(int n) {
   return QStringLiteral("%1").arg(n, 2, 16, QLatin1Char('0')).toUpper();
@@ -43,12 +44,6 @@ QString nazwa_linku(int wiersz) {
 std::optional<std::uint32_t> adres_pozycji(const QString& lista, int nr) {
   if (lista.size() < 12) return std::nullopt;
   return adres_z_nazwy(lista.left(7) + hex2(nr) + lista.mid(9, 3));
-}
-
-void tlo_przycisku(QWidget* w) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, p.color(QPalette::Button));
-  w->setPalette(p);
 }
 
 // The nine commands side by side, one narrow column each, as in the header over them.
@@ -130,23 +125,19 @@ QListWidget* Tfr_sekcja_56::nowa_lista(const QString& nazwa, QWidget* rodzic) {
 void Tfr_sekcja_56::buduj_wiersze(QScrollArea* pojemnik) {
   QWidget* wiersze = ui->wiersze;
   ui->cl_38010107c->hide();
-  // The rows may go from inside a handler of their own: out of sight and out of the name lookup
-  // now, destroyed once control is back in the event loop.
-  for (QObject* o : wiersze->children()) {
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w == ui->cl_38010107c) continue;
-    w->hide();
-    w->setObjectName(QString());
-    w->deleteLater();
-  }
   wiaz_widocznosc(pojemnik);
-  if (pojemnik->isHidden() || !ustawienia) return;
+  int liczba = 0;
   const auto adres = adres_z_nazwy(pojemnik->objectName());
-  if (!adres) return;
-  std::uint8_t flagi = 0;
-  ustawienia->opis_elementu(*adres, flagi);
-  const bajty lista = ustawienia->lista_elementow();
-  const int liczba = lista.empty() ? 0 : std::min<int>(lista[0], NAJWIECEJ_WIERSZY);
+  if (!pojemnik->isHidden() && ustawienia && adres) {
+    std::uint8_t flagi = 0;
+    ustawienia->opis_elementu(*adres, flagi);
+    const bajty lista = ustawienia->lista_elementow();
+    liczba = lista.empty() ? 0 : std::min<int>(lista[0], NAJWIECEJ_WIERSZY);
+  }
+  // The rows that stay are bound again; only those past the new count go, and only the missing
+  // ones are made: building every row anew costs more than a refresh may take.
+  usun_wiersze(liczba);
+  if (pojemnik->isHidden() || !ustawienia || !adres) return;
   ui->cl_38010107c->setVisible(liczba != 0);
   const int dol = PIERWSZA_LISTA.y() + liczba * WYSOKOSC_POZYCJI;
   wiersze->resize(SZEROKOSC_WIERSZY, std::max(dol, pojemnik->viewport()->height()));
@@ -173,6 +164,22 @@ void Tfr_sekcja_56::buduj_wiersze(QScrollArea* pojemnik) {
   }
 }
 
+void Tfr_sekcja_56::usun_wiersze(int zostaje) {
+  // A row's controls, and the pieces drawn for the symbols in its name, carry the row in their
+  // names. They may go from inside a handler of their own: out of sight and out of the name
+  // lookup now, destroyed once control is back in the event loop.
+  for (QObject* o : ui->wiersze->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w == ui->cl_38010107c || w->objectName().isEmpty()) continue;
+    bool liczba = false;
+    const int r = w->objectName().mid(POZYCJA_WIERSZA, 2).toInt(&liczba, 16);
+    if (liczba && r >= 1 && r <= zostaje) continue;
+    w->hide();
+    w->setObjectName(QString());
+    w->deleteLater();
+  }
+}
+
 void Tfr_sekcja_56::wiaz_clb(QListWidget* lista) {
   const QSignalBlocker cisza(lista);
   const QString nazwa = lista->objectName();
@@ -183,8 +190,10 @@ void Tfr_sekcja_56::wiaz_clb(QListWidget* lista) {
     std::uint8_t flagi = 0;
     const QString tekst = QString::fromStdString(ustawienia->opis_elementu(*adres, flagi));
     QListWidgetItem* p = lista->item(k - 1);
-    p->setFlags(flagi & F_AKTYWNY ? Qt::ItemIsUserCheckable | Qt::ItemIsEnabled
-                                  : Qt::ItemIsUserCheckable);
+    const Qt::ItemFlags stan =
+        flagi & F_AKTYWNY ? Qt::ItemIsUserCheckable | Qt::ItemIsEnabled : Qt::ItemIsUserCheckable;
+    // The same flags set again would still tell the list that the item changed: drawn again.
+    if (p->flags() != stan) p->setFlags(stan);
     p->setCheckState(flagi & F_ZAZNACZONY ? Qt::Checked : Qt::Unchecked);
     if (pierwszy) {
       QListWidgetItem* h = ui->cl_38010107c->item(k - 1);

@@ -270,6 +270,34 @@ class Sekcja55 : public QObject {
     }
   }
 
+  // A refresh tells the grid only of the cells whose content changed, so that it repaints no more.
+  void refreshChangesOnlyCellsThatDiffer() {
+    wpisz_liste(*model, MEDIA, 3);
+    Tfr_sekcja_55* e = ekran_skryptowy();
+    QVERIFY(e);
+    siatka* g = lista(e, "hh_37000003h");
+    QSignalSpy zmiany(g->model(), &QAbstractItemModel::dataChanged);
+    e->odswiez();
+    QCOMPARE(zmiany.size(), 0);
+
+    model->elementy[pole(MEDIA, 2, 3)].tekst = "4096";
+    e->odswiez();
+    QCOMPARE(zmiany.size(), 1);
+    QCOMPARE(zmiany[0][0].toModelIndex(), g->model()->index(2, 2));
+    QCOMPARE(g->tekst(2, 2), QStringLiteral("4096"));
+
+    // An entry that goes leaves its row empty.
+    wpisz_liste(*model, MEDIA, 2);
+    model->elementy[pole(MEDIA, 2, 1)].flagi = 0;
+    e->odswiez();
+    QCOMPARE(g->rowCount(), 4);
+    for (int k = 0; k < 3; ++k) {
+      QCOMPARE(g->tekst(k, 2), QString());
+      QCOMPARE(g->kolor(k, 2), kolor_wolnej_komorki());
+    }
+    QCOMPARE(g->tekst(1, 1), QStringLiteral("S1"));
+  }
+
   void hiddenOrListlessGridKeepsItsClearedRows() {
     wpisz_liste(*model, MEDIA, 3);
     Tfr_sekcja_55* e = ekran_skryptowy();

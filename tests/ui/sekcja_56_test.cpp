@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -236,7 +237,8 @@ class Sekcja56 : public QObject {
     QCOMPARE(h->verticalScrollBar()->maximum() > 0, przewija);
   }
 
-  // Every refresh builds the rows anew; the header keeps the captions of the last first row.
+  // Every refresh binds the rows to the model anew; the header keeps the captions of the last
+  // first row.
   void refreshRebuildsRowsFromModel() {
     uzytkownicy(*model, 3);
     Tfr_sekcja_56* e = ekran_skryptowy();
@@ -253,6 +255,47 @@ class Sekcja56 : public QObject {
     auto* naglowek = e->findChild<QListWidget*>(QStringLiteral("cl_38010107c"));
     QVERIFY(naglowek->isHidden());
     QCOMPARE(naglowek->item(0)->text(), QStringLiteral("P1"));
+  }
+
+  // The rows a refresh keeps are the same controls bound again; only the difference in count is
+  // made or removed.
+  void refreshKeepsRowsAndChangesOnlyTheDifference_data() {
+    QTest::addColumn<int>("przedtem");
+    QTest::addColumn<int>("potem");
+    QTest::newRow("same count") << 3 << 3;
+    QTest::newRow("more users") << 2 << 4;
+    QTest::newRow("fewer users") << 4 << 1;
+  }
+  void refreshKeepsRowsAndChangesOnlyTheDifference() {
+    QFETCH(int, przedtem);
+    QFETCH(int, potem);
+    uzytkownicy(*model, przedtem);
+    Tfr_sekcja_56* e = ekran_skryptowy();
+    std::vector<QPointer<QListWidget>> listy;
+    std::vector<QPointer<QLabel>> linki;
+    for (int r = 1; r <= przedtem; ++r) {
+      listy.emplace_back(prawa(e, r));
+      linki.emplace_back(link(e, r));
+    }
+    uzytkownicy(*model, potem);
+    model->elementy[prawo(1, 0)].tekst = "Nowy";
+    model->elementy[prawo(1, 1)].flagi = F_WIDOCZNY;  // refused now, and not to be granted
+    e->odswiez();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int r = 1; r <= przedtem; ++r) {
+      QCOMPARE(listy[r - 1].isNull(), r > potem);
+      QCOMPARE(linki[r - 1].isNull(), r > potem);
+      if (r <= potem) {
+        QCOMPARE(prawa(e, r), listy[r - 1].data());
+        QCOMPARE(link(e, r), linki[r - 1].data());
+      }
+    }
+    for (int r = 1; r <= potem; ++r) QVERIFY(prawa(e, r) && link(e, r)->isVisible());
+    QCOMPARE(e->findChildren<QListWidget*>().size(), potem + 1);  // and the header
+    QCOMPARE(link(e, 1)->text(), QStringLiteral("Nowy"));
+    QListWidgetItem* p = prawa(e, 1)->item(0);
+    QCOMPARE(p->checkState(), Qt::Unchecked);
+    QVERIFY(!(p->flags() & Qt::ItemIsEnabled));
   }
 
   void pressOnRightSendsItsOwnAddress_data() {
@@ -278,6 +321,29 @@ class Sekcja56 : public QObject {
       QVERIFY(model->nacisniete().empty());
     QCOMPARE(l->currentRow(), -1);
     QVERIFY(model->kliki().empty());
+  }
+
+  // A right the user cannot be granted is drawn unlike one that can, checked or not, as every
+  // disabled check box of the program is.
+  void disabledRightLooksDisabled_data() {
+    QTest::addColumn<int>("pozycja");
+    QTest::newRow("unchecked") << 4;
+    QTest::newRow("checked") << 5;
+  }
+  void disabledRightLooksDisabled() {
+    QFETCH(int, pozycja);
+    uzytkownicy(*model, 2);
+    model->elementy[prawo(2, pozycja)].flagi &= std::uint8_t(~F_AKTYWNY);
+    Tfr_sekcja_56* e = ekran_skryptowy();
+    const auto wyglad = [&](int r) {
+      QListWidget* l = prawa(e, r);
+      return l->viewport()->grab(l->visualItemRect(l->item(pozycja - 1))).toImage();
+    };
+    QVERIFY(!(prawa(e, 2)->item(pozycja - 1)->flags() & Qt::ItemIsEnabled));
+    QVERIFY(prawa(e, 1)->item(pozycja - 1)->flags() & Qt::ItemIsEnabled);
+    QCOMPARE(prawa(e, 2)->item(pozycja - 1)->checkState(),
+             prawa(e, 1)->item(pozycja - 1)->checkState());
+    QVERIFY(wyglad(2) != wyglad(1));
   }
 
   void pressOnNameSendsRowAndButton_data() {
