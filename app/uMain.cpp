@@ -20,6 +20,7 @@
 #include "Ujezykwersje.h"
 #include "binding/co_dalej.h"
 #include "ekrany.h"
+#include "platform/doslownie.h"
 #include "platform/komunikaty_urzadzenia.h"
 #include "platform/podpowiedzi.h"
 #include "platform/wyglad.h"
@@ -337,9 +338,8 @@ void TfrMain::pokaz_liste_okien() {
   const auto okna = obszar_->subWindowList();
   for (int i = 0; i < okna.size(); ++i) {
     QMdiSubWindow* okno = okna[i];
-    // A caption is shown as it is: an "&" in a file name is no accelerator.
-    const QString tytul = okno->windowTitle().replace(u'&', QStringLiteral("&&"));
-    QAction* a = moo_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(tytul));
+    QAction* a =
+        moo_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(doslownie(okno->windowTitle())));
     a->setCheckable(true);
     a->setChecked(okno == obszar_->activeSubWindow());
     connect(a, &QAction::triggered, obszar_, [this, okno] { obszar_->setActiveSubWindow(okno); });

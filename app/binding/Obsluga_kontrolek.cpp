@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/doslownie.h"
 #include "platform/grupa_radiowa.h"
 #include "platform/obsluga_myszy.h"
 #include "platform/uslugi_ui.h"
@@ -34,11 +35,6 @@ constexpr qsizetype POZYCJA_WEJSCIA = 7;  // two decimal digits of the input num
 
 QString z_modelu(const std::string& tekst) {
   return QString::fromStdString(tekst);
-}
-
-// Device texts on buttons and group boxes are shown as they are: an "&" is no accelerator.
-QString bez_akceleratora(QString tekst) {
-  return tekst.replace(u'&', QStringLiteral("&&"));
 }
 
 void zglos(const QWidget* kontrolka, const char* binder, const QString& powod) {
@@ -183,7 +179,7 @@ template <typename T>
 void wiaz_grupe(QGroupBox* grupa, const char* binder) {
   const auto e = opisz(grupa, binder, {grupa});
   if (!e) return;
-  grupa->setTitle(bez_akceleratora(e->tekst));
+  grupa->setTitle(doslownie(e->tekst));
   grupa->setVisible(e->widoczny());
   if (e->widoczny()) grupa->setEnabled(e->aktywny());
   std::uint8_t wybrany = 0;
@@ -201,7 +197,7 @@ void wiaz_grupe(QGroupBox* grupa, const char* binder) {
     if (wylaczona) tekst.remove(0, 1);
     czlonek->setVisible(e->widoczny());
     czlonek->setEnabled(e->aktywny() && !wylaczona);
-    czlonek->setText(bez_akceleratora(tekst));
+    czlonek->setText(doslownie(tekst));
     czlonek->setToolTip(e->podpowiedz);
     czlonek->setChecked(i == wybrany);
   }
@@ -267,7 +263,7 @@ void wiaz_check(QCheckBox* check) {
   const auto e = opisz(check, "wiaz_check", {check});
   if (!e) return;
   const QSignalBlocker cisza(check);
-  check->setText(bez_akceleratora(e->tekst));
+  check->setText(doslownie(e->tekst));
   check->setVisible(e->widoczny());
   if (!e->widoczny()) return;
   check->setEnabled(e->aktywny());
@@ -300,7 +296,7 @@ void wiaz_combo(QComboBox* combo) {
 void wiaz_radio(grupa_radiowa* grupa) {
   const auto e = opisz(grupa, "wiaz_radio", {grupa});
   if (!e) return;
-  grupa->setTitle(bez_akceleratora(e->tekst));
+  grupa->setTitle(doslownie(e->tekst));
   grupa->setVisible(e->widoczny());
   if (!e->widoczny()) return;
   std::uint8_t wybrany = 0;
@@ -366,7 +362,7 @@ void wiaz_obraz(QLabel* obraz) {
 void wiaz_przycisk(QAbstractButton* przycisk) {
   const auto e = opisz(przycisk, "wiaz_przycisk", {przycisk});
   if (!e) return;
-  przycisk->setText(bez_akceleratora(e->tekst));
+  przycisk->setText(doslownie(e->tekst));
   przycisk->setVisible(e->widoczny());
   if (e->widoczny()) przycisk->setEnabled(e->aktywny());
 }

@@ -4,6 +4,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/doslownie.h"
+
 grupa_radiowa::grupa_radiowa(QWidget* rodzic)
     : QGroupBox(rodzic), uklad_(new QVBoxLayout(this)), grupa_(new QButtonGroup(this)) {
   grupa_->setExclusive(true);
@@ -23,7 +25,7 @@ void grupa_radiowa::ustaw_pozycje(const QStringList& pozycje) {
   pozycje_ = pozycje;
   for (int i = 0; i < pozycje.size(); ++i) {
     // Option texts are shown as they are: an "&" is no accelerator.
-    auto* b = new QRadioButton(QString(pozycje.at(i)).replace(u'&', QStringLiteral("&&")), this);
+    auto* b = new QRadioButton(doslownie(pozycje.at(i)), this);
     grupa_->addButton(b, i);
     uklad_->addWidget(b);
   }

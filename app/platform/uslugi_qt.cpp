@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include "platform/doslownie.h"
+
 namespace {
 
 int pokaz(QWidget* rodzic, QMessageBox::Icon ikona, const QString& tytul, const QString& tekst,
@@ -77,7 +79,7 @@ std::optional<int> uslugi_qt::menu_wyboru(QWidget* rodzic, const QStringList& po
   QMenu menu(rodzic);
   for (int i = 0; i < pozycje.size(); ++i) {
     // The choices are device texts, not captions: an "&" in them is shown, not an accelerator.
-    auto* pozycja = menu.addAction(QString(pozycje.at(i)).replace(u'&', QStringLiteral("&&")));
+    auto* pozycja = menu.addAction(doslownie(pozycje.at(i)));
     pozycja->setObjectName(QStringLiteral("menu%1").arg(i));
     pozycja->setData(i);
   }
