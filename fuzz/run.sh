@@ -1,16 +1,28 @@
 #!/bin/sh
 # Fuzzes one parser of outside input: fuzz/run.sh [seconds] [target]
 #   seconds  default 600
-#   target   fuzz_wczytaj (settings-set bytes, default), fuzz_rejestr (register files) or
-#            fuzz_import (medium and characteristic text files)
-# Builds with clang, AddressSanitizer and UndefinedBehaviorSanitizer in build-fuzz/.
+#   target   fuzz_wczytaj (settings-set bytes, default), fuzz_przeglad (settings sets with their
+#            checksums made to hold, looked through screen by screen), fuzz_rejestr (register
+#            files) or fuzz_import (medium and characteristic text files)
+# Builds with clang, AddressSanitizer and UndefinedBehaviorSanitizer in build-fuzz/. Each target
+# starts from the seeds of its own input format in fuzz/seeds/ and keeps what it finds in
+# build-fuzz/corpus-<target>.
 set -e
 cd "$(dirname "$0")/.."
 czas=${1:-600}
 cel=${2:-fuzz_wczytaj}
+case "$cel" in
+  fuzz_wczytaj | fuzz_przeglad) ziarna=fuzz/seeds/ustawienia ;;
+  fuzz_rejestr) ziarna=fuzz/seeds/rejestr ;;
+  fuzz_import) ziarna=fuzz/seeds/import ;;
+  *)
+    echo "unknown target: $cel" >&2
+    exit 2
+    ;;
+esac
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_APP=OFF \
   -DBUILD_BENCH=OFF -DBUILD_FUZZ=ON -DSANITIZE=ON >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target "$cel"
 mkdir -p "build-fuzz/corpus-$cel"
 "./build-fuzz/fuzz/$cel" -max_total_time="$czas" -max_len=90000 -print_final_stats=1 \
-  "build-fuzz/corpus-$cel" fuzz/seeds
+  "build-fuzz/corpus-$cel" "$ziarna"

@@ -79,11 +79,9 @@ void buduj_liste(const std::vector<para_tekstu>& wpisy, int pierwsza, int druga,
 }  // namespace
 
 std::uint16_t suma_rekordu(const std::uint8_t* rekord, std::size_t dlugosc) {
-  std::uint16_t suma = 0xFFFF;
-  for (std::size_t b = ROZMIAR_BLOKU_REKORDU; b + ROZMIAR_BLOKU_REKORDU <= dlugosc;
-       b += ROZMIAR_BLOKU_REKORDU)
-    suma = crc16(rekord + b, ROZMIAR_BLOKU_REKORDU, suma);
-  return crc16(rekord + 2, ROZMIAR_BLOKU_REKORDU - 2, suma);
+  const std::size_t dalsze = dlugosc > ROZMIAR_BLOKU_REKORDU ? dlugosc - ROZMIAR_BLOKU_REKORDU : 0;
+  const std::uint16_t bloki_dalsze = crc16(rekord + ROZMIAR_BLOKU_REKORDU, dalsze);
+  return crc16(rekord + 2, ROZMIAR_BLOKU_REKORDU - 2, bloki_dalsze);
 }
 
 void czytaj_media(sett_fp3& u) {

@@ -1,6 +1,7 @@
 #include "plik/crc.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -18,19 +19,35 @@ constexpr std::array<std::uint8_t, 256> tablica_crc7() {
   return t;
 }
 
-constexpr std::array<std::uint16_t, 256> tablica_crc16() {
-  std::array<std::uint16_t, 256> t{};
+// Sixteen bytes a step, one table for each: table k holds table 0's value carried on over k more
+// zero bytes, so the lookups of a step do not wait for one another.
+constexpr std::size_t KROK_CRC16 = 16;
+using tablice_crc16 = std::array<std::array<std::uint16_t, 256>, KROK_CRC16>;
+
+constexpr tablice_crc16 tablica_crc16() {
+  tablice_crc16 t{};
   for (int i = 0; i < 256; ++i) {
     std::uint16_t r = std::uint16_t(i);
     for (int b = 0; b < 8; ++b)
       r = (r & 1) ? std::uint16_t((r >> 1) ^ 0xA001) : std::uint16_t(r >> 1);
-    t[i] = r;
+    t[0][i] = r;
   }
+  for (std::size_t k = 1; k < KROK_CRC16; ++k)
+    for (int i = 0; i < 256; ++i)
+      t[k][i] = std::uint16_t((t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF]);
   return t;
 }
 
 constexpr auto CRC7 = tablica_crc7();
 constexpr auto CRC16 = tablica_crc16();
+
+// A step's lookups of the bytes after the two the register falls on: they need not wait for the
+// register, so a step waits for two lookups only. Spelled out whole, as the compiler would not
+// unroll a loop here.
+template <std::size_t... K>
+std::uint16_t dalsze_bajty(const std::uint8_t* p, std::index_sequence<K...>) {
+  return std::uint16_t((CRC16[KROK_CRC16 - 3 - K][p[K + 2]] ^ ...));
+}
 
 std::uint16_t zamien_bajty(std::uint16_t v) {
   return std::uint16_t((v >> 8) | (v << 8));
@@ -46,6 +63,11 @@ std::uint8_t crc7(const std::uint8_t* dane, std::size_t n, std::uint8_t poprzedn
 
 std::uint16_t crc16(const std::uint8_t* dane, std::size_t n, std::uint16_t poprzedni) {
   std::uint16_t r = zamien_bajty(poprzedni);
-  for (std::size_t i = 0; i < n; ++i) r = std::uint16_t((r >> 8) ^ CRC16[(r ^ dane[i]) & 0xFF]);
+  const std::uint8_t* p = dane;
+  for (; n >= KROK_CRC16; n -= KROK_CRC16, p += KROK_CRC16)
+    r = std::uint16_t(dalsze_bajty(p, std::make_index_sequence<KROK_CRC16 - 2>()) ^
+                      CRC16[KROK_CRC16 - 1][(r ^ p[0]) & 0xFF] ^
+                      CRC16[KROK_CRC16 - 2][(r >> 8) ^ p[1]]);
+  for (; n > 0; --n, ++p) r = std::uint16_t((r >> 8) ^ CRC16[0][(r ^ *p) & 0xFF]);
   return zamien_bajty(r);
 }

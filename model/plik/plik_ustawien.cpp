@@ -33,9 +33,11 @@ std::array<std::uint8_t, ROZMIAR_BLOKU_UZYTKOWNIKOW> pakuj_uzytkownikow(const se
   pisz24(b.data() + 375, u.kod_administratora);
   pisz24(b.data() + 378, u.kod_dostepu);
   std::memcpy(b.data() + 381, u.blok_adm.data(), ROZMIAR_BLOKU_ADM);
-  const std::uint16_t suma = std::uint16_t(crc16(b.data(), 392) + SKLADNIK_SUMY_UZYTKOWNIKOW);
-  pisz16(b.data() + 392, suma);
   return b;
+}
+
+std::uint16_t suma_uzytkownikow(const std::uint8_t* blok) {
+  return std::uint16_t(crc16(blok, POZYCJA_SUMY_UZYTKOWNIKOW) + SKLADNIK_SUMY_UZYTKOWNIKOW);
 }
 
 void rozpakuj_uzytkownikow(sett_fp3& u, const std::uint8_t* b) {

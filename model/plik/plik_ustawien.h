@@ -10,6 +10,8 @@
 class sett_fp3;
 
 constexpr std::size_t ROZMIAR_BLOKU_UZYTKOWNIKOW = 394;
+// The users block ends with its checksum over the bytes before it.
+constexpr std::size_t POZYCJA_SUMY_UZYTKOWNIKOW = ROZMIAR_BLOKU_UZYTKOWNIKOW - 2;
 constexpr std::size_t NAJDLUZSZA_NAZWA_WERSJI = 29;
 // The file's fixed parts besides the version name: zero, check byte, media length, media
 // checksum, users block, image.
@@ -28,9 +30,12 @@ struct wpis_wersji {
 };
 extern const wpis_wersji tabela_wersji[];
 
-// The users block of `u` with its checksum, and back.
+// The users block of `u`, and back. Packing leaves the checksum bytes 0: undo snapshots pack the
+// users at every change and need no checksum; the writer adds it.
 std::array<std::uint8_t, ROZMIAR_BLOKU_UZYTKOWNIKOW> pakuj_uzytkownikow(const sett_fp3& u);
 void rozpakuj_uzytkownikow(sett_fp3& u, const std::uint8_t* blok);
+// The checksum of a users block, over the bytes before its checksum.
+std::uint16_t suma_uzytkownikow(const std::uint8_t* blok);
 // Defaults of a new set's users block.
 void domyslni_uzytkownicy(sett_fp3& u);
 // The image checksum with the addend of the set's version.

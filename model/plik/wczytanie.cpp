@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "bajty_le.h"
+#include "media/media.h"
 #include "plik/crc.h"
 #include "plik/plik_ustawien.h"
 #include "sett_fp3.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int TEKST_NIEZNANA_WERSJA = 629, TEKST_ZLY_FORMAT = 630;
 constexpr std::size_t BAJT_JEDNOSTEK = 106;  // the root's unit-system line in the image
-constexpr std::size_t BLOK_MEDIOW = 64;
 
 const wpis_wersji* znajdz_wersje(const std::string& nazwa) {
   for (const wpis_wersji* w = tabela_wersji; w->nazwa; ++w)
@@ -51,23 +51,18 @@ std::unique_ptr<sett> wczytaj_ustawienia(bajty plik) {
   }
 
   const std::size_t l = czytaj16(plik.data() + n + 2);
-  if (l % BLOK_MEDIOW != 0 || l > ROZMIAR_PAMIECI_MEDIOW ||
+  if (l % ROZMIAR_BLOKU_REKORDU != 0 || l > ROZMIAR_PAMIECI_MEDIOW ||
       plik.size() != n + STALA_CZESC_PLIKU + l ||
       plik.size() - n - 400 - l != wersja->rozmiar_obrazu)
     return odmowa(blad);
 
   const std::uint8_t* media = plik.data() + n + 4;
-  std::uint16_t suma_mediow = 0xFFFF;
-  for (std::size_t b = 0; b < l / BLOK_MEDIOW; ++b)
-    suma_mediow = crc16(media + b * BLOK_MEDIOW, BLOK_MEDIOW, suma_mediow);
-  if (suma_mediow != czytaj16(plik.data() + n + 4 + l)) return odmowa(blad);
+  if (crc16(media, l) != czytaj16(plik.data() + n + 4 + l)) return odmowa(blad);
 
   const std::uint8_t* blok = plik.data() + n + 6 + l;
   const std::uint8_t* obraz = blok + ROZMIAR_BLOKU_UZYTKOWNIKOW;
-  const std::uint16_t suma_uzytkownikow =
-      std::uint16_t(crc16(blok, 392) + SKLADNIK_SUMY_UZYTKOWNIKOW);
   if (suma_obrazu(obraz, wersja->dodatek_sumy) != czytaj16(plik.data() + plik.size() - 2) ||
-      suma_uzytkownikow != czytaj16(blok + 392))
+      suma_uzytkownikow(blok) != czytaj16(blok + POZYCJA_SUMY_UZYTKOWNIKOW))
     return odmowa(blad);
 
   int typ = wersja->typ;
@@ -80,7 +75,7 @@ std::unique_ptr<sett> wczytaj_ustawienia(bajty plik) {
   std::memcpy(u->pamiec_mediow.data(), media, l);
   // An empty record head ends the chain; a full memory has no room for one and needs none.
   std::fill_n(u->pamiec_mediow.begin() + std::ptrdiff_t(l),
-              std::min<std::size_t>(BLOK_MEDIOW, ROZMIAR_PAMIECI_MEDIOW - l), 0);
+              std::min<std::size_t>(ROZMIAR_BLOKU_REKORDU, ROZMIAR_PAMIECI_MEDIOW - l), 0);
   u->dlugosc_mediow = std::uint32_t(l);
   u->starsza_wersja_ = wersja->starsza;
   u->powiaz();

@@ -13,6 +13,7 @@ std::uint16_t dodatek_wersji(const char* nazwa) {
 }  // namespace
 
 bajty sett_fp3::zapisz() {
+  biezace_ustawienia = this;
   oznacz_zapisany();
   const std::string nazwa = nazwa_wersji();
   const std::uint16_t suma = suma_obrazu(obraz_ustawien.data(), dodatek_wersji(nazwa.c_str()));
@@ -31,10 +32,11 @@ bajty sett_fp3::zapisz() {
   plik.push_back(std::uint8_t(l));
   plik.push_back(std::uint8_t(l >> 8));
   plik.insert(plik.end(), pamiec_mediow.begin(), pamiec_mediow.begin() + std::ptrdiff_t(l));
-  const std::uint16_t suma_mediow = l ? crc16(pamiec_mediow.data(), l) : 0xFFFF;
+  const std::uint16_t suma_mediow = crc16(pamiec_mediow.data(), l);  // 0xFFFF over no bytes
   plik.push_back(std::uint8_t(suma_mediow));
   plik.push_back(std::uint8_t(suma_mediow >> 8));
-  const auto blok = pakuj_uzytkownikow(*this);
+  auto blok = pakuj_uzytkownikow(*this);
+  pisz16(blok.data() + POZYCJA_SUMY_UZYTKOWNIKOW, suma_uzytkownikow(blok.data()));
   plik.insert(plik.end(), blok.begin(), blok.end());
   plik.insert(plik.end(), obraz_ustawien.begin(), obraz_ustawien.end());
   return plik;

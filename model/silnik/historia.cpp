@@ -47,8 +47,6 @@ void sett_fp3::zeruj_historie() {
 }
 
 void sett_fp3::oznacz_zapisany() {
-  // The first step of `zapisz`: the set being saved becomes current.
-  biezace_ustawienia = this;
   licznik_zmian = 0;
   zapisana = stan_ustawien();
 }

@@ -38,7 +38,7 @@ const tekst_ref podpowiedzi_komend[] = {T(675), T(677), T(679), "",     T(682),
 // The report's legend; "Main settings" is told as what it grants.
 constexpr int opisy_komend[LICZBA_KOMEND] = {691, 692, 693, 694, 695, 700, 697, 698, 699};
 
-constexpr std::uint8_t NIE = 0, TAK = 1;
+constexpr std::uint8_t TAK = 1;
 
 // A protected command that only says whether it is protected.
 class Komenda : public Par_Opcja {

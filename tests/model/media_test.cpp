@@ -197,6 +197,60 @@ TEST(Media, WhatTheGrammarLetsPass) {
   }
 }
 
+// A file saved in UTF-8 or in the Windows code page of the device texts' language keeps its
+// national letters; a letter the device cannot hold is dropped as before, and a name is counted
+// in letters, not bytes.
+TEST(Media, NamesKeepTheirLettersInUtf8AndInTheLanguagesCodePage) {
+  constexpr int FRANCUSKI = 2, NIEMIECKI = 3, HISZPANSKI = 4, PORTUGALSKI = 5;
+  const std::string dwanascie_l = "\xA3" + std::string(11, '\xB3');
+  const struct {
+    int jezyk;
+    bool medium;
+    std::string poczatek;  // of the file, up to the tables
+    const char* nazwa;     // as stored, in UTF-8; empty: refused for its name
+  } przypadki[] = {
+      {JEZYK_POLSKI, false, "#char \xAF\xF3\xB3w", "Żółw"},
+      {JEZYK_ANGIELSKI, false, "#char Ma\xF1o", "Mańo"},
+      {HISZPANSKI, true, "#medium \xD3leo", "Óleo"},
+      {PORTUGALSKI, false, "#char Ma\xF1o", "Maño"},
+      {FRANCUSKI, false, "#char \x8Cuvre", "Œuvre"},
+      {JEZYK_POLSKI, false, "#char Żółw", "Żółw"},
+      {NIEMIECKI, true, "#medium Öl", "Öl"},
+      {NIEMIECKI, false, "\xEF\xBB\xBF#char Öl", "Öl"},
+      {JEZYK_POLSKI, false, "#char Bu\xE8o", "Buo"},
+      {JEZYK_POLSKI, false, "#char Bučo", "Buo"},
+      {FRANCUSKI, false, "#char \xC6r\xF8", "Ær"},
+      {JEZYK_POLSKI, false, "#char \xE8", ""},
+      {JEZYK_POLSKI, false, "#char Łłłłłłłłłłłł", "Łłłłłłłłłłłł"},
+      {JEZYK_POLSKI, false, "#char " + dwanascie_l, "Łłłłłłłłłłłł"},
+      {JEZYK_POLSKI, false, "#char Łłłłłłłłłłłłł", ""},
+      {JEZYK_POLSKI, false, "#char " + dwanascie_l + "\xB3", ""},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.poczatek);
+    ustaw_jezyk_tekstow(p.jezyk);
+    RejestrKomunikatow rejestr;
+    auto s = wczytany(8);
+    const sett_fp3& u = fp3(s);
+    const std::string plik = p.poczatek + (p.medium ? " K 1 1 2 2 # 1 1 2 2" : " 1 1 2 2");
+    const std::uint8_t wynik = importuj(*s, p.medium, plik);
+    if (*p.nazwa) {
+      EXPECT_EQ(wynik, CD_ODSWIEZ_RAMKE);
+      const auto& nazwy = p.medium ? u.nazwy_mediow : u.nazwy_charakterystyk;
+      if ((p.medium ? u.liczba_mediow : u.liczba_charakterystyk) == 1) {
+        EXPECT_EQ(znaki_na_utf8(nazwy[0].data(), grupa_jezyka(p.jezyk)), p.nazwa);
+      }
+    } else {
+      EXPECT_EQ(wynik, 0);
+      EXPECT_EQ(rejestr.komunikaty.size(), 1u);
+      if (!rejestr.komunikaty.empty()) {
+        EXPECT_EQ(rejestr.komunikaty[0].tekst, komunikat(647));
+      }
+    }
+  }
+  ustaw_jezyk_tekstow(JEZYK_ANGIELSKI);
+}
+
 TEST(Media, DuplicatesAndMissingConsentLeaveTheMemoryAlone) {
   const struct {
     bool medium;
@@ -338,14 +392,25 @@ TEST(Media, ABadChecksumEndsTheChain) {
   sett_fp3& u = fp3(s);
   importuj(*s, false, charakterystyka("Alpha", 2));
   importuj(*s, false, charakterystyka("Bravo", 20));  // blocks 64-255
-  // A changed byte in the second record's head, in its last block, or its checksum itself.
-  for (std::size_t bajt : {64u + 5, 64u + 130, 64u + 1}) {
-    SCOPED_TRACE(bajt);
-    u.pamiec_mediow[bajt] ^= 0x20;
+  // A changed byte in the second record's head, in its last block, or its checksum itself; and
+  // its length changed from 192 to 224, not a multiple of a block, under a checksum made for it.
+  const struct {
+    std::size_t bajt;
+    bool nowa_suma;
+  } zmiany[] = {{64 + 5, false}, {64 + 130, false}, {64 + 1, false}, {64 + 2, true}};
+  const bajty dobra = u.pamiec_mediow;
+  for (const auto& z : zmiany) {
+    SCOPED_TRACE(z.bajt);
+    u.pamiec_mediow[z.bajt] ^= 0x20;
+    if (z.nowa_suma) {
+      const std::uint16_t suma = suma_rekordu(&u.pamiec_mediow[64], czytaj16(u.pamiec_mediow, 66));
+      u.pamiec_mediow[64] = std::uint8_t(suma);
+      u.pamiec_mediow[65] = std::uint8_t(suma >> 8);
+    }
     czytaj_media(u);
     EXPECT_EQ(u.dlugosc_mediow, 64u);
     EXPECT_EQ(u.liczba_charakterystyk, 1);
-    u.pamiec_mediow[bajt] ^= 0x20;
+    u.pamiec_mediow = dobra;
     czytaj_media(u);
     EXPECT_EQ(u.liczba_charakterystyk, 2);
   }

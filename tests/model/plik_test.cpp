@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 #include "komunikaty_rejestr.h"
 #include "media_rekord.h"
@@ -29,6 +30,14 @@ void popraw_sumy(bajty& plik, std::uint16_t dodatek = DODATEK_SUMY_OBRAZU) {
   plik[n + 1] = crc7(plik.data() + plik.size() - 2, 2, crc7(plik.data(), n));
 }
 
+// The file with another version name, made consistent.
+bajty z_nazwa(const bajty& plik, const std::string& nazwa) {
+  bajty b(nazwa.begin(), nazwa.end());
+  b.insert(b.end(), plik.begin() + std::ptrdiff_t(N), plik.end());
+  popraw_sumy(b);
+  return b;
+}
+
 bajty zapisany(int typ) {
   return nowe_ustawienia(typ)->zapisz();
 }
@@ -39,6 +48,35 @@ TEST(Sumy, CheckValuesOverAbcAndContinuation) {
   EXPECT_EQ(crc16(abc, 3), 0x4957);
   EXPECT_EQ(crc7(abc + 2, 1, crc7(abc, 2)), 0xBE);
   EXPECT_EQ(crc16(abc + 1, 2, crc16(abc, 1)), 0x4957);
+}
+
+// CRC-16 by its definition: one bit at a time, register in the Modbus order.
+std::uint16_t crc16_bitami(const std::uint8_t* dane, std::size_t n, std::uint16_t poprzedni) {
+  std::uint16_t r = std::uint16_t((poprzedni >> 8) | (poprzedni << 8));
+  for (std::size_t i = 0; i < n; ++i) {
+    r ^= dane[i];
+    for (int b = 0; b < 8; ++b)
+      r = (r & 1) ? std::uint16_t((r >> 1) ^ 0xA001) : std::uint16_t(r >> 1);
+  }
+  return std::uint16_t((r >> 8) | (r << 8));
+}
+
+TEST(Sumy, Crc16AgreesWithItsBitwiseDefinitionForEveryLengthStartAndSplit) {
+  std::mt19937 los(740);
+  bajty dane(300);
+  for (auto& b : dane) b = std::uint8_t(los());
+  const bajty zera(300, 0), jedynki(300, 0xFF);
+  for (const bajty* d : std::initializer_list<const bajty*>{&dane, &zera, &jedynki})
+    for (std::uint16_t start : {std::uint16_t(0xFFFF), std::uint16_t(0), std::uint16_t(0x1D0F)})
+      for (std::size_t n = 0; n <= d->size(); ++n)
+        ASSERT_EQ(crc16(d->data(), n, start), crc16_bitami(d->data(), n, start))
+            << n << " from " << start;
+  // Continued from a piece of any length, and from an unaligned start.
+  for (std::size_t n = 0; n <= 40; ++n)
+    for (std::size_t k = 0; k <= n; ++k)
+      ASSERT_EQ(crc16(dane.data() + 1 + k, n - k, crc16(dane.data() + 1, k)),
+                crc16_bitami(dane.data() + 1, n, 0xFFFF))
+          << n << " split at " << k;
 }
 
 TEST(Plik, NewSetLaysOutItsFields) {
@@ -163,13 +201,11 @@ TEST(Plik, VersionNameIsRetriedAsCurrentVersion) {
     ASSERT_EQ(rejestr.komunikaty.size(), 1u);
     EXPECT_EQ(rejestr.komunikaty[0].tekst, "Settings saved by an unknown software version.");
   }
-  {
+  // Names no version has, up to the longest name a file may carry.
+  for (const std::string& obca : {std::string("X740 v2.00"), std::string(29, 'K')}) {
     RejestrKomunikatow rejestr;
-    bajty obcy = zapisany(6);
-    std::memcpy(obcy.data(), "X740", 4);
-    popraw_sumy(obcy);
-    EXPECT_EQ(wczytaj_ustawienia(obcy), nullptr);
-    ASSERT_EQ(rejestr.komunikaty.size(), 1u);
+    EXPECT_EQ(wczytaj_ustawienia(z_nazwa(zapisany(6), obca)), nullptr) << obca;
+    ASSERT_EQ(rejestr.komunikaty.size(), 1u) << obca;
     EXPECT_EQ(rejestr.komunikaty[0].tekst, "Settings saved by an unknown software version.");
   }
 }
@@ -194,11 +230,22 @@ TEST(Plik, BrokenFilesAreRefusedWithoutReadingOutside) {
   bajty dluzszy = dobry;
   dluzszy.push_back(0);
   zle.push_back(dluzszy);
-  zle.push_back(bajty(40, 'K'));                       // no zero within the name's limit
-  for (std::uint16_t l : {1, 63, 64, 65472, 65535}) {  // media lengths that cannot be
+  zle.push_back(bajty(40, 'K'));                        // no zero within the name's limit
+  zle.push_back(z_nazwa(dobry, std::string(30, 'K')));  // a name longer than the limit
+  for (std::uint16_t l : {1, 63, 64, 65472, 65535}) {   // media lengths that cannot be
     bajty b = dobry;
     b[N + 2] = std::uint8_t(l);
     b[N + 3] = std::uint8_t(l >> 8);
+    zle.push_back(b);
+  }
+  {
+    // 100 media bytes: the file's size and media checksum agree with that length.
+    bajty b = dobry;
+    b.insert(b.begin() + std::ptrdiff_t(N + 4), 100, 0x5A);
+    b[N + 2] = 100;
+    const std::uint16_t suma = crc16(b.data() + N + 4, 100);
+    b[N + 4 + 100] = std::uint8_t(suma);
+    b[N + 4 + 101] = std::uint8_t(suma >> 8);
     zle.push_back(b);
   }
   bajty duzo(ROZMIAR_BEZ_MEDIOW + 65472, 0);  // the largest media length, checksums wrong

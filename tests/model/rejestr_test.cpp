@@ -37,10 +37,70 @@ TEST(Rejestr, ListsRecordsInFileOrderWithPayloadAndDate) {
 }
 
 TEST(Rejestr, DeviceIsR740UnlessTheFirstPayloadStartsLikeK740) {
-  std::vector<std::uint8_t> plik;
-  dopisz(plik, {9, 3, 1, 7, 5}, "R740 v2.00");
-  dopisz(plik, {9, 3, 1, 7, 5}, "K740 v2.00");
-  EXPECT_EQ(czytaj_rejestr(plik.data(), plik.size()).urzadzenie, "R740");
+  struct {
+    std::string pierwszy, drugi;
+  } przypadki[] = {
+      {"R740 v2.00", "K740 v2.00"},
+      // Empty: the byte after it is the next record's length, 75, a "K".
+      {"", "K740 v2.00" + std::string(75 - 2 - 7 - 10, ' ')},
+  };
+  for (const auto& p : przypadki) {
+    std::vector<std::uint8_t> plik;
+    dopisz(plik, {9, 3, 1, 7, 5}, p.pierwszy);
+    dopisz(plik, {9, 3, 1, 7, 5}, p.drugi);
+    const auto r = czytaj_rejestr(plik.data(), plik.size());
+    ASSERT_EQ(r.rekordy.size(), 2u) << p.pierwszy;
+    EXPECT_EQ(r.rekordy[0].dlugosc, p.pierwszy.size());
+    EXPECT_EQ(r.urzadzenie, "R740") << p.pierwszy;
+  }
+}
+
+// One record whose date or time does not exist refuses the whole register, and the text that
+// is not a date ("year-month-day") or not a time ("hour:minute") is named as it was read. The
+// record under test comes second, so that a good first record lists nothing either.
+TEST(Rejestr, ImpossibleDateOrTimeRefusesTheWholeRegister) {
+  struct {
+    std::vector<std::uint8_t> data;
+    const char* opis;  // as listed when the date and time exist
+    const char* zla_data;
+    const char* zly_czas;
+  } przypadki[] = {
+      {{0, 1, 1, 0, 0}, "2000-01-01   00:00", "", ""},
+      {{99, 12, 31, 23, 59}, "2099-12-31   23:59", "", ""},
+      {{0, 2, 29, 12, 30}, "2000-02-29   12:30", "", ""},  // 2000 is a leap year
+      {{96, 2, 29, 12, 30}, "2096-02-29   12:30", "", ""},
+      {{1, 2, 28, 12, 30}, "2001-02-28   12:30", "", ""},
+      {{1, 4, 30, 12, 30}, "2001-04-30   12:30", "", ""},
+      {{100, 1, 1, 0, 0}, "", "100-1-1", ""},
+      {{1, 0, 1, 0, 0}, "", "1-0-1", ""},
+      {{1, 13, 1, 0, 0}, "", "1-13-1", ""},
+      {{1, 1, 0, 0, 0}, "", "1-1-0", ""},
+      {{1, 1, 32, 0, 0}, "", "1-1-32", ""},
+      {{1, 2, 29, 0, 0}, "", "1-2-29", ""},
+      {{1, 4, 31, 0, 0}, "", "1-4-31", ""},
+      {{1, 1, 1, 24, 0}, "", "", "24:0"},
+      {{1, 1, 1, 0, 60}, "", "", "0:60"},
+      {{99, 13, 45, 25, 61}, "", "99-13-45", ""},  // the date is read before the time
+  };
+  for (const auto& p : przypadki) {
+    std::string data;
+    for (int pole : p.data) data += std::to_string(pole) + ' ';
+    SCOPED_TRACE(data);
+    std::vector<std::uint8_t> plik;
+    dopisz(plik, {9, 3, 1, 7, 5}, "K740 v2.00");
+    dopisz(plik, p.data, "second");
+    const auto r = czytaj_rejestr(plik.data(), plik.size());
+    EXPECT_EQ(r.zla_data, p.zla_data);
+    EXPECT_EQ(r.zly_czas, p.zly_czas);
+    if (*p.opis) {
+      ASSERT_EQ(r.rekordy.size(), 2u);
+      EXPECT_EQ(r.rekordy[1].opis, p.opis);
+      EXPECT_EQ(r.urzadzenie, "K740");
+    } else {
+      EXPECT_TRUE(r.rekordy.empty());
+      EXPECT_EQ(r.urzadzenie, "");
+    }
+  }
 }
 
 TEST(Rejestr, ScanStopsAtTheFirstRecordThatDoesNotFit) {

@@ -1,0 +1,144 @@
+// Refreshing the busiest section screens, as the program shows them but on the offscreen
+// platform: the users screen with every user the device takes and the media screen over a full
+// media memory. A refresh counts with the deletions it leaves behind; with "malowanie:1" also with
+// the event-loop turn that lays out and paints what it changed. The budget of either is a tenth
+// of a 60 Hz frame, 1.7 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "ekrany.h"
+#include "model/sett.h"
+#include "pelna_pamiec_mediow.h"
+#include "platform/komunikaty_urzadzenia.h"
+#include "platform/konfiguracja.h"
+#include "platform/uslugi_skryptowe.h"
+#include "platform/wyglad.h"
+#include "results/u_sekcja_55.h"
+#include "results/u_sekcja_56.h"
+#include "uChild.h"
+#include "uMain.h"
+
+namespace {
+
+constexpr std::uint8_t PIERWSZA_GRUPA = 4;  // the tool-bar command of screen group 1
+constexpr int GRUPA_MEDIOW = 10, GRUPA_UZYTKOWNIKOW = 11;
+constexpr int NAJWIECEJ_UZYTKOWNIKOW = 25;
+constexpr int K740 = 6;
+
+// The users screen and the user dialog; the section byte of a dialog row is the dialog's kind.
+constexpr std::uint32_t DODAJ_UZYTKOWNIKA = 0x38000008, WIERSZE_UZYTKOWNIKOW = 0x38000007;
+constexpr std::uint32_t NAZWA = 0x3C000003, HASLO = 0x3C000004, POWTORZ = 0x3C000005,
+                        DODAJ = 0x3C000007;
+// Protected command k (from 1).
+constexpr std::uint32_t komenda_chroniona(int k) {
+  return 0x38000003u | std::uint32_t(k) << 8;
+}
+
+std::unique_ptr<TfrMain> glowne;
+
+std::unique_ptr<sett> z_pliku(const bajty& plik, int grupa) {
+  auto s = wczytaj_ustawienia(plik);
+  if (s) s->komenda(std::uint8_t(PIERWSZA_GRUPA - 1 + grupa));
+  return s;
+}
+
+// Every user the device takes, with half of the commands protected, so that the rows mix
+// granted, refused and disabled rights.
+std::unique_ptr<sett> pelni_uzytkownicy() {
+  auto s = z_pliku(nowe_ustawienia(K740)->zapisz(), GRUPA_UZYTKOWNIKOW);
+  if (!s) return s;
+  for (int k : {1, 2, 3, 4, 5}) s->klik(komenda_chroniona(k), false);
+  for (int u = 1; u <= NAJWIECEJ_UZYTKOWNIKOW; ++u) {
+    s->nacisnij(DODAJ_UZYTKOWNIKA);
+    // Names hold letters only: "Uzaa", "Uzab", ...
+    const std::string nazwa{'U', 'z', char('a' + (u - 1) / 5), char('a' + (u - 1) % 5)};
+    s->wpisz(NAZWA, nazwa, 0, 0);
+    s->wpisz(HASLO, "2468", 0, 0);
+    s->wpisz(POWTORZ, "2468", 0, 0);
+    s->nacisnij(DODAJ);
+  }
+  return s;
+}
+
+// A settings window over `s`, shown with the screens of its current group.
+template <class T>
+T* ekran(std::unique_ptr<TfrChild>& okno, std::unique_ptr<sett> s) {
+  okno = std::make_unique<TfrChild>(glowne.get(), 0, QStringLiteral("K740"), std::move(s));
+  okno->resize(1000, 700);
+  okno->show();
+  okno->utworz_ramki(okno->ustawienia->lista_sekcji());
+  for (QWidget* r : okno->ramki)
+    if (auto* e = qobject_cast<T*>(r)) return e;
+  return nullptr;
+}
+
+void odswiezaj(benchmark::State& stan, ramka_sekcji* e) {
+  if (!e) {
+    stan.SkipWithError("the screen is not shown");
+    return;
+  }
+  // Untimed or not, the loop turn runs: events left to pile up would slow every later refresh.
+  const bool z_malowaniem = stan.range(0) != 0;
+  for (auto _ : stan) {
+    e->odswiez();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!z_malowaniem) stan.PauseTiming();
+    QCoreApplication::processEvents();
+    if (!z_malowaniem) stan.ResumeTiming();
+  }
+}
+
+}  // namespace
+
+static void OdswiezUzytkownikow(benchmark::State& stan) {
+  std::unique_ptr<TfrChild> okno;
+  auto* e = ekran<Tfr_sekcja_56>(okno, pelni_uzytkownicy());
+  std::uint8_t flagi = 0;
+  okno->ustawienia->opis_elementu(WIERSZE_UZYTKOWNIKOW, flagi);
+  const bajty lista = okno->ustawienia->lista_elementow();
+  if (lista.empty() || lista[0] != NAJWIECEJ_UZYTKOWNIKOW)
+    stan.SkipWithError("not every user was added");
+  else
+    odswiezaj(stan, e);
+}
+BENCHMARK(OdswiezUzytkownikow)->ArgName("malowanie")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+static void OdswiezMedia(benchmark::State& stan) {
+  const bajty plik = pelna_pamiec::plik(K740);
+  if (plik.size() != pelna_pamiec::ROZMIAR_BEZ_MEDIOW + pelna_pamiec::PAMIEC_MEDIOW) {
+    stan.SkipWithError("the media memory is not full");
+    return;
+  }
+  std::unique_ptr<TfrChild> okno;
+  odswiezaj(stan, ekran<Tfr_sekcja_55>(okno, z_pliku(plik, GRUPA_MEDIOW)));
+}
+BENCHMARK(OdswiezMedia)->ArgName("malowanie")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication aplikacja(argc, argv);
+  ustaw_wyglad_aplikacji();
+  zainstaluj_komunikaty_urzadzenia();
+  zarejestruj_ekrany();
+  // The program's own start-up, its language dialog answered and its configuration kept apart.
+  const QTemporaryDir folder;
+  const QString cfg = QDir(folder.path()).filePath(QStringLiteral("740.cfg"));
+  if (QFile f(cfg); f.open(QIODevice::WriteOnly)) f.write("[Program]\njezyk=1\n");
+  ustaw_plik_konfiguracji(cfg);
+  uslugi_skryptowe::zainstaluj().dialog_konczy(QDialog::Accepted);
+  glowne = std::make_unique<TfrMain>();
+  glowne->show();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  glowne.reset();
+  return 0;
+}

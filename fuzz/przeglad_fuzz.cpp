@@ -1,0 +1,147 @@
+// Any bytes as a settings set whose checksums are made to hold, so that the content itself gets
+// past the loader; a set that loads is then looked through as the screens look at it: every
+// screen group and page, every element of its sections (label, flags, choices, value, unit,
+// hint, element list), the media records and the users.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "bajty_le.h"
+#include "model/sett.h"
+#include "plik/crc.h"
+#include "plik/plik_ustawien.h"
+#include "sett_fp3.h"
+#include "silnik/adresy.h"
+#include "silnik/silnik.h"
+
+namespace {
+
+constexpr std::uint8_t OSTATNIA_GRUPA = 11;
+constexpr std::uint8_t PP_PRZEWODNIKA = 1;  // the guide text of any section
+constexpr std::uint8_t PP_ZAKLADKI = 2;     // the page tabs of any section
+constexpr int NAJWIEKSZY_PP = 95;           // the last of the second current output
+constexpr int NAJWIEKSZE_II = 12;           // the inputs
+constexpr int NAJDLUZSZA_LISTA = 62;        // the values
+
+constexpr std::uint32_t A(std::uint8_t ss, std::uint8_t kk, std::uint8_t ii, std::uint8_t pp) {
+  return std::uint32_t(ss) << 24 | std::uint32_t(kk) << 16 | std::uint32_t(ii) << 8 | pp;
+}
+
+// The media length taken from the file's size, whole blocks only (the bytes over them are
+// dropped), and every checksum and the check byte made to hold.
+bajty z_poprawnymi_sumami(const std::uint8_t* dane, std::size_t n) {
+  bajty plik(dane, dane + n);
+  std::size_t dl_nazwy = 0;
+  while (dl_nazwy < plik.size() && dl_nazwy < NAJDLUZSZA_NAZWA_WERSJI && plik[dl_nazwy] != 0)
+    ++dl_nazwy;
+  if (dl_nazwy >= plik.size() || plik.size() < dl_nazwy + STALA_CZESC_PLIKU) return plik;
+  const std::size_t nadmiar = plik.size() - dl_nazwy - STALA_CZESC_PLIKU;
+  const std::size_t l = std::min<std::size_t>(nadmiar / 64 * 64, ROZMIAR_PAMIECI_MEDIOW);
+  plik.erase(plik.begin() + std::ptrdiff_t(dl_nazwy + 4 + l),
+             plik.begin() + std::ptrdiff_t(dl_nazwy + 4 + nadmiar));
+  std::uint8_t* media = plik.data() + dl_nazwy + 4;
+  pisz16(media - 2, std::uint32_t(l));
+  pisz16(media + l, crc16(media, l));
+  std::uint8_t* uzytkownicy = media + l + 2;
+  pisz16(uzytkownicy + POZYCJA_SUMY_UZYTKOWNIKOW, suma_uzytkownikow(uzytkownicy));
+  std::uint8_t* obraz = uzytkownicy + ROZMIAR_BLOKU_UZYTKOWNIKOW;
+  pisz16(obraz + ROZMIAR_OBRAZU - 2, suma_obrazu(obraz, DODATEK_SUMY_OBRAZU));
+  plik[dl_nazwy + 1] = crc7(obraz + ROZMIAR_OBRAZU - 2, 2, crc7(plik.data(), dl_nazwy));
+  return plik;
+}
+
+void opisz(sett& s, std::uint32_t adres) {
+  std::uint8_t flagi = 0, indeks = 0;
+  std::string jednostka;
+  int dlugosc = 0, poczatek = 0;
+  s.opis_elementu(adres, flagi);
+  s.lista_wyboru(indeks);
+  s.wartosc_jednostka(jednostka);
+  s.wartosc_zaznaczenie(dlugosc, poczatek);
+  s.podpowiedz(adres);
+}
+
+// The elements of a section, by parameter number: one address for each distinct thing an address
+// stands for, with instances up to the inputs' count. Instances that lead the walk to the same
+// element are looked at once; for the engine's own answers the instance is part of the answer,
+// so each is kept. Which rule serves an address does not depend on the set: worked out once.
+using elementy_sekcji = std::map<std::uint8_t, std::vector<std::uint32_t>>;
+
+const elementy_sekcji& elementy(const sett& s, std::uint8_t ss) {
+  static std::map<std::uint8_t, elementy_sekcji> znane;
+  auto [miejsce, nowa] = znane.try_emplace(ss);
+  if (!nowa) return miejsce->second;
+  const sett_fp3& u = static_cast<const sett_fp3&>(s);
+  std::set<
+      std::tuple<int, std::array<std::uint8_t, 10>, std::uint8_t, std::string, std::uint8_t, int>>
+      widziane;
+  for (std::uint8_t pp = PP_PRZEWODNIKA; pp <= PP_ZAKLADKI; ++pp)
+    miejsce->second[pp].push_back(A(ss, 0, 0, pp));
+  for (int pp = PP_ZAKLADKI + 1; pp <= NAJWIEKSZY_PP; ++pp)
+    for (int ii = 0; ii <= NAJWIEKSZE_II; ++ii) {
+      const std::uint32_t a = A(ss, 0, std::uint8_t(ii), std::uint8_t(pp));
+      const przeklad p = przeloz_adres(u, a);
+      if (p.regula < 0) continue;
+      const bool wlasna = p.rodzaj != obsluga::SCIEZKA;
+      if (widziane.emplace(p.regula, p.sciezka, p.tryb, p.etykieta, p.selektor, wlasna ? ii : -1)
+              .second)
+        miejsce->second[std::uint8_t(pp)].push_back(a);
+    }
+  return miejsce->second;
+}
+
+// Every element of the section; where one describes a list, the list's entries as well.
+void przejrzyj_sekcje(sett& s, std::uint8_t ss) {
+  for (const auto& [pp, adresy] : elementy(s, ss)) {
+    int wpisy = 0;
+    for (std::uint32_t a : adresy) {
+      opisz(s, a);
+      const bajty lista = s.lista_elementow();
+      if (!lista.empty()) wpisy = std::max<int>(wpisy, lista[0]);
+    }
+    for (int kk = 1; kk <= std::min<int>(wpisy, NAJDLUZSZA_LISTA); ++kk)
+      for (std::uint32_t a : adresy) opisz(s, a | std::uint32_t(kk) << 16);
+  }
+}
+
+void przejrzyj(sett& s) {
+  for (std::uint8_t grupa = 1; grupa <= OSTATNIA_GRUPA; ++grupa) {
+    s.komenda(std::uint8_t(KOM_GRUPA + grupa));
+    const bajty sekcje = s.lista_sekcji();
+    if (sekcje.empty()) continue;
+    std::uint8_t flagi = 0;
+    s.opis_elementu(A(sekcje[0], 0, 0, PP_ZAKLADKI), flagi);
+    const bajty zakladki = s.lista_elementow();
+    const int strony = zakladki.empty() ? 1 : std::max<int>(zakladki[0], 1);
+    for (int strona = 1; strona <= strony; ++strona) {
+      if (!zakladki.empty() && zakladki[0] > 0)
+        s.nacisnij(A(sekcje[0], std::uint8_t(strona), 0, PP_ZAKLADKI));
+      for (std::uint8_t ss : s.lista_sekcji()) przejrzyj_sekcje(s, ss);
+      std::uint8_t tryb = 0;
+      s.stan_przyciskow(tryb);
+      s.obraz_lcd();
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t n) {
+  static const bool cicho = [] {
+    ustaw_obsluge_komunikatow([](const std::string&, int) { return true; });
+    return true;
+  }();
+  (void)cicho;
+  auto s = wczytaj_ustawienia(z_poprawnymi_sumami(dane, n));
+  if (!s) return 0;
+  przejrzyj(*s);
+  s->raport();
+  s->zapisz();
+  return 0;
+}
