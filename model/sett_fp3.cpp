@@ -3,6 +3,7 @@
 #include "drzewo/param.h"
 #include "drzewo/stan_drzewa.h"
 #include "media/media.h"
+#include "parametry/przypisanie.h"
 #include "plik/plik_ustawien.h"
 #include "silnik/okna.h"
 #include "uzytkownicy/uzytkownicy.h"
@@ -18,6 +19,7 @@ sett_fp3::sett_fp3(int typ) : typ_(typ) {
 
 sett_fp3::~sett_fp3() {
   biezace_ustawienia = this;
+  niszczony = true;
   // Dialogs first: closing one may still reach the tree.
   std::vector<popup*> okna;
   okna.swap(stos_popup);
@@ -77,6 +79,8 @@ void sett_fp3::powiaz() {
   Kursor k(obraz_ustawien.data(), obraz_ustawien.size() - ROZMIAR_SUMY_OBRAZU);
   korzen->powiaz(k, 2);
   koniec_obrazu = k.pozycja();
+  // The per-input tables follow from the values read after the assignments.
+  if (przyp) przyp->odbuduj();
   if (drzewo_adm) {
     Kursor adm(blok_adm.data(), blok_adm.size());
     drzewo_adm->powiaz(adm, 2);

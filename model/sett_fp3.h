@@ -154,6 +154,9 @@ class sett_fp3 final : public sett {
   Par_Eth* eth = nullptr;
 
   std::array<rekord_wartosci, LICZBA_WARTOSCI> wartosci{};
+  // Display position -> additional value 0-7, the placed ones first; and how many are free.
+  std::array<std::uint8_t, LICZBA_DODATKOWYCH> kolejnosc_dodatkowych{0, 1, 2, 3, 4, 5, 6, 7};
+  std::uint8_t wolne_dodatkowe = LICZBA_DODATKOWYCH;
   std::vector<Par_OpKan*> instancje;  // registry of replicated groups
   std::size_t koniec_obrazu = 0;      // offset just behind the last byte the tree wrote
 
@@ -173,6 +176,7 @@ class sett_fp3 final : public sett {
   std::array<std::uint8_t, ROZMIAR_BLOKU_ADM> blok_adm{};
 
   std::vector<popup*> stos_popup;  // open device dialogs, bottom first
+  bool niszczony = false;          // the set is being destroyed: dialogs restore nothing
   context* kontekst = nullptr;
   open_file* import = nullptr;
 

@@ -4,6 +4,8 @@
 #include "parametry/korzen_pojedyncze.h"
 #include "parametry/opis.h"
 #include "sett_fp3.h"
+#include "uklady/uklad.h"
+#include "wartosci/menu_dodatkowych.h"
 
 namespace {
 // One hint per root item; the assignment lines and the unit-system line have none.
@@ -14,6 +16,9 @@ static_assert(std::size(podpowiedzi_korzenia) == Param::LICZBA_POZYCJI + 1);
 }  // namespace
 
 Param::Param() : Par_Gr(tekst(0), LICZBA_POZYCJI, podpowiedzi_korzenia) {
+  wstaw(WARTOSCI_DOD, new Par_MKanD());
+  wstaw(UKLADY_GLOWNE, new Par_MUkl(true));
+  wstaw(UKLADY_POM, new Par_MUkl(false));
   wstaw(PRZYPISANIE, new Par_Przyp());
   wstaw(PRZYPISANIE_SUM, new Par_PrzSum());
   wstaw(OPIS, new Par_Opis("."));

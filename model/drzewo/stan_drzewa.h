@@ -11,6 +11,8 @@ struct stan_drzewa {
   std::uint8_t biezacy_uklad = BRAK_UKLADU;
   // The instance last selected by any instance group.
   std::uint8_t biezaca_instancja = 0;
+  // The value whose own menu is being walked (255 none): its leaves name it and act for it.
+  std::uint8_t biezaca_wartosc = 255;
   // Where the report is being written, and its indentation.
   std::string* raport_cel = nullptr;
   std::uint8_t raport_wciecie = 0;

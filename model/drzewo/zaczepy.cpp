@@ -4,17 +4,11 @@
 
 #include "bajty_le.h"
 #include "jednostki/jednostki.h"
+#include "jednostki/par_jedn.h"
 #include "media/media.h"
+#include "parametry/przypisanie.h"
 #include "sett_fp3.h"
 #include "uzytkownicy/uzytkownicy.h"
-
-std::uint8_t uklad_wartosci(std::uint8_t /*v*/) {
-  return 255;
-}
-
-bool nazwa_wartosci(std::uint8_t /*v*/, std::string& /*bufor*/) {
-  return false;
-}
 
 void dopisz_nazwe_ukladu(std::string& bufor, std::uint8_t uklad) {
   // The "$" stands for the application letter.
@@ -25,37 +19,31 @@ bool port_sms() {
   return false;
 }
 
-// Codes from KOD_WEJSCIA on stand for the unit of a value (directly or through its input); they
-// name nothing until the value objects exist to answer for them.
-constexpr std::uint8_t KOD_WEJSCIA = 128;
+// Codes from KOD_WEJSCIA on stand for the unit of an input, which is that of the value it
+// carries, from KOD_WARTOSCI on for the unit of a value.
+constexpr std::uint8_t KOD_WEJSCIA = 128, KOD_WARTOSCI = KOD_WEJSCIA + 12;
+
+namespace {
+Par_JednL* jednostka_z_kodu(std::uint8_t kod) {
+  if (kod >= KOD_WARTOSCI) return jednostka_wartosci(std::uint8_t(kod - KOD_WARTOSCI));
+  return kod >= KOD_WEJSCIA ? wartosc_wejscia(std::uint8_t(kod - KOD_WEJSCIA)) : nullptr;
+}
+}  // namespace
 
 std::string tekst_jednostki(std::uint8_t kod) {
+  if (Par_JednL* j = jednostka_z_kodu(kod)) return j->tekst_jednostki();
   const wpis_jednostki* w = kod < KOD_WEJSCIA ? wpis_tabeli(kod) : nullptr;
   return w ? w->tekst : "";
 }
 
 jednostka jednostka_kodu(std::uint8_t kod) {
+  if (Par_JednL* j = jednostka_z_kodu(kod)) return j->daj_jednostke();
   return kod < KOD_WEJSCIA ? jednostka_z_tabeli(kod) : jednostka{};
 }
 
-bool wejscie_przypisane(std::uint8_t /*n*/) {
-  return true;
+bool wejscie_przypisane(std::uint8_t n) {
+  return biezace_ustawienia && U().przyp && U().przyp->najwyzsza(n) != BRAK_WARTOSCI;
 }
-
-std::uint8_t cechy_wartosci(std::uint8_t /*v*/) {
-  return 0;
-}
-
-std::uint8_t rodzaj_pomiaru(std::uint8_t /*v*/) {
-  return 0;
-}
-
-std::uint8_t dodatkowa_wartosc(std::uint8_t p) {
-  return std::uint8_t(54 + p);
-}
-
-void opis_wartosci(std::uint8_t /*v*/, std::uint8_t /*rodzaj*/, std::uint8_t /*sumator*/,
-                   std::string& /*etykieta*/) {}
 
 bool progi_wartosci(std::uint8_t /*v*/) {
   return false;
@@ -91,8 +79,6 @@ bool wpis_w_bazie(bool charakterystyki, std::uint8_t n, wpis_bazy& wpis) {
   wpis.dlugosc = a ? czytaj16(u.pamiec_mediow.data() + *a + 2) : 0;
   return true;
 }
-
-void kontekst_wartosci(std::uint8_t /*v*/) {}
 
 void kontekst_rekordu(std::uint8_t id) {
   new cont_man(id);

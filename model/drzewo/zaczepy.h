@@ -4,22 +4,10 @@
 #include <cstdint>
 #include <string>
 
-class Par_Kan;
+#include "wartosci/wartosci.h"
+
 struct jednostka;
 
-constexpr int LICZBA_WARTOSCI = 62;
-
-// One value record of the settings set.
-struct rekord_wartosci {
-  Par_Kan* kanal = nullptr;  // the value's object, registered by its constructor
-  std::uint8_t jednostki_sumatorow[4] = {};
-  std::uint8_t formaty_sumatorow[4] = {};
-};
-
-// The measuring system (0-5) value v belongs to; 255 when none or not created.
-std::uint8_t uklad_wartosci(std::uint8_t v);
-// Writes the report name of value v; false when the value has no object.
-bool nazwa_wartosci(std::uint8_t v, std::string& bufor);
 // Completes a name that ends in "$" with the name of measuring system `uklad` (0-5).
 void dopisz_nazwe_ukladu(std::string& bufor, std::uint8_t uklad);
 // True when the second RS-485 port drives the text-message modem.
@@ -32,18 +20,9 @@ jednostka jednostka_kodu(std::uint8_t kod);
 // False when input n carries no value (its unit is then left blank).
 bool wejscie_przypisane(std::uint8_t n);
 
-// What the menu engine asks about values, systems, outputs and the media memory. Until their
-// objects exist, no value is in use or belongs to a system, and nothing is switched on or stored.
+// What the menu engine asks about thresholds, totalisers, systems, outputs and the media memory.
+// Until their objects exist, nothing is switched on or stored.
 
-// Feature bits of value v (`Par_Kan::cechy`; bits 0-1 in use, bit 2 special); 0 without an object.
-std::uint8_t cechy_wartosci(std::uint8_t v);
-// Measurement kind of value v (`Par_Kan::rodzaj_pomiaru`); 0 when computed or not measured.
-std::uint8_t rodzaj_pomiaru(std::uint8_t v);
-// The additional value (54-61) at display position p (0-7).
-std::uint8_t dodatkowa_wartosc(std::uint8_t p);
-// Screen name of value v (rodzaj bit 0: system letter, bit 1: tag), or of its totaliser 0-3.
-void opis_wartosci(std::uint8_t v, std::uint8_t rodzaj, std::uint8_t sumator,
-                   std::string& etykieta);
 // True when thresholds can be set for value v.
 bool progi_wartosci(std::uint8_t v);
 // True when totalisers can be set for value v.
@@ -66,8 +45,6 @@ std::uint8_t liczba_w_bazie(bool charakterystyki);
 // Entry n of the sorted media (or characteristics) list; false past its end.
 bool wpis_w_bazie(bool charakterystyki, std::uint8_t n, wpis_bazy& wpis);
 
-// Offers the removal of additional value v as a context menu.
-void kontekst_wartosci(std::uint8_t v);
 // Offers the removal of the media record `id` as a context menu.
 void kontekst_rekordu(std::uint8_t id);
 // True when a main measuring system uses the medium `id` (or an input the characteristic `id`);

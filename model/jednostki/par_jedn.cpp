@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "drzewo/stan_drzewa.h"
+#include "drzewo/zaczepy.h"
 #include "lcd/lcd.h"
 #include "parametry/opcja.h"
+#include "parametry/przypisanie.h"
 #include "sett_fp3.h"
 #include "teksty/komunikaty.h"
 #include "teksty/liczby.h"
+#include "wartosci/kanal.h"
 
 namespace {
 
@@ -16,17 +20,31 @@ constexpr int TEKST_BRAK = 130, TEKST_ZA_DLUGA = 132, TEKST_ZA_SZEROKA = 133;
 constexpr int NAJSZERSZA = 37;
 constexpr std::string_view NAJSZERSZA_Z_TABELI = "MMBt/m";
 
-int szerokosc_na_ekranie(std::string_view tekst) {
-  const int poprzednia = lcd_numer_czcionki();
-  lcd_czcionka(0);
-  const int w = lcd_szerokosc(tekst);
-  lcd_czcionka(poprzednia);
-  return w;
-}
-
 jednostka calka(jednostka r) {
   r.wykladniki[WYM_CZAS] += 1;
   return r;
+}
+
+// Gives every value on input n the unit index `indeks`.
+void ustaw_na_wejsciu(std::uint8_t n, std::uint8_t indeks) {
+  for (std::uint8_t w = 0; w < LICZBA_WARTOSCI; ++w)
+    if (U().przyp->wejscie(w) == n)
+      if (Par_JednL* j = jednostka_wartosci(w)) j->indeks = indeks;
+}
+
+// A temperature or a pressure measured by an input is measured in one unit for every value the
+// input carries: a change of one value's unit in its own menu goes to the others.
+void rozeslij(const Par_JednL& p) {
+  const std::uint8_t v = drzewo.biezaca_wartosc;
+  if (v >= LICZBA_WARTOSCI || jednostka_wartosci(v) != &p) return;
+  if (rodzaj_pomiaru(v) < POMIAR_TEMPERATURY || !U().przyp) return;
+  const std::uint8_t n = U().przyp->wejscie(v);
+  if (n != BRAK_WEJSCIA) ustaw_na_wejsciu(n, p.indeks);
+}
+
+// An index read from an image that names nothing the set offers is no unit.
+void popraw_indeks(std::uint8_t& indeks) {
+  if (indeks >= U().liczba_jednostek && indeks < JEDNOSTKA_UZYTKOWNIKA) indeks = 0;
 }
 
 }  // namespace
@@ -38,12 +56,13 @@ const wpis_jednostki* Par_JednL::wpis() const {
 }
 
 int Par_JednL::przenies(Kursor& k, std::uint8_t flagi) {
-  k.bajt(indeks, flagi & PRZ_ZAPIS);
+  przenies_rekord(k, flagi & PRZ_ZAPIS);
   return 0;
 }
 
 void Par_JednL::przenies_rekord(Kursor& k, bool zapis) {
   k.bajt(indeks, zapis);
+  if (!zapis) popraw_indeks(indeks);
 }
 
 bool Par_JednL::raport(std::string& linia) {
@@ -76,8 +95,7 @@ std::uint8_t Par_JednL::zatwierdz() {
   const std::uint8_t nowy = std::uint8_t(z.pierwszy + wybrany);
   if (nowy == indeks) return CD_ODSWIEZ;
   indeks = nowy;
-  // Values sharing an input with this one are to take the new unit too; that waits for the
-  // value objects.
+  rozeslij(*this);
   return CD_ODSWIEZ_PELNE;
 }
 
@@ -141,6 +159,7 @@ void Par_JednL::dobierz(const jednostka& r) {
 
 void Par_JednD::przenies_tekst(Kursor& k, bool zapis) {
   k.bajt(indeks, zapis);
+  if (!zapis) popraw_indeks(indeks);
   k.przenies(tekst_uzytkownika, NAJDLUZSZY, zapis);
   tekst_uzytkownika[NAJDLUZSZY] = '\0';
 }
@@ -219,7 +238,7 @@ std::uint8_t Par_JednD::zatwierdz() {
     return CD_ODSWIEZ;
   }
   if (t == tekst_uzytkownika) return CD_ODSWIEZ;
-  if (szerokosc_na_ekranie(t) > NAJSZERSZA && t != NAJSZERSZA_Z_TABELI) {
+  if (lcd_szerokosc_w(0, t) > NAJSZERSZA && t != NAJSZERSZA_Z_TABELI) {
     komunikat_urzadzenia(tekst(TEKST_ZA_SZEROKA), KOMUNIKAT_OK);
     return CD_ODSWIEZ;
   }
@@ -229,6 +248,48 @@ std::uint8_t Par_JednD::zatwierdz() {
   std::memset(tekst_uzytkownika, 0, sizeof tekst_uzytkownika);
   obciety.copy(tekst_uzytkownika, NAJDLUZSZY);
   return CD_ODSWIEZ_PELNE;
+}
+
+Par_JednL* wartosc_wejscia(std::uint8_t n) {
+  const Par_Przyp* p = U().przyp;
+  return p ? jednostka_wartosci(p->najwyzsza(n)) : nullptr;
+}
+
+Par_JednW::Par_JednW(const char* nazwa, std::uint8_t n) : Par_Poj(nazwa), wejscie(n) {}
+
+bool Par_JednW::raport(std::string& linia) {
+  Par_JednL* p = wartosc_wejscia(wejscie);
+  return p ? p->raport(linia) : Par_Poj::raport(linia);
+}
+
+std::uint8_t Par_JednW::stan() {
+  Par_JednL* p = wartosc_wejscia(wejscie);
+  return p ? p->stan_wyboru() : 0;
+}
+
+void Par_JednW::edycja() {
+  sett_fp3& u = U();
+  Par_JednL* p = wartosc_wejscia(wejscie);
+  if (p && (u.flagi_elm & 2)) return p->edycja();
+  if (u.tryb_edycji == TRYB_LISTA)
+    u.wybrany_indeks = 255;
+  else
+    u.flagi_elm = 0;
+}
+
+std::uint8_t Par_JednW::zatwierdz() {
+  // The input passes the change on itself, below; the value's own accept is not to.
+  drzewo.biezaca_wartosc = BRAK_WARTOSCI;
+  Par_JednL* p = wartosc_wejscia(wejscie);
+  if (!p) return CD_ODSWIEZ;
+  const jednostka stara = p->daj_jednostke();
+  const std::uint8_t wynik = p->zatwierdz();
+  if (wynik == CD_ODSWIEZ) return wynik;
+  if (porownaj_jednostki(stara, p->daj_jednostke()) == 0) return wynik;
+  // Temperatures and pressures: every value on the input is measured in the new unit. Refusing
+  // a change of quantity waits for the formulas and totalisers that would block it.
+  if (U().przyp->rodzaj(wejscie) >= POMIAR_TEMPERATURY) ustaw_na_wejsciu(wejscie, p->indeks);
+  return wynik;
 }
 
 void jednostka_rodzaju(Par_JednL& p, std::uint8_t typ) {

@@ -66,6 +66,23 @@ class Par_JednD : public Par_JednL {
   bool nazwana(std::uint8_t& wpis) const;
 };
 
+// The unit of an input: the unit of the value it carries (the highest one), shared by every
+// value on the input. It has no image of its own.
+class Par_JednW : public Par_Poj {
+ public:
+  Par_JednW(const char* nazwa, std::uint8_t wejscie);
+
+  bool raport(std::string& linia) override;
+  void edycja() override;
+  std::uint8_t zatwierdz() override;
+  std::uint8_t stan() override;
+
+  std::uint8_t wejscie;
+};
+
+// The unit parameter of the value input n carries (its highest value); nullptr when none.
+Par_JednL* wartosc_wejscia(std::uint8_t n);
+
 // Sets the unit for the quantity type of an additional value: 0 temperature, 1 pressure (their
 // preferred level units), 2 a user text, still empty; any other type no unit.
 void jednostka_rodzaju(Par_JednL& p, std::uint8_t typ);

@@ -166,6 +166,14 @@ int lcd_szerokosc(std::string_view tekst) {
   return do_int(przejdz(tekst, 0, 0));
 }
 
+int lcd_szerokosc_w(int czcionka, std::string_view tekst) {
+  const int poprzednia = lcd_numer_czcionki();
+  lcd_czcionka(czcionka);
+  const int w = lcd_szerokosc(tekst);
+  lcd_czcionka(poprzednia);
+  return w;
+}
+
 int lcd_tekst(int x, int y, std::string_view tekst) {
   return do_int(x + przejdz(tekst, x, y));
 }

@@ -37,6 +37,8 @@ int lcd_numer_czcionki();
 // The width of a text in pixels in the current font (never wrapped: a text too wide for an int
 // measures INT_MAX).
 int lcd_szerokosc(std::string_view tekst);
+// The width in font `czcionka`; the current font stays as it is.
+int lcd_szerokosc_w(int czcionka, std::string_view tekst);
 
 // Draws a text from column x with its base line on row y (the first row under the capitals) and
 // returns the column where it ends (x + its width). With y = 0 it only measures.

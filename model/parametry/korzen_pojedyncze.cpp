@@ -4,7 +4,7 @@
 #include "sett_fp3.h"
 
 namespace {
-constexpr int TEKST_CISNIENIE = 38, TEKST_CZAS_LETNI = 40, TEKST_PRZYPISZ = 457;
+constexpr int TEKST_CISNIENIE = 38, TEKST_CZAS_LETNI = 40;
 
 const tekst_ref opcje_czasu_letniego[] = {T(42), T(43), tekst_ref()};
 const tekst_ref opcje_nie_tak[] = {T(55), T(56), tekst_ref()};
@@ -34,34 +34,20 @@ void Par_UnitSet::domyslna() {
   wybrana = U().imperialne ? 1 : 0;
 }
 
-Par_Przyp::Par_Przyp() : Par_Poj(tekst(TEKST_PRZYPISZ)) {
-  wejscie_wartosci.fill(255);
-  U().przyp = this;
-}
-
-void Par_Przyp::domyslna() {
-  wejscie_wartosci.fill(255);
-}
-
-int Par_Przyp::przenies(Kursor& k, std::uint8_t flagi) {
-  k.przenies(wejscie_wartosci.data(), wejscie_wartosci.size(), flagi & PRZ_ZAPIS);
-  return 0;
-}
-
-void Par_Przyp::przenies_rekord(Kursor& k, bool zapis) {
-  k.przenies(wejscie_wartosci.data(), wejscie_wartosci.size(), zapis);
-}
-
 Par_PrzSum::Par_PrzSum() : Par_Poj("") {
   przydzial.fill(255);
   U().prz_sum = this;
 }
 
 int Par_PrzSum::przenies(Kursor& k, std::uint8_t flagi) {
-  k.przenies(przydzial.data(), przydzial.size(), flagi & PRZ_ZAPIS);
+  przenies_rekord(k, flagi & PRZ_ZAPIS);
   return 0;
 }
 
 void Par_PrzSum::przenies_rekord(Kursor& k, bool zapis) {
   k.przenies(przydzial.data(), przydzial.size(), zapis);
+  // An entry holds a value (plus 128 for the second shared kind); one naming no value is free.
+  if (!zapis)
+    for (std::uint8_t& p : przydzial)
+      if ((p & 127) >= LICZBA_WARTOSCI) p = 255;
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "parametry/opcja.h"
+#include "parametry/przypisanie.h"
 
 class Par_CisnNorm : public Par_Liczba {
  public:
@@ -22,17 +23,6 @@ class Par_UnitSet : public Par_Opcja {
  public:
   Par_UnitSet();
   void domyslna() override;
-};
-
-// The input each value is assigned to (255 none).
-class Par_Przyp : public Par_Poj {
- public:
-  Par_Przyp();
-  void domyslna() override;
-  int przenies(Kursor& k, std::uint8_t flagi) override;
-  void przenies_rekord(Kursor& k, bool zapis) override;
-
-  std::array<std::uint8_t, 62> wejscie_wartosci;
 };
 
 // Assignment of totalisers; its line is hidden.

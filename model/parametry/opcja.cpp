@@ -38,12 +38,19 @@ Par_Opcja::Par_Opcja(const char* nazwa, const tekst_ref* lista)
     : Par_Poj(nazwa), liczba_opcji(policz_opcje(lista)), opcje(lista) {}
 
 int Par_Opcja::przenies(Kursor& k, std::uint8_t flagi) {
-  k.bajt(wybrana, flagi & PRZ_ZAPIS);
+  przenies_opcje(k, flagi & PRZ_ZAPIS);
   return 0;
 }
 
 void Par_Opcja::przenies_rekord(Kursor& k, bool zapis) {
+  przenies_opcje(k, zapis);
+}
+
+void Par_Opcja::przenies_opcje(Kursor& k, bool zapis) {
   k.bajt(wybrana, zapis);
+  // An option the list does not have, read from a damaged or foreign image, makes the parameter
+  // its default: whatever reads the option afterwards may take it for an index into its list.
+  if (!zapis && liczba_opcji && wybrana >= liczba_opcji) domyslna();
 }
 
 std::string Par_Opcja::tekst_opcji(std::uint8_t i) const {
@@ -196,7 +203,7 @@ void Par_Liczba::domyslna() {
 void Par_Liczba::przenies_liczbe(Kursor& k, bool zapis) {
   k.liczba(wartosc, zapis);
   if (zmienne_miejsca) k.bajt(miejsca, zapis);
-  if (liczba_opcji) k.bajt(wybrana, zapis);
+  if (liczba_opcji) przenies_opcje(k, zapis);
 }
 
 int Par_Liczba::przenies(Kursor& k, std::uint8_t flagi) {
@@ -372,4 +379,9 @@ std::uint8_t opcja_dziecka(const Par_Gr* g, std::uint8_t i) {
 float wartosc_dziecka(const Par_Gr* g, std::uint8_t i) {
   auto* l = dynamic_cast<Par_Liczba*>(g ? g->dziecko(i) : nullptr);
   return l ? l->wartosc : 0;
+}
+
+float wartosc_bazowa_dziecka(const Par_Gr* g, std::uint8_t i) {
+  auto* l = dynamic_cast<Par_Liczba*>(g ? g->dziecko(i) : nullptr);
+  return l ? l->wartosc_bazowa() : 0;
 }

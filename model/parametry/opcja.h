@@ -56,6 +56,7 @@ class Par_Opcja : public Par_Poj {
  protected:
   // The list step shared with the numbers; `tekst_liczbowy` lists numeric options by name.
   void edycja_listy(bool tekst_liczbowy);
+  void przenies_opcje(Kursor& k, bool zapis);
 };
 
 class Par_Liczba : public Par_Opcja {
@@ -119,3 +120,5 @@ class Par_Liczba2 : public Par_Liczba {
 // The selected option of child i, the value of number child i; 0 when absent or another kind.
 std::uint8_t opcja_dziecka(const Par_Gr* g, std::uint8_t i);
 float wartosc_dziecka(const Par_Gr* g, std::uint8_t i);
+// The value of number child i in SI; 0 when absent or another kind.
+float wartosc_bazowa_dziecka(const Par_Gr* g, std::uint8_t i);

@@ -13,15 +13,6 @@ namespace {
 constexpr int TEKST_OPIS_URZADZENIA = 35, TEKST_PROCESOR = 37, TEKST_OPIS = 447,
               TEKST_BRAK_OPISU = 449, TEKST_ZA_DLUGI = 627, TEKST_ZA_SZEROKI = 628;
 
-// The width of a text on the device's display in the given font.
-int szerokosc_na_ekranie(const std::string& tekst, int czcionka) {
-  const int poprzednia = lcd_numer_czcionki();
-  lcd_czcionka(czcionka);
-  const int w = lcd_szerokosc(tekst);
-  lcd_czcionka(poprzednia);
-  return w;
-}
-
 std::string z_bajtow(const std::uint8_t* b) {
   return std::string(reinterpret_cast<const char*>(b),
                      strnlen(reinterpret_cast<const char*>(b), Par_Opis::ROZMIAR));
@@ -98,7 +89,7 @@ void Par_Opis::edycja() {
     if (drzewo.biezacy_uklad < 6) etykieta.back() = "ABCXYZ"[drzewo.biezacy_uklad];
     u.etykieta = etykieta + ".";
   } else if (!urzadzenia()) {
-    nazwa_wartosci(drzewo.biezaca_instancja, u.etykieta);
+    nazwa_wartosci(drzewo.biezaca_wartosc, u.etykieta);
   }
   u.wartosc_tekst = tekst_opisu();
 }
@@ -114,7 +105,7 @@ std::uint8_t Par_Opis::zatwierdz() {
   }
   if (nowy == tekst_opisu()) return CD_ODSWIEZ;
   const int granica = urzadzenia() ? 136 : ukladu() ? 122 : 111;
-  if (szerokosc_na_ekranie(nowy, urzadzenia() ? 0 : 1) > granica) {
+  if (lcd_szerokosc_w(urzadzenia() ? 0 : 1, nowy) > granica) {
     komunikat_urzadzenia(tekst(TEKST_ZA_SZEROKI), 1);
     return CD_ODSWIEZ;
   }

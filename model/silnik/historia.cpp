@@ -74,6 +74,12 @@ void sett_fp3::zapamietaj_zmiane() {
   odswiez_listy();
 }
 
+void przywroc_biezaca_migawke(sett_fp3& u) {
+  const migawka& m = biezaca(u);
+  przywroc(u, m);
+  if (m.zapisana()) u.pozycja = m.miejsce.pozycja;
+}
+
 std::uint8_t cofnij_zmiane(sett_fp3& u) {
   if (u.licznik_cofniec == 0) return 0;
   // Back to the place where the undone change was made.

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr std::uint8_t PIERWSZA_DODATKOWA = 54;
 constexpr std::uint8_t NAJWYZSZA_POZYCJA = 61;
 
 // The pages a group has: the systems A, B, C in group 2; the six applications in 3 and 7.

@@ -18,7 +18,6 @@ constexpr char LITERY_STRON[] = "ABCXYZ";
 constexpr int TEKST_NAGLOWEK_UKLADU = 267, TEKST_NAGLOWEK_EKRANU = 88, TEKST_HASLO = 595,
               TEKST_HASLO_ADMINISTRATORA = 1, TEKST_DODAJ_MEDIUM = 631, TEKST_DODAJ = 632;
 constexpr std::uint8_t TYP_HASLA_ADMINISTRATORA = 62, TYP_HASLA_PORTU = 63;
-constexpr std::uint8_t BEZ_SUMATORA = 255;
 
 // Guide texts of the screen groups: in the wizard and in the editor (-1: none).
 struct przewodnik {

@@ -50,4 +50,6 @@ enum : std::uint8_t { KOM_KREATOR_WSTECZ = 0, KOM_KREATOR_DALEJ = 1, KOM_KREATOR
 // The commands that the engine's parts share.
 std::uint8_t cofnij_zmiane(sett_fp3& u);
 std::uint8_t ponow_zmiane(sett_fp3& u);
+// Takes the set back to the current undo snapshot, the screen item included.
+void przywroc_biezaca_migawke(sett_fp3& u);
 std::uint8_t wykonaj_kontekst(sett_fp3& u, std::uint8_t n);

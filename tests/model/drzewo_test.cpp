@@ -177,6 +177,7 @@ TEST_F(Drzewo, GroupWithoutHintListGivesNoHint) {
 }
 
 TEST_F(Drzewo, ReportIndentsEachLevelCutsDollarAndNamesEmptyLines) {
+  ustaw_jezyk_tekstow(1);
   std::string raport, linia;
   drzewo.raport_cel = &raport;
   drzewo.raport_wciecie = 0;
@@ -191,9 +192,9 @@ TEST_F(Drzewo, ReportIndentsEachLevelCutsDollarAndNamesEmptyLines) {
             "  P1 = 1\r\n"
             "  Sub\r\n"
             "    ---- = 3\r\n"
-            "  Inst\r\n"  // the aliases of instances 1 and 0
+            "  .P    [No tag]\r\n"  // the aliases of instances 1 and 0, named by their values
             "    P4 = 41\r\n"
-            "  Inst\r\n"
+            "  .P    [No tag]\r\n"
             "    P4 = 40");
 }
 

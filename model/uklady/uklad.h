@@ -1,0 +1,44 @@
+// The menus of the applications: the main systems A, B, C and the auxiliary applications X, Y, Z.
+// Each application's menu ends with the line of the additional values; a main system also holds
+// the units and tags of its 18 values. Items of a system's own settings not built yet stay
+// absent.
+#pragma once
+
+#include "drzewo/par.h"
+
+class Par_Ukl : public Par_Gr {
+ public:
+  // Main systems' own items, before the lines every application ends with.
+  static constexpr std::uint8_t POZYCJE_UKLADU_GLOWNEGO = 15;
+  enum : std::uint8_t { DODATKOWE = 0, PRZYPISANIA, OPIS, LINIE_APLIKACJI };
+
+  // Application `uklad` (0-5) with `wlasne` items of its own; registers in the current set.
+  Par_Ukl(std::uint8_t uklad, std::uint8_t wlasne);
+  ~Par_Ukl() override;
+
+  std::uint8_t obsluz() override;
+  bool raport(std::string& linia) override;
+  void nazwa(std::string& bufor) override;
+  // Shown while in use.
+  std::uint8_t stan() override { return w_uzyciu() ? 1 : 0; }
+
+  // Some additional value is placed in it.
+  virtual bool w_uzyciu();
+
+  const std::uint8_t uklad;
+};
+
+// A main measuring system.
+class Par_UklP : public Par_Ukl {
+ public:
+  enum : std::uint8_t { JEDNOSTKI_I_OPISY = 14 };
+  explicit Par_UklP(std::uint8_t uklad);
+  bool widoczna(std::uint8_t i) override;
+  bool w_uzyciu() override;
+};
+
+// "Main applications" (main = true) or "Aux applications".
+class Par_MUkl : public Par_Gr {
+ public:
+  explicit Par_MUkl(bool glowne);
+};

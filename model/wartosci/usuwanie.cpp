@@ -1,0 +1,38 @@
+#include "wartosci/usuwanie.h"
+
+#include "drzewo/param.h"
+#include "parametry/opcja.h"
+#include "parametry/przypisanie.h"
+#include "sett_fp3.h"
+#include "wartosci/kanal_d.h"
+#include "wartosci/menu_dodatkowych.h"
+
+namespace {
+constexpr int TEKST_USUN = 727;
+}  // namespace
+
+cont_value::cont_value(std::uint8_t v) : context(tekst(TEKST_USUN)), wartosc(v) {}
+
+std::uint8_t cont_value::wykonaj(std::uint8_t n) {
+  sett_fp3& u = U();
+  if (n != 0 || !u.m_kan_d || wartosc < PIERWSZA_DODATKOWA) return CD_ODSWIEZ;
+  Par_KanD* kan = u.m_kan_d->wartosc(std::uint8_t(wartosc - PIERWSZA_DODATKOWA));
+  if (!kan || !kan->umieszczona()) return CD_ODSWIEZ;
+  // A value some formula refers to stays; the formulas will say so when they join. Its
+  // thresholds and totalisers go with it once they exist.
+  for (std::uint8_t i = 0; i < LICZBA_DODATKOWYCH; ++i) {
+    Par_KanD* w = u.m_kan_d->wartosc(i);
+    if (w->kolejnosc > kan->kolejnosc) --w->kolejnosc;
+  }
+  if (u.przyp) u.przyp->odlacz(wartosc);
+  kan->domyslna();
+  kan->kolejnosc = LICZBA_DODATKOWYCH - 1;
+  uporzadkuj_dodatkowe();
+  u.korzen->synchronizuj();
+  u.odswiez_listy();
+  return CD_PRZEBUDUJ;
+}
+
+void kontekst_wartosci(std::uint8_t v) {
+  if (v >= PIERWSZA_DODATKOWA && v < LICZBA_WARTOSCI) new cont_value(v);
+}
