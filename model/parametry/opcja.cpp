@@ -200,9 +200,17 @@ void Par_Liczba::domyslna() {
   if (zmienne_miejsca) miejsca = 2;
 }
 
+std::uint8_t Par_Liczba::dozwolone_miejsca(std::uint8_t m) const {
+  return cyfry > 0 ? std::min<std::uint8_t>(m, std::uint8_t(cyfry - 1)) : m;
+}
+
 void Par_Liczba::przenies_liczbe(Kursor& k, bool zapis) {
   k.liczba(wartosc, zapis);
-  if (zmienne_miejsca) k.bajt(miejsca, zapis);
+  if (zmienne_miejsca) {
+    k.bajt(miejsca, zapis);
+    // A loaded image may hold any byte here: more decimals than the digits take are never shown.
+    if (!zapis) miejsca = dozwolone_miejsca(miejsca);
+  }
   if (liczba_opcji) przenies_opcje(k, zapis);
 }
 
@@ -328,15 +336,19 @@ void Par_Liczba2::domyslna() {
 
 int Par_Liczba2::przenies(Kursor& k, std::uint8_t flagi) {
   Par_Liczba::przenies(k, flagi);
-  k.liczba(wartosc2, flagi & PRZ_ZAPIS);
-  k.bajt(miejsca2, flagi & PRZ_ZAPIS);
+  przenies_druga(k, flagi & PRZ_ZAPIS);
   return 0;
 }
 
 void Par_Liczba2::przenies_rekord(Kursor& k, bool zapis) {
   Par_Liczba::przenies_rekord(k, zapis);
+  przenies_druga(k, zapis);
+}
+
+void Par_Liczba2::przenies_druga(Kursor& k, bool zapis) {
   k.liczba(wartosc2, zapis);
   k.bajt(miejsca2, zapis);
+  if (!zapis) miejsca2 = dozwolone_miejsca(miejsca2);
 }
 
 bool Par_Liczba2::raport(std::string& linia) {

@@ -96,6 +96,8 @@ class Par_Liczba : public Par_Opcja {
  protected:
   void przenies_liczbe(Kursor& k, bool zapis);
   std::uint8_t zatwierdz_liczbe();
+  // `m` decimals, or the most the number's digits leave room for.
+  std::uint8_t dozwolone_miejsca(std::uint8_t m) const;
 };
 
 class Par_Liczba2 : public Par_Liczba {
@@ -115,6 +117,7 @@ class Par_Liczba2 : public Par_Liczba {
 
  private:
   void zamien();
+  void przenies_druga(Kursor& k, bool zapis);
 };
 
 // The selected option of child i, the value of number child i; 0 when absent or another kind.

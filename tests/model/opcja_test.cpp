@@ -189,6 +189,25 @@ TEST_F(Parametry, ImageWidthsFollowDecimalsAndOptions) {
   }
 }
 
+// Any byte may stand for the decimals in a loaded image: a number never shows more decimals
+// than its digits leave room for.
+TEST_F(Parametry, DecimalsReadFromAnImageStayWithinTheDigits) {
+  struct {
+    std::uint8_t bajt, miejsca;
+  } przypadki[] = {{0, 0}, {2, 2}, {4, 4}, {5, 4}, {200, 4}, {255, 4}};
+  for (const auto& p : przypadki) {
+    Par_Liczba2 n("N", 0, 1e30f);
+    std::vector<std::uint8_t> obraz;
+    Kursor z(obraz);
+    n.przenies(z, PRZ_ZAPIS);
+    obraz[4] = obraz[9] = p.bajt;  // the decimals of the first and of the second number
+    Kursor r(obraz);
+    n.przenies(r, 0);
+    EXPECT_EQ(n.miejsca, p.miejsca) << int(p.bajt);
+    EXPECT_EQ(n.miejsca2, p.miejsca) << int(p.bajt);
+  }
+}
+
 TEST_F(Parametry, SecondValueIsEditedInItsOwnModeWithMinimumZero) {
   Par_Liczba2 l("", 0, 1e30f);
   l.minimum = -10;
