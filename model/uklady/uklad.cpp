@@ -53,6 +53,10 @@ bool Par_Ukl::raport(std::string& linia) {
   return w_ukladzie(uklad, [&] { return Par_Gr::raport(linia); });
 }
 
+std::uint8_t Par_Ukl::stan() {
+  return drzewo.raport_cel && !w_uzyciu() ? 0 : 1;
+}
+
 void Par_Ukl::nazwa(std::string& bufor) {
   bufor.clear();
   if (uklad < LICZBA_UKLADOW) bufor += LITERY_UKLADOW[uklad];

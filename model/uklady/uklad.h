@@ -19,8 +19,9 @@ class Par_Ukl : public Par_Gr {
   std::uint8_t obsluz() override;
   bool raport(std::string& linia) override;
   void nazwa(std::string& bufor) override;
-  // Shown while in use.
-  std::uint8_t stan() override { return w_uzyciu() ? 1 : 0; }
+  // The report shows an application while it is in use; the screens reach every application's
+  // menu, or no value could ever be added to one nothing is placed in yet.
+  std::uint8_t stan() override;
 
   // Some additional value is placed in it.
   virtual bool w_uzyciu();

@@ -331,4 +331,258 @@ TEST_F(Wartosci, APlaceOutOfRangeInALoadedImageReadsAsFree) {
   EXPECT_EQ(u.m_kan_d->wartosc(0)->kolejnosc, 1);
 }
 
+// What a screen shows of an element: its label, flags and value, the value being the chosen entry
+// where the element is a list.
+struct opis_elm {
+  std::string etykieta, wartosc;
+  std::uint8_t flagi = 0;
+};
+
+opis_elm opisz(sett& s, std::uint32_t adres) {
+  opis_elm o;
+  o.etykieta = s.opis_elementu(adres, o.flagi);
+  o.wartosc = s.wartosc();
+  std::uint8_t i = 255;
+  const auto lista = s.lista_wyboru(i);
+  if (o.wartosc.empty() && i < lista.size()) o.wartosc = lista[i];
+  return o;
+}
+
+TEST_F(Wartosci, ValueScreensDescribeAndEditTheValueShown) {
+  enum rodzaj_zmiany { WPISZ, WYBIERZ, DODAJ };
+  // The list entries whose click shows a value: A's additional values T1 (54) and C1 (55, a
+  // computed value that ignores units), Y's Y1 (56), B's additional O1 (57, another measurement),
+  // and B's own P (18, computed) and qm (20, measured).
+  constexpr std::uint32_t T1 = A(22, 1, 1, 6), C1 = A(22, 2, 1, 6), Y1 = A(22, 1, 2, 9),
+                          O1 = A(22, 1, 2, 6), P = A(22, 1, 2, 5), QM = A(22, 2, 2, 5), BRAK = 0;
+  const char* WEJSCIA = "Assign process values to inputs and configure each input.";
+  const char* TAGU = "User-entered tag for this process value (ca 16 characters).";
+  const char* JEDNOSTKI = "The engineering unit of the process value.";
+  const char* TYPU = "Is this a measured or computed value?";
+  const char* LICZBY = "If units are ignored, calculations are performed only on numbers.";
+  struct {
+    std::uint32_t miejsce, adres;
+    const char* etykieta;
+    const char* podpowiedz;
+    const char* przed[2];  // metric, imperial
+    rodzaj_zmiany zmiana;
+    const char* tekst;  // typed; for an added value its symbol
+    std::uint8_t indeks;
+    const char* po[2];
+  } wiersze[] = {
+      // clang-format off
+      {T1, A(37, 0, 0, 3), "A.T1   [No tag]", "", {"", ""}, WPISZ, "Inlet", 0, {"Inlet", "Inlet"}},
+      {T1, A(37, 0, 0, 4), "A.", "", {"T1", "T1"}, WPISZ, "T9", 0, {"T9", "T9"}},
+      {T1, A(37, 0, 0, 5), "Unit", "", {"°C", "°F"}, WYBIERZ, "", 1, {"K", "°R"}},
+      {T1, A(37, 0, 0, 7), "Assign to input", WEJSCIA, {"", ""}, WYBIERZ, "", 2, {"3", "3"}},
+      {T1, A(37, 0, 0, 8), "Type", TYPU, {"Temp measurement", "Temp measurement"}, WYBIERZ, "", 2,
+       {"Other measurement", "Other measurement"}},
+      {Y1, A(37, 0, 0, 3), "Y.Y1   [No tag]", "", {"", ""}, WPISZ, "Feed", 0, {"Feed", "Feed"}},
+      {O1, A(37, 0, 0, 6), "Unit", "", {"", ""}, WPISZ, "m3", 0, {"m3", "m3"}},
+      {C1, A(38, 0, 0, 4), "A.", "", {"C1", "C1"}, WPISZ, "C2", 0, {"C2", "C2"}},
+      {C1, A(38, 0, 0, 6), "Unit", "", {"", ""}, WPISZ, "kg", 0, {"kg", "kg"}},
+      {C1, A(38, 0, 0, 9), "Ignore units", LICZBY, {"Yes", "Yes"}, WYBIERZ, "", 1, {"No", "No"}},
+      {C1, A(38, 0, 0, 12), "Filter", "", {"Off", "Off"}, WYBIERZ, "", 3, {"1 min", "1 min"}},
+      // The measured values' inputs: the second of them is T1.
+      {BRAK, A(41, 2, 2, 3), "Assign to input", WEJSCIA, {"", ""}, WYBIERZ, "", 4, {"5", "5"}},
+      // The systems' own values, as the measuring system leaves them.
+      {QM, A(34, 0, 0, 3), "B.qm   [No tag]", TAGU, {"", ""}, WPISZ, "Flow", 0, {"Flow", "Flow"}},
+      {QM, A(34, 0, 0, 5), "Unit", JEDNOSTKI, {"kg/h", "lb/h"}, WYBIERZ, "", 0, {"g/s", "lb/s"}},
+      {QM, A(34, 0, 0, 7), "Assign to input", WEJSCIA, {"", ""}, WYBIERZ, "", 0, {"IN1", "IN1"}},
+      {P, A(35, 0, 0, 3), "B.P    [No tag]", TAGU, {"", ""}, WPISZ, "Heat", 0, {"Heat", "Heat"}},
+      {P, A(35, 0, 0, 5), "Unit", JEDNOSTKI, {"kW", "Btu/s"}, WYBIERZ, "", 2, {"MW", "cal/s"}},
+      // "ADD A VALUE" on a system's page, and for main systems and auxiliary applications in use
+      // or not.
+      {T1, A(32, 0, 0, 5), "ADD A VALUE", "", {"", ""}, DODAJ, "N1", 0, {"", ""}},
+      {BRAK, A(22, 0, 3, 7), "ADD A VALUE", "", {"", ""}, DODAJ, "N1", 0, {"", ""}},
+      {BRAK, A(22, 0, 2, 10), "ADD A VALUE", "", {"", ""}, DODAJ, "N1", 0, {"", ""}},
+      {BRAK, A(22, 0, 1, 10), "ADD A VALUE", "", {"", ""}, DODAJ, "N1", 0, {"", ""}},
+      // clang-format on
+  };
+  for (int typ : TYPY) {
+    auto s = wczytany(typ);
+    dodaj(*s, DODAJ_W_A, "T1");
+    ASSERT_EQ(s->klik(DODAJ_W_A, false), OKNO_DODATKOWEJ);
+    s->wybierz(A(OKNO_DODATKOWEJ, 0, 0, 5), TYP_OBLICZANA);
+    s->wybierz(A(OKNO_DODATKOWEJ, 0, 0, 6), IGNORUJ_TAK);
+    s->wpisz(WIERSZ_SYMBOLU, "C1", 0, 0);
+    ASSERT_EQ(s->klik(DODAJ_DO_APLIKACJI, false), CD_ZAMKNIJ_PRZEBUDUJ);
+    dodaj(*s, DODAJ_W_Y, "Y1");
+    ASSERT_EQ(s->klik(A(22, 0, 2, 7), false), OKNO_DODATKOWEJ);
+    s->wybierz(A(OKNO_DODATKOWEJ, 0, 0, 5), TYP_INNY_POMIAR);
+    s->wpisz(WIERSZ_SYMBOLU, "O1", 0, 0);
+    ASSERT_EQ(s->klik(DODAJ_DO_APLIKACJI, false), CD_ZAMKNIJ_PRZEBUDUJ);
+    sett_fp3& u = fp3(s);
+    static_cast<Par_KanU*>(u.wartosci[18].kanal)->ustaw_stan(STAN_OBECNA, 0);
+    static_cast<Par_KanU*>(u.wartosci[20].kanal)->ustaw_stan(STAN_MIERZONA, 0);
+    u.odswiez_listy();
+    ASSERT_TRUE(rejestr.komunikaty.empty());
+
+    const int jednostki = imperialny(typ) ? 1 : 0;
+    for (const auto& w : wiersze) {
+      SCOPED_TRACE(testing::Message() << typ << std::hex << " address 0x" << w.adres);
+      if (w.miejsce != BRAK) s->klik(w.miejsce, false);
+      const bajty przed = s->zapisz();
+      const opis_elm o = opisz(*s, w.adres);
+      EXPECT_EQ(o.etykieta, w.etykieta);
+      EXPECT_EQ(o.wartosc, w.przed[jednostki]);
+      EXPECT_EQ(o.flagi & FLAGA_AKTYWNY, FLAGA_AKTYWNY);
+      EXPECT_EQ(s->podpowiedz(w.adres), w.podpowiedz);
+      switch (w.zmiana) {
+        case WPISZ:
+          EXPECT_NE(s->wpisz(w.adres, w.tekst, 0, 0), 0);
+          break;
+        case WYBIERZ:
+          EXPECT_NE(s->wybierz(w.adres, w.indeks), 0);
+          break;
+        case DODAJ:
+          ASSERT_EQ(s->klik(w.adres, false), OKNO_DODATKOWEJ);
+          s->wpisz(WIERSZ_SYMBOLU, w.tekst, 0, 0);
+          EXPECT_EQ(s->klik(DODAJ_DO_APLIKACJI, false), CD_ZAMKNIJ_PRZEBUDUJ);
+          break;
+      }
+      EXPECT_NE(s->zapisz(), przed);
+      if (w.zmiana != DODAJ) {
+        EXPECT_EQ(opisz(*s, w.adres).wartosc, w.po[jednostki]);
+      }
+      EXPECT_NE(s->komenda(KOM_COFNIJ), 0);
+      EXPECT_EQ(s->zapisz(), przed);
+      EXPECT_EQ(opisz(*s, w.adres).wartosc, w.przed[jednostki]);
+    }
+    EXPECT_TRUE(rejestr.komunikaty.empty());
+  }
+}
+
+TEST_F(Wartosci, ASymbolIsUsedOnceInAnApplication) {
+  const std::string UZYTY =
+      "The symbol entered is already used by another process value in this application.";
+  struct {
+    std::uint32_t gdzie;
+    const char* symbol;
+    bool odmowa;
+  } przypadki[] = {
+      {DODAJ_W_A, "T1", true},
+      {DODAJ_W_A, "qm", true},  // a value of the system's own, in use or not
+      {DODAJ_W_A, "T2", false},
+      {DODAJ_W_Y, "T1", false},  // another application
+      {DODAJ_W_Y, "qm", false},
+  };
+  for (int typ : TYPY) {
+    auto s = wczytany(typ);
+    dodaj(*s, DODAJ_W_A, "T1");
+    for (const auto& p : przypadki) {
+      SCOPED_TRACE(testing::Message() << typ << " " << p.symbol << " at " << std::hex << p.gdzie);
+      const bajty przed = s->zapisz();
+      rejestr.komunikaty.clear();
+      ASSERT_EQ(s->klik(p.gdzie, false), OKNO_DODATKOWEJ);
+      s->wpisz(WIERSZ_SYMBOLU, p.symbol, 0, 0);
+      ASSERT_EQ(rejestr.komunikaty.size(), p.odmowa ? 1u : 0u);
+      if (p.odmowa) {
+        EXPECT_EQ(rejestr.komunikaty[0].tekst, UZYTY);
+      }
+      std::uint8_t flagi = 0;
+      s->opis_elementu(WIERSZ_SYMBOLU, flagi);
+      EXPECT_EQ(s->wartosc(), p.odmowa ? "" : p.symbol);
+      EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
+      EXPECT_EQ(s->zapisz(), przed);
+    }
+    // Nor may a value on screen take the symbol of another one of its application.
+    dodaj(*s, DODAJ_W_A, "T2");
+    s->klik(A(32, 2, 0, 4), false);
+    const bajty przed = s->zapisz();
+    rejestr.komunikaty.clear();
+    EXPECT_EQ(s->wpisz(A(37, 0, 0, 4), "T1", 0, 0), CD_ODSWIEZ);
+    ASSERT_EQ(rejestr.komunikaty.size(), 1u);
+    EXPECT_EQ(rejestr.komunikaty[0].tekst, UZYTY);
+    EXPECT_EQ(s->zapisz(), przed);
+    EXPECT_EQ(nazwa(55), "A.T2   [No tag]");
+  }
+}
+
+TEST_F(Wartosci, RemovingAValueFreesItsInput) {
+  // Input 3 as the assignment screen offers it to measured value n (1-based, in index order).
+  auto wejscie_3 = [](sett& s, std::uint8_t n) {
+    std::uint8_t flagi = 0, i = 0;
+    s.opis_elementu(A(41, n, 2, 3), flagi);
+    const auto lista = s.lista_wyboru(i);
+    return lista.size() > 2 ? lista[2] : "";
+  };
+  for (int typ : TYPY) {
+    SCOPED_TRACE(typ);
+    auto s = wczytany(typ);
+    dodaj(*s, DODAJ_W_A, "T1");
+    dodaj(*s, DODAJ_W_A, "T2");
+    s->klik(A(32, 1, 0, 4), false);
+    ASSERT_NE(s->wybierz(A(37, 0, 0, 7), 2), CD_ODSWIEZ);
+    // One temperature input serves one value of a system: T2 may not join T1 there.
+    EXPECT_EQ(wejscie_3(*s, 2), "~3");
+
+    ASSERT_EQ(s->klik(A(32, 1, 0, 4), true), CD_MENU);
+    EXPECT_EQ(s->komenda(KOM_KONTEKST + 0), CD_PRZEBUDUJ);
+    EXPECT_EQ(uklad_wartosci(54), 255);
+    std::uint8_t flagi = 0;
+    s->opis_elementu(A(41, 0, 1, 3), flagi);
+    EXPECT_EQ(s->lista_elementow(), bajty{1});  // T2 is the one measured value left
+    EXPECT_EQ(wejscie_3(*s, 1), "3");
+    auto w = wczytaj_ustawienia(s->zapisz());
+    EXPECT_EQ(wejscie_3(*w, 1), "3");
+
+    EXPECT_EQ(s->komenda(KOM_COFNIJ), CD_PRZEBUDUJ);
+    EXPECT_EQ(wejscie_3(*s, 2), "~3");
+  }
+}
+
+TEST_F(Wartosci, ValueListsNameTheirValuesAndLeadToThem) {
+  // A's T1 (54) and C1 (55), Y's Y1 (56); B's own P (18, computed) and qm (20, measured).
+  constexpr std::uint32_t NA_A = A(22, 1, 1, 6), NA_B = A(22, 1, 2, 5);
+  struct {
+    std::uint32_t miejsce, lista;  // the list's address names no entry
+    std::uint8_t liczba, wpis;
+    const char* etykieta;
+    bool kontekst;                 // the entry offers its removal
+    std::uint8_t strona, pozycja;  // where a click on the entry leads
+  } przypadki[] = {
+      {NA_A, A(22, 0, 2, 5), 2, 2, "q\x1Em", false, 1, 20},
+      {NA_A, A(22, 0, 1, 6), 2, 2, "C1", true, 0, 55},
+      {NA_A, A(22, 0, 2, 6), 0, 0, "", false, 0, 0},
+      {NA_A, A(22, 0, 2, 9), 1, 1, "Y1", true, 4, 56},
+      {NA_A, A(32, 0, 0, 3), 0, 0, "", false, 0, 0},
+      {NA_A, A(32, 0, 0, 4), 2, 1, "T1 [No tag]", true, 0, 54},
+      {NA_B, A(32, 0, 0, 3), 2, 1, "P [No tag]", false, 1, 18},
+      {NA_B, A(33, 0, 0, 34), 2, 2, "q\x1Em", false, 1, 20},
+      {NA_A, A(41, 0, 1, 3), 3, 2, "A.T1", true, 0, 54},
+  };
+  for (int typ : TYPY) {
+    auto s = wczytany(typ);
+    dodaj(*s, DODAJ_W_A, "T1");
+    dodaj(*s, DODAJ_W_A, "C1");
+    dodaj(*s, DODAJ_W_Y, "Y1");
+    s->klik(A(22, 2, 1, 6), false);
+    ASSERT_EQ(s->wybierz(A(37, 0, 0, 8), TYP_OBLICZANA), CD_PRZEBUDUJ);  // C1 is computed
+    sett_fp3& u = fp3(s);
+    static_cast<Par_KanU*>(u.wartosci[18].kanal)->ustaw_stan(STAN_OBECNA, 0);
+    static_cast<Par_KanU*>(u.wartosci[20].kanal)->ustaw_stan(STAN_MIERZONA, 0);
+    u.odswiez_listy();
+    for (const auto& p : przypadki) {
+      SCOPED_TRACE(testing::Message() << typ << std::hex << " list 0x" << p.lista);
+      s->klik(p.miejsce, false);
+      std::uint8_t flagi = 0;
+      s->opis_elementu(p.lista, flagi);
+      EXPECT_EQ(s->lista_elementow(), bajty{p.liczba});
+      if (!p.wpis) continue;
+      const std::uint32_t wpis = p.lista | std::uint32_t(p.wpis) << 16;
+      EXPECT_EQ(s->opis_elementu(wpis, flagi), p.etykieta);
+      EXPECT_EQ(flagi & FLAGA_AKTYWNY, FLAGA_AKTYWNY);
+      EXPECT_EQ(s->klik(wpis, true), p.kontekst ? CD_MENU : 0);
+      EXPECT_EQ(s->menu_kontekstowe(),
+                p.kontekst ? std::vector<std::string>{"Remove"} : std::vector<std::string>{});
+      s->klik(wpis, false);
+      EXPECT_EQ(u.grupa_ekranow, 3);
+      EXPECT_EQ(u.strona, p.strona);
+      EXPECT_EQ(u.pozycja, p.pozycja);
+    }
+    EXPECT_TRUE(rejestr.komunikaty.empty());
+  }
+}
+
 }  // namespace
