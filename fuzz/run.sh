@@ -3,7 +3,8 @@
 #   seconds  default 600
 #   target   fuzz_wczytaj (settings-set bytes, default), fuzz_przeglad (settings sets with their
 #            checksums made to hold, looked through screen by screen), fuzz_rejestr (register
-#            files) or fuzz_import (medium and characteristic text files)
+#            files), fuzz_import (medium and characteristic text files) or fuzz_formula
+#            (formula text, compiled and decompiled)
 # Builds with clang, AddressSanitizer and UndefinedBehaviorSanitizer in build-fuzz/. Each target
 # starts from the seeds of its own input format in fuzz/seeds/ and keeps what it finds in
 # build-fuzz/corpus-<target>.
@@ -15,6 +16,7 @@ case "$cel" in
   fuzz_wczytaj | fuzz_przeglad) ziarna=fuzz/seeds/ustawienia ;;
   fuzz_rejestr) ziarna=fuzz/seeds/rejestr ;;
   fuzz_import) ziarna=fuzz/seeds/import ;;
+  fuzz_formula) ziarna=fuzz/seeds/formuly ;;
   *)
     echo "unknown target: $cel" >&2
     exit 2

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-constexpr int LICZBA_TEKSTOW = 753;
+constexpr int LICZBA_TEKSTOW = 754;
 constexpr int LICZBA_JEZYKOW =
     6;  // 0 Polish, 1 English, 2 French, 3 German, 4 Spanish, 5 Portuguese
 constexpr int JEZYK_POLSKI = 0;
