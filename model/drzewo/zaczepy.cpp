@@ -57,10 +57,6 @@ std::uint8_t maska_sumatorow(std::uint8_t /*v*/) {
   return 0;
 }
 
-std::uint8_t kod_medium(std::uint8_t /*s*/) {
-  return 14;
-}
-
 bool wyjscie_pk_w_uzyciu() {
   return false;
 }
@@ -84,12 +80,7 @@ void kontekst_rekordu(std::uint8_t id) {
   new cont_man(id);
 }
 
-// The measuring systems and inputs that could hold a record register later; until then nothing
-// uses one.
-bool medium_w_uzyciu(std::uint8_t /*id*/) {
-  return false;
-}
-
+// The inputs that could hold a characteristic register later; until then nothing uses one.
 bool charakterystyka_w_uzyciu(std::uint8_t /*id*/) {
   return false;
 }

@@ -2,19 +2,20 @@
 
 #include "drzewo/stan_drzewa.h"
 #include "sett_fp3.h"
+#include "uklady/wyb_ukl.h"
 #include "wartosci/kanal.h"
 #include "wartosci/kanal_u.h"
 #include "wartosci/menu_dodatkowych.h"
 
 namespace {
 
-constexpr int TEKST_UKLADY_GLOWNE = 10, TEKST_APLIKACJE = 12, TEKST_PODPOWIEDZ_JEDNOSTEK = 307,
-              TEKST_PODPOWIEDZ_DODATKOWYCH = 309;
+constexpr int TEKST_UKLADY_GLOWNE = 10, TEKST_APLIKACJE = 12, TEKST_PODPOWIEDZ_INSTALACJI = 269,
+              TEKST_PODPOWIEDZ_JEDNOSTEK = 307, TEKST_PODPOWIEDZ_DODATKOWYCH = 309;
 
-// Hints of the items built so far; the system's own settings (items 0-13) bring theirs.
+// Hints of the items built so far; the system's other settings (items 1-13) bring theirs.
 // clang-format off
 const tekst_ref podpowiedzi_ukladu[] = {
-    "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+    T(TEKST_PODPOWIEDZ_INSTALACJI), "", "", "", "", "", "", "", "", "", "", "", "", "",
     T(TEKST_PODPOWIEDZ_JEDNOSTEK), T(TEKST_PODPOWIEDZ_DODATKOWYCH), tekst_ref()};
 // clang-format on
 static_assert(std::size(podpowiedzi_ukladu) == Par_Ukl::POZYCJE_UKLADU_GLOWNEGO + 2);
@@ -70,12 +71,14 @@ bool Par_Ukl::w_uzyciu() {
 }
 
 Par_UklP::Par_UklP(std::uint8_t u) : Par_Ukl(u, POZYCJE_UKLADU_GLOWNEGO) {
+  wstaw(INSTALACJA, new Par_WybUkl(u));
   wstaw(JEDNOSTKI_I_OPISY, new Par_MKanU(u));
 }
 
 bool Par_UklP::widoczna(std::uint8_t i) {
   if (i != JEDNOSTKI_I_OPISY) return true;
-  // A configured installation brings some of its 18 values into existence.
+  if (!rekord.pusta()) return true;
+  // Values brought into existence without a record still have their units and tags.
   for (std::uint8_t p = 0; p < WARTOSCI_UKLADU; ++p)
     if (cechy_wartosci(std::uint8_t(uklad * WARTOSCI_UKLADU + p)) &
         (CECHA_UZYCIE_A | CECHA_UZYCIE_B | CECHA_SPECJALNA))

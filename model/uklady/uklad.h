@@ -5,6 +5,7 @@
 #pragma once
 
 #include "drzewo/par.h"
+#include "uklady/instalacja.h"
 
 class Par_Ukl : public Par_Gr {
  public:
@@ -32,10 +33,14 @@ class Par_Ukl : public Par_Gr {
 // A main measuring system.
 class Par_UklP : public Par_Ukl {
  public:
-  enum : std::uint8_t { JEDNOSTKI_I_OPISY = 14 };
+  enum : std::uint8_t { INSTALACJA = 0, JEDNOSTKI_I_OPISY = 14 };
   explicit Par_UklP(std::uint8_t uklad);
   bool widoczna(std::uint8_t i) override;
   bool w_uzyciu() override;
+
+  // Rebuilt from the wizard's answers (item INSTALACJA) whenever they are read; changed only by
+  // a reconfiguration.
+  instalacja rekord;
 };
 
 // "Main applications" (main = true) or "Aux applications".

@@ -6,6 +6,7 @@
 #include "lcd/lcd.h"
 #include "parametry/opis.h"
 #include "sett_fp3.h"
+#include "uklady/instalacja.h"
 
 namespace {
 
@@ -57,10 +58,6 @@ const pozycja_ukladu opisy_pozycji[WARTOSCI_UKLADU] = {
 };
 
 constexpr std::uint8_t POZYCJA_CIEPLA_1 = 1;
-// Gas media name the heat flow of flow 1 "q": its flow at normal conditions.
-bool gaz(std::uint8_t kod) {
-  return kod >= 10 && kod <= 13;
-}
 
 }  // namespace
 
@@ -132,7 +129,8 @@ Par_Opis* Par_KanU::opis() {
 void Par_KanU::znaki(char& pierwszy, char& drugi) {
   const pozycja_ukladu& p = opisy_pozycji[pozycja_];
   const char* s = p.symbol ? p.symbol : tekst(p.tekst_symbolu);
-  if (pozycja_ == POZYCJA_CIEPLA_1 && gaz(kod_medium(uklad_))) s = "q";
+  // A gas system's heat flow of flow 1 is its flow at normal conditions.
+  if (pozycja_ == POZYCJA_CIEPLA_1 && kod_gazu(kod_medium(uklad_))) s = "q";
   pierwszy = s[0];
   drugi = pierwszy ? s[1] : 0;
   // A measured pressure or temperature is "p" or "T": the letter marking a computed one goes.

@@ -99,7 +99,9 @@ TEST_F(Wartosci, ASystemValueInUseIsReportedWithItsTagAndUnit) {
     fp3(s).pozycja = 20;
     s->wpisz(A(34, 0, 0, 3), "Steam flow", 0, 0);
     const std::string raport = s->raport();
-    EXPECT_NE(raport.find("\r\n    B.\r\n      Units and tags\r\n        B.qm   Steam flow\r\n"
+    EXPECT_NE(raport.find("\r\n    B.\r\n      Installation\r\n        Choose the type of "
+                          "measurement and installation. -> None\r\n      Units and tags\r\n"
+                          "        B.qm   Steam flow\r\n"
                           "          Unit -> " +
                           std::string(imperialny(typ) ? "lb/h" : "kg/h")),
               std::string::npos)
@@ -413,9 +415,14 @@ TEST_F(Wartosci, ValueScreensDescribeAndEditTheValueShown) {
     s->wpisz(WIERSZ_SYMBOLU, "O1", 0, 0);
     ASSERT_EQ(s->klik(DODAJ_DO_APLIKACJI, false), CD_ZAMKNIJ_PRZEBUDUJ);
     sett_fp3& u = fp3(s);
-    static_cast<Par_KanU*>(u.wartosci[18].kanal)->ustaw_stan(STAN_OBECNA, 0);
-    static_cast<Par_KanU*>(u.wartosci[20].kanal)->ustaw_stan(STAN_MIERZONA, 0);
-    u.odswiez_listy();
+    // B: a closed loop of water, heating, with a mass flowmeter and the pressure nominal; its P
+    // and qm have no medium letter.
+    ASSERT_EQ(s->klik(A(20, 0, 2, 5), false), 57);
+    for (std::uint8_t w : {2, 0, 0, 0, 1}) {
+      s->wybierz(A(57, 0, 0, 3), w);
+      s->klik(A(57, 0, 0, 6), false);
+    }
+    ASSERT_EQ(static_cast<Par_KanU*>(u.wartosci[20].kanal)->stan_, STAN_MIERZONA);
     ASSERT_TRUE(rejestr.komunikaty.empty());
 
     const int jednostki = imperialny(typ) ? 1 : 0;

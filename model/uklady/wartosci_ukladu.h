@@ -1,0 +1,21 @@
+// What a main system's installation record does to the rest of the set: the states and letters
+// of its 18 values, and the medium it reports.
+#pragma once
+
+#include <cstdint>
+
+#include "uklady/instalacja.h"
+
+class Par_UklP;
+
+// Main system s (0-2) of the current set; nullptr when it does not exist.
+Par_UklP* uklad_glowny(std::uint8_t s);
+
+// Gives each of the 18 values of main system s its state (from the record, or `stany` when
+// given) and its medium letter; a value coming into existence starts from its defaults.
+void ustaw_wartosci_ukladu(const instalacja& r, std::uint8_t s,
+                           const stany_ukladu* stany = nullptr);
+
+// Installs the formulas of the system's computed values from the record's templates. The
+// formula compiler does not reach the systems yet, so nothing is installed.
+void zainstaluj_formuly_ukladu(const instalacja& r, std::uint8_t s);

@@ -1,0 +1,79 @@
+#include "uklady/zmiana.h"
+
+#include <array>
+
+#include "parametry/przypisanie.h"
+#include "parametry/symbol.h"
+#include "sett_fp3.h"
+#include "teksty/komunikaty.h"
+#include "uklady/uklad.h"
+#include "uklady/wartosci_ukladu.h"
+#include "wartosci/kanal_u.h"
+
+namespace {
+
+constexpr int TEKST_SYMBOL_ZAJETY = 370;
+
+Par_KanU* wartosc_ukladu(std::uint8_t s, std::uint8_t p) {
+  return dynamic_cast<Par_KanU*>(kanal(std::uint8_t(s * WARTOSCI_UKLADU + p)));
+}
+
+// True when an additional value placed in system s has the symbol some value of the system
+// would have under `nowy`. The states and letters are tried on the values and put back, so no
+// tag is reset by the trial.
+bool symbol_dodatkowej_zajety(Par_UklP& uklad, const instalacja& nowy) {
+  const std::uint8_t s = uklad.uklad;
+  struct dawny {
+    std::uint8_t stan, gorny;
+  };
+  std::array<dawny, WARTOSCI_UKLADU> dawne{};
+  const instalacja stary = uklad.rekord;
+  const stany_ukladu stany = typy_wartosci(nowy);
+  const auto litery = indeksy_gorne(nowy);
+  uklad.rekord = nowy;
+  for (std::uint8_t p = 0; p < WARTOSCI_UKLADU; ++p)
+    if (Par_KanU* k = wartosc_ukladu(s, p)) {
+      dawne[p] = {k->stan_, k->indeks_gorny};
+      k->stan_ = stany[p];
+      k->indeks_gorny = std::uint8_t(litery[p]);
+    }
+  bool zajety = false;
+  for (std::uint8_t v = PIERWSZA_DODATKOWA; v < LICZBA_WARTOSCI && !zajety; ++v)
+    if (Par_Kan* d = kanal(v); d && d->uklad() == s) zajety = symbol_zajety(s, d->symbol(), v);
+  uklad.rekord = stary;
+  for (std::uint8_t p = 0; p < WARTOSCI_UKLADU; ++p)
+    if (Par_KanU* k = wartosc_ukladu(s, p)) {
+      k->stan_ = dawne[p].stan;
+      k->indeks_gorny = dawne[p].gorny;
+    }
+  return zajety;
+}
+
+}  // namespace
+
+bool zmien_uklad(std::uint8_t s, const instalacja& nowy) {
+  Par_UklP* uklad = uklad_glowny(s);
+  if (!uklad) return false;
+  if (symbol_dodatkowej_zajety(*uklad, nowy)) {
+    komunikat_urzadzenia(tekst(TEKST_SYMBOL_ZAJETY), KOMUNIKAT_OK);
+    return false;
+  }
+  // The values leave their inputs while their states change and go back where they still may.
+  Par_Przyp* przyp = U().przyp;
+  std::array<std::uint8_t, WARTOSCI_UKLADU> wejscia;
+  wejscia.fill(BRAK_WEJSCIA);
+  if (przyp)
+    for (std::uint8_t p = 0; p < WARTOSCI_UKLADU; ++p)
+      wejscia[p] = przyp->odlacz(std::uint8_t(s * WARTOSCI_UKLADU + p));
+  uklad->rekord = nowy;
+  ustaw_wartosci_ukladu(nowy, s);
+  if (przyp)
+    for (std::uint8_t p = 0; p < WARTOSCI_UKLADU; ++p) {
+      const std::uint8_t v = std::uint8_t(s * WARTOSCI_UKLADU + p);
+      Par_KanU* k = wartosc_ukladu(s, p);
+      if (k && k->stan_ == STAN_MIERZONA && wejscia[p] != BRAK_WEJSCIA &&
+          przyp->powod(v, wejscia[p]) == PRZYPISZ_MOZNA)
+        przyp->przypisz(v, wejscia[p]);
+    }
+  return true;
+}
