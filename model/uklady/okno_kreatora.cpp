@@ -5,6 +5,7 @@
 #include "parametry/opcja.h"
 #include "sett_fp3.h"
 #include "silnik/silnik.h"
+#include "uklady/schemat.h"
 
 namespace {
 constexpr int TEKST_TYTUL = 312, TEKST_WSTECZ = 313, TEKST_DALEJ = 314, TEKST_KONIEC = 315,
@@ -49,8 +50,11 @@ void popup57::opis_wiersza(std::uint32_t wiersz) {
       return;
     }
     case WIERSZ_SCHEMAT:
-      // The schematic is not drawn yet: the canvas stays clear.
-      lcd_czysc();
+      // While the medium's file is awaited the record names no medium to draw.
+      if (import_oczekuje)
+        lcd_czysc();
+      else
+        rysuj_schemat(rekord, nullptr);
       return;
     case WIERSZ_WSTECZ:
       u.etykieta = tekst(TEKST_WSTECZ);

@@ -1,7 +1,7 @@
 // The menus of the applications: the main systems A, B, C and the auxiliary applications X, Y, Z.
 // Each application's menu ends with the line of the additional values; a main system also holds
-// the units and tags of its 18 values. Items of a system's own settings not built yet stay
-// absent.
+// the units and tags of its 18 values. The formulas of computed flows and the flow elements are
+// not built yet and stay absent.
 #pragma once
 
 #include "drzewo/par.h"
@@ -33,8 +33,28 @@ class Par_Ukl : public Par_Gr {
 // A main measuring system.
 class Par_UklP : public Par_Ukl {
  public:
-  enum : std::uint8_t { INSTALACJA = 0, JEDNOSTKI_I_OPISY = 14 };
+  enum : std::uint8_t {
+    INSTALACJA = 0,
+    FORMULA_1,
+    ZWEZKA_1,
+    FORMULA_2,
+    ZWEZKA_2,
+    NASYCENIE,
+    CISNIENIE_NOMINALNE,
+    CISNIENIE_ODNIESIENIA,
+    TEMPERATURA_ODNIESIENIA,
+    WLASCIWOSCI_ODNIESIENIA,
+    GAZ,
+    CISNIENIE_GAZU,
+    TEMPERATURA_GAZU,
+    SUCHOSC_PARY,
+    JEDNOSTKI_I_OPISY
+  };
   explicit Par_UklP(std::uint8_t uklad);
+  void domyslna() override;
+  // The line standing for the system: its letter and tag; accepted, the system's settings.
+  void edycja() override;
+  std::uint8_t zatwierdz() override;
   bool widoczna(std::uint8_t i) override;
   bool w_uzyciu() override;
 

@@ -75,5 +75,8 @@ bool zmien_uklad(std::uint8_t s, const instalacja& nowy) {
           przyp->powod(v, wejscia[p]) == PRZYPISZ_MOZNA)
         przyp->przypisz(v, wejscia[p]);
     }
+  // Only superheated steam can approach its saturation curve.
+  if (nowy.kod1 != KOD_PARA_PRZEGRZANA)
+    if (Par* nasycenie = uklad->dziecko(Par_UklP::NASYCENIE)) nasycenie->domyslna();
   return true;
 }

@@ -194,7 +194,7 @@ TEST_F(Uklady, TheReportListsEachQuestionWithItsAnswer) {
                           "properties computed based on the PRESSURE\r\n"
                           "        How the steam flowrate is measured? -> With a MASS "
                           "flowmeter\r\n"
-                          "      Units and tags\r\n"),
+                          "      Ref pres = "),
               std::string::npos)
         << raport;
   }
