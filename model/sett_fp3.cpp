@@ -2,6 +2,7 @@
 
 #include "drzewo/param.h"
 #include "drzewo/stan_drzewa.h"
+#include "formuly/par_form.h"
 #include "media/media.h"
 #include "parametry/przypisanie.h"
 #include "plik/plik_ustawien.h"
@@ -65,6 +66,7 @@ void sett_fp3::domyslne() {
   Kursor k(obraz_ustawien.data(), obraz_ustawien.size() - ROZMIAR_SUMY_OBRAZU);
   korzen->powiaz(k, PRZ_ZAPIS | 2);
   koniec_obrazu = k.pozycja();
+  zapisz_formuly(*this);
   domyslni_uzytkownicy(*this);
   dlugosc_mediow = 0;
   std::fill(pamiec_mediow.begin(), pamiec_mediow.begin() + 64, 0);
@@ -79,6 +81,7 @@ void sett_fp3::powiaz() {
   Kursor k(obraz_ustawien.data(), obraz_ustawien.size() - ROZMIAR_SUMY_OBRAZU);
   korzen->powiaz(k, 2);
   koniec_obrazu = k.pozycja();
+  czytaj_formuly(*this);
   // The per-input tables follow from the values read after the assignments.
   if (przyp) przyp->odbuduj();
   if (drzewo_adm) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drzewo/zaczepy.h"
+#include "formuly/formula.h"
 #include "jednostki/jednostki.h"
 #include "sett.h"
 #include "silnik/stan_silnika.h"
@@ -28,6 +29,7 @@ class Par_MMProg;
 class Par_MWyj;
 class Par_Zwezka;
 class Par_Eth;
+class Par_Form;
 class popup;
 class context;
 class open_file;
@@ -159,6 +161,10 @@ class sett_fp3 final : public sett {
   std::uint8_t wolne_dodatkowe = LICZBA_DODATKOWYCH;
   std::vector<Par_OpKan*> instancje;  // registry of replicated groups
   std::size_t koniec_obrazu = 0;      // offset just behind the last byte the tree wrote
+  // The formulas in creation order, which is their order in the formula area, and their
+  // counters.
+  std::vector<Par_Form*> formuly;
+  liczniki_formul liczniki;
 
   // Option lists of the medium and characteristic parameters and the record ids in their order,
   // rebuilt from the media memory by czytaj_media (media/media.h).

@@ -1,6 +1,7 @@
 #include "drzewo/param.h"
 
 #include "drzewo/zaczepy.h"
+#include "formuly/par_form.h"
 #include "parametry/korzen_pojedyncze.h"
 #include "parametry/opis.h"
 #include "sett_fp3.h"
@@ -52,4 +53,5 @@ void Param::synchronizuj() {
   sett_fp3& u = U();
   Kursor k(u.obraz_ustawien.data(), u.obraz_ustawien.size() - ROZMIAR_SUMY_OBRAZU, poczatek_bloku);
   przenies(k, PRZ_ZAPIS | 2);
+  zapisz_formuly(u);
 }

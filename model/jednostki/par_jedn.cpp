@@ -288,7 +288,8 @@ std::uint8_t Par_JednW::zatwierdz() {
   if (porownaj_jednostki(stara, p->daj_jednostke()) == 0) return wynik;
   // Temperatures and pressures: every value on the input is measured in the new unit. Refusing
   // a change of quantity waits for the formulas and totalisers that would block it.
-  if (U().przyp->rodzaj(wejscie) >= POMIAR_TEMPERATURY) ustaw_na_wejsciu(wejscie, p->indeks);
+  if (U().przyp->rodzaj_na_wejsciu(wejscie) >= POMIAR_TEMPERATURY)
+    ustaw_na_wejsciu(wejscie, p->indeks);
   return wynik;
 }
 

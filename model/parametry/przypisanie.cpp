@@ -67,7 +67,7 @@ std::uint8_t Par_Przyp::najwyzsza(std::uint8_t n) const {
   return n < NAJWIECEJ_WEJSC ? najwyzsza_wartosc[n] : BRAK_WARTOSCI;
 }
 
-std::uint8_t Par_Przyp::rodzaj(std::uint8_t n) const {
+std::uint8_t Par_Przyp::rodzaj_na_wejsciu(std::uint8_t n) const {
   return n < NAJWIECEJ_WEJSC ? rodzaj_wejscia[n] : 0;
 }
 

@@ -42,7 +42,7 @@ class Par_Przyp : public Par_Poj {
   // The highest value on input n, BRAK_WARTOSCI when the input is free.
   std::uint8_t najwyzsza(std::uint8_t n) const;
   // Measurement kind of the values on input n; 0 when it is free.
-  std::uint8_t rodzaj(std::uint8_t n) const;
+  std::uint8_t rodzaj_na_wejsciu(std::uint8_t n) const;
 
   std::array<std::uint8_t, LICZBA_WARTOSCI> wejscie_wartosci;
 

@@ -3,17 +3,20 @@
 #include <cstring>
 
 #include "drzewo/stan_drzewa.h"
+#include "formuly/par_form.h"
 #include "jednostki/par_jedn.h"
 #include "lcd/lcd.h"
 #include "parametry/opis.h"
 #include "parametry/symbol.h"
 #include "sett_fp3.h"
+#include "teksty/komunikaty.h"
 
 namespace {
 
 constexpr int TEKST_TYP = 434, TEKST_PODPOWIEDZ_TYPU = 435, TEKST_IGNORUJ = 440,
               TEKST_PODPOWIEDZ_IGNORUJ = 441, TEKST_NIE = 442, TEKST_TAK = 443,
-              TEKST_JEDNOSTKA = 128, TEKST_FILTR = 141;
+              TEKST_JEDNOSTKA = 128, TEKST_FILTR = 141, TEKST_UZYTA_W_FORMULE = 131,
+              TEKST_FORMULA_BEZ_JEDNOSTEK = 444;
 
 const tekst_ref podpowiedzi_dodatkowej[] = {T(TEKST_PODPOWIEDZ_TYPU), T(TEKST_PODPOWIEDZ_IGNORUJ),
                                             tekst_ref()};
@@ -42,7 +45,7 @@ Par_KanD::Par_KanD(std::uint8_t n)
       kolejnosc(n) {
   wstaw(TYP, new Par_OpD(*this, Par_OpD::RODZAJ_TYP));
   wstaw(IGNORUJ_JEDNOSTKI, new Par_OpD(*this, Par_OpD::RODZAJ_IGNORUJ));
-  // The formula (item FORMULA) joins with the formulas; until then a computed value has none.
+  wstaw(FORMULA, new Par_Form(indeks));
   wstaw(JEDNOSTKA, new Par_JednD(tekst(TEKST_JEDNOSTKA)));
   wstaw(OPIS, new Par_Opis(nullptr));
   wstaw(SYMBOL, new Par_Symb());
@@ -63,6 +66,10 @@ Par_JednD* Par_KanD::jednostka_d() {
 
 Par_Symb* Par_KanD::symbol_d() {
   return static_cast<Par_Symb*>(dziecko(SYMBOL));
+}
+
+Par_Form* Par_KanD::formula() {
+  return static_cast<Par_Form*>(dziecko(FORMULA));
 }
 
 Par_JednL* Par_KanD::jednostka() {
@@ -162,7 +169,8 @@ void Par_KanD::rysuj_symbol(int x, int y, std::uint8_t flagi) {
 bool Par_KanD::zmiana_opcji(std::uint8_t rodzaj, std::uint8_t nowa) {
   Par_JednD& j = *jednostka_d();
   if (rodzaj == Par_OpD::RODZAJ_TYP) {
-    // A measurement keeps no formula; until formulas are built a value has none to clear.
+    // A measurement keeps no formula.
+    if (nowa != TYP_OBLICZANA && !formula()->kod().empty()) formula()->ustaw({});
     if (nowa == TYP_OBLICZANA)
       static_cast<Par_Opcja*>(dziecko(IGNORUJ_JEDNOSTKI))->wybrana = IGNORUJ_NIE;
     j.tekst_uzytkownika[0] = '\0';
@@ -175,13 +183,26 @@ bool Par_KanD::zmiana_opcji(std::uint8_t rodzaj, std::uint8_t nowa) {
     std::memset(j.tekst_uzytkownika, 0, sizeof j.tekst_uzytkownika);
     if (t.size() <= Par_JednD::NAJDLUZSZY) std::memcpy(j.tekst_uzytkownika, t.data(), t.size());
     j.indeks = JEDNOSTKA_UZYTKOWNIKA;
+    // Its references no longer count as numeric uses.
+    przelicz_formuly(U());
     return true;
   }
-  // Units count again: the unit becomes the dimension the formula computes (and the formula's
-  // variables count this value's references again). Until formulas are built every computed
-  // value has an empty formula, which passes the test and gives no unit.
+  // Units count again: the unit becomes the dimension the formula computes, and a formula that
+  // cannot compute one goes, when the user agrees.
+  Par_Form& f = *formula();
+  const wynik_formuly w = kompiluj_formule(tekst_formuly(f.kod(), zbierz_symbole()), OBSZAR_FORMUL,
+                                           indeks, KONTROLA_PELNA, U().liczniki.zaleznosci);
+  const bool pasuje = f.kod().empty() || !w.blad.kod;
+  if (!pasuje && !komunikat_urzadzenia(tekst(TEKST_FORMULA_BEZ_JEDNOSTEK), KOMUNIKAT_TAK_NIE))
+    return false;
   j.tekst_uzytkownika[0] = '\0';
   j.indeks = 0;
+  if (!pasuje) {
+    f.ustaw({});
+    return true;
+  }
+  przelicz_formuly(U());
+  if (!f.kod().empty()) j.dobierz(w.jednostka);
   return true;
 }
 
@@ -190,13 +211,28 @@ std::uint8_t Par_KanD::obsluz() {
   const ::jednostka przed = jednostka_d()->daj_jednostke();
   const std::uint8_t typ_przed = typ();
   const bool z_jednostka_przed = cechy() & CECHA_Z_JEDNOSTKA;
+  const std::uint8_t ignoruj_przed = opcja_dziecka(this, IGNORUJ_JEDNOSTKI);
+  const kod_formuly formula_przed = formula()->kod();
+  std::vector<std::uint8_t> jednostka_przed;
+  Kursor zapis(jednostka_przed);
+  jednostka_d()->przenies_rekord(zapis, true);
   std::uint8_t wynik = Par_Gr::obsluz();
   const ::jednostka po = jednostka_d()->daj_jednostke();
-  // Formulas and totalisers that would hold on to the old quantity join later; with none of
-  // them the screens only have to be built again.
   if (porownaj_jednostki(przed, po) > 3 || std::strcmp(przed.tekst, po.tekst) != 0 ||
-      z_jednostka_przed != bool(cechy() & CECHA_Z_JEDNOSTKA))
+      z_jednostka_przed != bool(cechy() & CECHA_Z_JEDNOSTKA)) {
+    // Formulas computing with this value's quantity would no longer hold.
+    if (U().liczniki.liczbowe[indeks] != 0) {
+      komunikat_urzadzenia(tekst(TEKST_UZYTA_W_FORMULE), KOMUNIKAT_OK);
+      static_cast<Par_Opcja*>(dziecko(TYP))->wybrana = typ_przed;
+      static_cast<Par_Opcja*>(dziecko(IGNORUJ_JEDNOSTKI))->wybrana = ignoruj_przed;
+      Kursor odczyt(jednostka_przed);
+      jednostka_d()->przenies_rekord(odczyt, false);
+      formula()->ustaw(formula_przed);
+      return CD_ODSWIEZ;
+    }
+    // Totalisers that would hold on to the old quantity join later.
     wynik = CD_PRZEBUDUJ;
+  }
   if ((typ_przed == TYP_OBLICZANA) != (typ() == TYP_OBLICZANA)) wynik = CD_PRZEBUDUJ;
   return wynik;
 }

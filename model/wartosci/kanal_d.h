@@ -5,6 +5,7 @@
 #include "parametry/opcja.h"
 #include "wartosci/kanal.h"
 
+class Par_Form;
 class Par_JednD;
 class Par_KanD;
 class Par_Symb;
@@ -74,6 +75,7 @@ class Par_KanD : public Par_Kan {
   bool ignoruje_jednostki() const;
   Par_JednD* jednostka_d();
   Par_Symb* symbol_d();
+  Par_Form* formula();
 
   const std::uint8_t numer;
   std::uint8_t uklad_ = 255;  // the application it is placed in, 255 none

@@ -4,11 +4,12 @@
 #include "parametry/opcja.h"
 #include "parametry/przypisanie.h"
 #include "sett_fp3.h"
+#include "teksty/komunikaty.h"
 #include "wartosci/kanal_d.h"
 #include "wartosci/menu_dodatkowych.h"
 
 namespace {
-constexpr int TEKST_USUN = 727;
+constexpr int TEKST_USUN = 727, TEKST_UZYTA_W_FORMULE = 433;
 }  // namespace
 
 cont_value::cont_value(std::uint8_t v) : context(tekst(TEKST_USUN)), wartosc(v) {}
@@ -18,8 +19,11 @@ std::uint8_t cont_value::wykonaj(std::uint8_t n) {
   if (n != 0 || !u.m_kan_d || wartosc < PIERWSZA_DODATKOWA) return CD_ODSWIEZ;
   Par_KanD* kan = u.m_kan_d->wartosc(std::uint8_t(wartosc - PIERWSZA_DODATKOWA));
   if (!kan || !kan->umieszczona()) return CD_ODSWIEZ;
-  // A value some formula refers to stays; the formulas will say so when they join. Its
-  // thresholds and totalisers go with it once they exist.
+  if (u.liczniki.uzycia[wartosc][0] != 0) {
+    komunikat_urzadzenia(tekst(TEKST_UZYTA_W_FORMULE), KOMUNIKAT_OK);
+    return CD_ODSWIEZ;
+  }
+  // Its thresholds and totalisers go with it once they exist.
   for (std::uint8_t i = 0; i < LICZBA_DODATKOWYCH; ++i) {
     Par_KanD* w = u.m_kan_d->wartosc(i);
     if (w->kolejnosc > kan->kolejnosc) --w->kolejnosc;

@@ -129,20 +129,20 @@ TEST_F(ZWartosciami, AnInputMarkedUnavailableIsRefusedWhenChosenByItsIndex) {
   EXPECT_EQ(wybierz(58, 3), CD_ODSWIEZ);
   EXPECT_EQ(p.wejscie_wartosci, przed);
   EXPECT_EQ(p.najwyzsza(3), 54);
-  EXPECT_EQ(p.rodzaj(3), POMIAR_CISNIENIA);
+  EXPECT_EQ(p.rodzaj_na_wejsciu(3), POMIAR_CISNIENIA);
   EXPECT_EQ(wybierz(58, 12), CD_ODSWIEZ);  // past the inputs
   EXPECT_EQ(p.wejscie_wartosci, przed);
 
   // A free input is taken; choosing the value's own input again takes it off.
   EXPECT_EQ(wybierz(58, 6), CD_ODSWIEZ_PELNE);
   EXPECT_EQ(p.wejscie(58), 6);
-  EXPECT_EQ(p.rodzaj(6), POMIAR_TEMPERATURY);
+  EXPECT_EQ(p.rodzaj_na_wejsciu(6), POMIAR_TEMPERATURY);
   opisz(58);
   EXPECT_EQ(u.wybrany_indeks, 6);
   EXPECT_EQ(wybierz(58, 6), CD_ODSWIEZ_PELNE);
   EXPECT_EQ(p.wejscie(58), BRAK_WEJSCIA);
   EXPECT_EQ(p.najwyzsza(6), BRAK_WARTOSCI);
-  EXPECT_EQ(p.rodzaj(6), 0);
+  EXPECT_EQ(p.rodzaj_na_wejsciu(6), 0);
 }
 
 TEST_F(ZWartosciami, InputTablesAreRebuiltAfterALoadAndFollowEachRemoval) {
@@ -159,9 +159,9 @@ TEST_F(ZWartosciami, InputTablesAreRebuiltAfterALoadAndFollowEachRemoval) {
   Par_Przyp& q = *biezacy(w).przyp;
   EXPECT_EQ(q.wejscie_wartosci, p.wejscie_wartosci);
   EXPECT_EQ(q.najwyzsza(3), 55);
-  EXPECT_EQ(q.rodzaj(3), POMIAR_CISNIENIA);
+  EXPECT_EQ(q.rodzaj_na_wejsciu(3), POMIAR_CISNIENIA);
   EXPECT_EQ(q.najwyzsza(0), 57);
-  EXPECT_EQ(q.rodzaj(0), POMIAR_INNY);
+  EXPECT_EQ(q.rodzaj_na_wejsciu(0), POMIAR_INNY);
   EXPECT_EQ(q.najwyzsza(1), BRAK_WARTOSCI);
   // The systems on input 3 came back too: a second pressure of system A is still refused.
   static_cast<Par_KanD*>(kanal(56))->uklad_ = 0;
@@ -174,7 +174,7 @@ TEST_F(ZWartosciami, InputTablesAreRebuiltAfterALoadAndFollowEachRemoval) {
   EXPECT_EQ(q.powod(56, 3), PRZYPISZ_TEN_SAM_UKLAD);
   q.odlacz(54);
   EXPECT_EQ(q.najwyzsza(3), BRAK_WARTOSCI);
-  EXPECT_EQ(q.rodzaj(3), 0);
+  EXPECT_EQ(q.rodzaj_na_wejsciu(3), 0);
   EXPECT_EQ(q.powod(56, 3), PRZYPISZ_MOZNA);
 }
 

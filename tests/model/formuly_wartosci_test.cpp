@@ -1,0 +1,239 @@
+// Formulas of additional values as the user meets them: typing one on the value's screen, what
+// refuses it, how it is stored with the set, and the value changes a formula stands in the way of.
+#include <gtest/gtest.h>
+
+#include "formuly/par_form.h"
+#include "komunikaty_rejestr.h"
+#include "model/sett.h"
+#include "silnik/silnik.h"
+#include "silnik_atrapy.h"
+#include "teksty/teksty.h"
+#include "wartosci/kanal_d.h"
+#include "wartosci/menu_dodatkowych.h"
+
+namespace {
+
+constexpr std::uint8_t OKNO_DODATKOWEJ = 58;
+constexpr std::uint32_t DODAJ_W_A = A(32, 0, 0, 5);
+constexpr std::uint32_t WIERSZ_TYPU = A(OKNO_DODATKOWEJ, 0, 0, 5);
+constexpr std::uint32_t WIERSZ_SYMBOLU = A(OKNO_DODATKOWEJ, 0, 0, 4);
+constexpr std::uint32_t DODAJ_DO_APLIKACJI = A(OKNO_DODATKOWEJ, 0, 0, 11);
+// On the screen of the value chosen last.
+constexpr std::uint32_t TYP = A(38, 0, 0, 8), IGNORUJ = A(38, 0, 0, 9), FORMULA = A(38, 0, 0, 10);
+constexpr std::uint8_t KOD_JEDNOSTKI_WARTOSCI = 140;  // + v: the unit of value v
+
+// The values of application A in display order (1-based on its page).
+enum : std::uint8_t { T1 = 1, P1, M, N, O };
+constexpr std::uint8_t wartosc(std::uint8_t pozycja) {
+  return std::uint8_t(PIERWSZA_DODATKOWA + pozycja - 1);
+}
+
+const std::string UZYTA_W_FORMULE =
+    "This process value cannot be removed, for it is already used in a formula.";
+const std::string ZMIANA_WIELKOSCI =
+    "The type of physical quantity cannot be changed, for this process value is already used in "
+    "a formula.";
+
+// A loaded metric set with, in A, a temperature T1, a pressure P1 and computed values M, N, O.
+struct FormulyWartosci : ::testing::Test {
+  void SetUp() override {
+    ustaw_jezyk_tekstow(JEZYK_ANGIELSKI);
+    s = wczytany(K740_METRYCZNY);
+    dodaj("T1", TYP_TEMPERATURA);
+    dodaj("P1", TYP_CISNIENIE);
+    dodaj("M", TYP_OBLICZANA);
+    dodaj("N", TYP_OBLICZANA);
+    dodaj("O", TYP_OBLICZANA);
+    rejestr.komunikaty.clear();
+  }
+  void dodaj(const std::string& symbol, std::uint8_t typ) {
+    ASSERT_EQ(s->klik(DODAJ_W_A, false), OKNO_DODATKOWEJ);
+    s->wybierz(WIERSZ_TYPU, typ);
+    s->wpisz(WIERSZ_SYMBOLU, symbol, 0, 0);
+    s->klik(DODAJ_DO_APLIKACJI, false);
+  }
+  void wybierz(std::uint8_t pozycja) { s->klik(A(32, pozycja, 0, 4), false); }
+  std::uint8_t formula(std::uint8_t pozycja, const std::string& tekst) {
+    wybierz(pozycja);
+    return s->wpisz(FORMULA, tekst, 0, 0);
+  }
+  // The formula as its line shows it.
+  std::string pokazana(std::uint8_t pozycja) {
+    wybierz(pozycja);
+    std::uint8_t flagi = 0;
+    s->opis_elementu(FORMULA, flagi);
+    return s->wartosc();
+  }
+  Par_Form& par(std::uint8_t pozycja) {
+    return *fp3(s).m_kan_d->wartosc(std::uint8_t(pozycja - 1))->formula();
+  }
+  const liczniki_formul& liczniki() { return fp3(s).liczniki; }
+  std::vector<std::string> komunikaty() {
+    std::vector<std::string> t;
+    for (const auto& k : rejestr.komunikaty) t.push_back(k.tekst);
+    rejestr.komunikaty.clear();
+    return t;
+  }
+
+  RejestrKomunikatow rejestr;
+  std::unique_ptr<sett> s;
+};
+
+TEST_F(FormulyWartosci, AComputedValueTakesATypedFormulaAndItsUnit) {
+  EXPECT_EQ(formula(M, "A.P1 - 0.1 * A.P1"), CD_PRZEBUDUJ);
+  EXPECT_TRUE(komunikaty().empty());
+  EXPECT_EQ(pokazana(M), "A.P1-0.1*A.P1");
+  EXPECT_EQ(tekst_jednostki(KOD_JEDNOSTKI_WARTOSCI + wartosc(M)), "MPa");
+  // P1 is now used, twice and with its unit; M depends on it.
+  EXPECT_EQ(liczniki().uzycia[wartosc(P1)][0], 2);
+  EXPECT_EQ(liczniki().liczbowe[wartosc(P1)], 2);
+  EXPECT_EQ(liczniki().zaleznosci[wartosc(M)], std::uint64_t(1) << wartosc(P1));
+  EXPECT_EQ(liczniki().wolne, OBSZAR_FORMUL - 8 - par(M).kod().size());
+}
+
+TEST_F(FormulyWartosci, ARefusedFormulaShowsItsErrorAndChangesNothing) {
+  ASSERT_EQ(formula(M, "A.T1 * 2"), CD_PRZEBUDUJ);
+  struct {
+    std::uint8_t pozycja;
+    const char* tekst;
+    const char* komunikat;
+  } przypadki[] = {
+      {M, "A.Q9 + 1", "Unknown symbol of a process value."},
+      {M, "A.T1 + A.P1",
+       "Different physical quantities\nThe expressions added or subtracted must refer to the same "
+       "physical quantity.\nUse the \"Ignore units\" mode if necessary."},
+      {M, "", "Empty formula.\nThis formula must not be empty."},
+      {M, "A.M * 2", "This value cannot be used"},  // itself
+      {N, "sqr(A.T1)", "Unexpected character or identifier"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    const bajty przed = s->zapisz();
+    EXPECT_EQ(formula(p.pozycja, p.tekst), CD_ODSWIEZ);
+    EXPECT_EQ(komunikaty(), std::vector<std::string>{p.komunikat});
+    EXPECT_EQ(s->zapisz(), przed);
+    // The dialog gets the typed text back with its error.
+    EXPECT_EQ(par(p.pozycja).odrzucony_tekst, p.tekst);
+    EXPECT_NE(par(p.pozycja).blad.kod, 0);
+  }
+  EXPECT_EQ(pokazana(M), "A.T1*2");
+}
+
+TEST_F(FormulyWartosci, AFormulaCannotCloseACycle) {
+  ASSERT_EQ(formula(M, "A.N + 1"), CD_PRZEBUDUJ);
+  EXPECT_EQ(formula(N, "A.M * 2"), CD_ODSWIEZ);  // N is what M is computed from
+  ASSERT_EQ(formula(N, "A.O * 2"), CD_PRZEBUDUJ);
+  EXPECT_EQ(formula(O, "A.M - 1"), CD_ODSWIEZ);  // through N
+  EXPECT_EQ(komunikaty(),
+            (std::vector<std::string>{"This value cannot be used", "This value cannot be used"}));
+  EXPECT_EQ(par(O).blad.kod, 29);
+  EXPECT_EQ(par(O).kod(), "");
+  EXPECT_EQ(liczniki().zaleznosci[wartosc(N)], std::uint64_t(1) << wartosc(O));
+}
+
+TEST_F(FormulyWartosci, AFormulaSurvivesSaveLoadUndoAndRedoByteForByte) {
+  ASSERT_EQ(formula(M, "A.T1 * 2"), CD_PRZEBUDUJ);
+  ASSERT_EQ(formula(N, "sqrt(A.M) + A.P1 / 3"), CD_ODSWIEZ);  // units refuse it
+  ASSERT_EQ(s->wybierz(IGNORUJ, IGNORUJ_TAK), CD_PRZEBUDUJ);
+  ASSERT_EQ(formula(N, "sqrt(A.M) + A.P1 / 3"), CD_PRZEBUDUJ);
+  const kod_formuly m = par(M).kod(), n = par(N).kod();
+  const bajty plik = s->zapisz();
+  const liczniki_formul l = liczniki();
+
+  auto w = wczytaj_ustawienia(plik);
+  EXPECT_EQ(fp3(w).m_kan_d->wartosc(3)->formula()->kod(), n);
+  EXPECT_EQ(fp3(w).liczniki.uzycia, l.uzycia);
+  EXPECT_EQ(fp3(w).liczniki.liczbowe, l.liczbowe);
+  EXPECT_EQ(fp3(w).liczniki.wolne, l.wolne);
+  EXPECT_EQ(w->zapisz(), plik);
+  biezace_ustawienia = &fp3(s);
+
+  EXPECT_EQ(s->komenda(KOM_COFNIJ), CD_PRZEBUDUJ);
+  EXPECT_EQ(par(N).kod(), "");
+  EXPECT_EQ(par(M).kod(), m);
+  EXPECT_EQ(liczniki().uzycia[wartosc(M)][0], 0);
+  EXPECT_EQ(s->komenda(KOM_PONOW), CD_PRZEBUDUJ);
+  EXPECT_EQ(par(N).kod(), n);
+  EXPECT_EQ(liczniki().uzycia[wartosc(M)][0], 1);
+  EXPECT_EQ(s->zapisz(), plik);
+}
+
+TEST_F(FormulyWartosci, ALoadedFormulaThatFailsItsCheckIsKeptAsStored) {
+  ASSERT_EQ(formula(M, "A.T1 * 2"), CD_PRZEBUDUJ);
+  sett_fp3& u = fp3(s);
+  // The code of M follows those of T1 and P1 (empty, each only its zero).
+  std::size_t p = u.koniec_obrazu;
+  for (Par_Form* f : u.formuly) {
+    if (f == &par(M)) break;
+    p += f->kod().size() + 1;
+  }
+  ASSERT_EQ(u.obraz_ustawien[p + 2], '2');
+  u.obraz_ustawien[p + 2] = KF_PLUS;  // "A.T1*+": no operand after the operator
+  const bajty plik = s->zapisz();
+
+  auto w = wczytaj_ustawienia(plik);
+  Par_Form& f = *fp3(w).m_kan_d->wartosc(2)->formula();
+  EXPECT_EQ(f.kod(), "\xB6\x03\x01");
+  EXPECT_TRUE(f.bledna());
+  EXPECT_EQ(fp3(w).liczniki.uzycia[wartosc(T1)][0], 0);
+  std::string linia;
+  f.raport(linia);
+  EXPECT_EQ(linia, "Formula -> A.T1*+ (!)");
+  EXPECT_EQ(w->zapisz(), plik);
+}
+
+TEST_F(FormulyWartosci, AValueUsedInAFormulaStays) {
+  ASSERT_EQ(formula(M, "A.T1 * 2"), CD_PRZEBUDUJ);
+  const bajty przed = s->zapisz();
+  // Neither removed...
+  ASSERT_EQ(s->klik(A(32, T1, 0, 4), true), CD_MENU);
+  EXPECT_EQ(s->komenda(KOM_KONTEKST + 0), CD_ODSWIEZ);
+  // ...nor turned into another quantity.
+  wybierz(T1);
+  s->wybierz(TYP, TYP_CISNIENIE);
+  EXPECT_EQ(komunikaty(), (std::vector<std::string>{UZYTA_W_FORMULE, ZMIANA_WIELKOSCI}));
+  EXPECT_EQ(uklad_wartosci(wartosc(T1)), 0);
+  EXPECT_EQ(s->zapisz(), przed);
+  // A formula that ignores units holds on to no quantity.
+  wybierz(M);
+  ASSERT_EQ(s->wybierz(IGNORUJ, IGNORUJ_TAK), CD_PRZEBUDUJ);
+  EXPECT_EQ(liczniki().liczbowe[wartosc(T1)], 0);
+  wybierz(T1);
+  EXPECT_EQ(s->wybierz(TYP, TYP_CISNIENIE), CD_PRZEBUDUJ);
+  EXPECT_TRUE(komunikaty().empty());
+}
+
+TEST_F(FormulyWartosci, TypeAndIgnoreUnitsChangesFollowTheFormula) {
+  ASSERT_EQ(formula(M, "A.T1 * 2"), CD_PRZEBUDUJ);
+  // A measurement keeps no formula.
+  ASSERT_EQ(s->wybierz(TYP, TYP_INNY_POMIAR), CD_PRZEBUDUJ);
+  EXPECT_EQ(par(M).kod(), "");
+  EXPECT_EQ(liczniki().uzycia[wartosc(T1)][0], 0);
+
+  ASSERT_EQ(s->wybierz(TYP, TYP_OBLICZANA), CD_PRZEBUDUJ);
+  ASSERT_EQ(s->wybierz(IGNORUJ, IGNORUJ_TAK), CD_PRZEBUDUJ);
+  ASSERT_EQ(formula(M, "A.T1 + 273.15"), CD_PRZEBUDUJ);
+  // Back to units: this formula cannot have one; "No" keeps it, "Yes" removes it.
+  const std::string pytanie =
+      "The current formula cannot be used in this mode. Do you want to remove the formula?";
+  rejestr.odpowiedz = false;
+  wybierz(M);
+  s->wybierz(IGNORUJ, IGNORUJ_NIE);
+  EXPECT_EQ(komunikaty(), std::vector<std::string>{pytanie});
+  EXPECT_EQ(cechy_wartosci(wartosc(M)) & CECHA_Z_JEDNOSTKA, 0);
+  EXPECT_EQ(pokazana(M), "A.T1+273.15");
+  rejestr.odpowiedz = true;
+  EXPECT_EQ(s->wybierz(IGNORUJ, IGNORUJ_NIE), CD_PRZEBUDUJ);
+  EXPECT_EQ(par(M).kod(), "");
+  EXPECT_EQ(tekst_jednostki(KOD_JEDNOSTKI_WARTOSCI + wartosc(M)), "");
+
+  // A formula with a quantity passes and gives the value its unit.
+  ASSERT_EQ(s->wybierz(IGNORUJ, IGNORUJ_TAK), CD_PRZEBUDUJ);
+  ASSERT_EQ(formula(M, "A.P1 - 0.1 * A.P1"), CD_PRZEBUDUJ);
+  EXPECT_EQ(liczniki().liczbowe[wartosc(P1)], 0);
+  EXPECT_EQ(s->wybierz(IGNORUJ, IGNORUJ_NIE), CD_PRZEBUDUJ);
+  EXPECT_EQ(tekst_jednostki(KOD_JEDNOSTKI_WARTOSCI + wartosc(M)), "MPa");
+  EXPECT_EQ(liczniki().liczbowe[wartosc(P1)], 2);
+}
+
+}  // namespace
