@@ -45,3 +45,10 @@ std::string opis_bledu_formuly(std::uint8_t kod, bool przekaznik) {
   if (przekaznik && kod == BF_PUSTA) return tekst(TEKST_PUSTA_PRZEKAZNIKA);
   return tekst(TEKSTY[kod].opis);
 }
+
+std::string tekst_bledu_formuly(std::uint8_t kod, bool przekaznik) {
+  std::string t = tytul_bledu_formuly(kod);
+  const std::string opis = opis_bledu_formuly(kod, przekaznik);
+  if (!opis.empty()) t += "\n\n" + opis;
+  return t;
+}

@@ -4,6 +4,7 @@
 
 #include "formuly/bledy.h"
 #include "formuly/obszar.h"
+#include "formuly/okno_formuly.h"
 #include "jednostki/par_jedn.h"
 #include "parametry/opcja.h"
 #include "sett_fp3.h"
@@ -92,16 +93,16 @@ void Par_Form::edycja() {
 }
 
 std::uint8_t Par_Form::zatwierdz() {
-  // The formula editor opens from the button; until it exists only typing changes a formula.
+  if (U().tryb_edycji != TRYB_POKAZ) {
+    // The button: the editor starts from the formula as it is; the engine reports the dialog.
+    new popup59(*this);
+    return CD_ODSWIEZ;
+  }
   const char* wpisany = U().wpisany_tekst;
-  if (U().tryb_edycji != TRYB_POKAZ || !wpisany) return CD_ODSWIEZ;
+  if (!wpisany) return CD_ODSWIEZ;
   const blad_formuly b = zapisz(wpisany);
   if (!b.kod) return CD_PRZEBUDUJ;
-  // Title, an empty line and the detail, as the editor shows them.
-  std::string tekst = tytul_bledu_formuly(b.kod);
-  const std::string opis = opis_bledu_formuly(b.kod, wlasciciel >= PIERWSZY_PRZEKAZNIK);
-  if (!opis.empty()) tekst += "\n\n" + opis;
-  komunikat_urzadzenia(tekst, KOMUNIKAT_OK);
+  komunikat_urzadzenia(tekst_bledu_formuly(b.kod, przekaznik()), KOMUNIKAT_OK);
   return CD_ODSWIEZ;
 }
 

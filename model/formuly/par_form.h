@@ -30,6 +30,8 @@ class Par_Form : public Par_Poj {
   void ustaw(const kod_formuly& kod);
   // Takes a code read from the image as it is stored; the caller rebuilds the counters.
   void wczytaj(const kod_formuly& kod);
+  // A relay's logical formula rather than a value's.
+  bool przekaznik() const { return wlasciciel >= PIERWSZY_PRZEKAZNIK; }
   // Whether the owner computes with its formula, so its references count.
   bool w_uzyciu() const;
   // A code read from an image that does not pass the device's check; it is kept as stored.

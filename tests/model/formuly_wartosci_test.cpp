@@ -10,16 +10,12 @@
 #include "teksty/teksty.h"
 #include "wartosci/kanal_d.h"
 #include "wartosci/menu_dodatkowych.h"
+#include "wartosci_dodatkowe.h"
 
 namespace {
 
-constexpr std::uint8_t OKNO_DODATKOWEJ = 58;
-constexpr std::uint32_t DODAJ_W_A = A(32, 0, 0, 5);
-constexpr std::uint32_t WIERSZ_TYPU = A(OKNO_DODATKOWEJ, 0, 0, 5);
-constexpr std::uint32_t WIERSZ_SYMBOLU = A(OKNO_DODATKOWEJ, 0, 0, 4);
-constexpr std::uint32_t DODAJ_DO_APLIKACJI = A(OKNO_DODATKOWEJ, 0, 0, 11);
 // On the screen of the value chosen last.
-constexpr std::uint32_t TYP = A(38, 0, 0, 8), IGNORUJ = A(38, 0, 0, 9), FORMULA = A(38, 0, 0, 10);
+constexpr std::uint32_t TYP = A(38, 0, 0, 8), IGNORUJ = A(38, 0, 0, 9);
 constexpr std::uint8_t KOD_JEDNOSTKI_WARTOSCI = 140;  // + v: the unit of value v
 
 // The values of application A in display order (1-based on its page).
@@ -35,48 +31,19 @@ const std::string ZMIANA_WIELKOSCI =
     "a formula.";
 
 // A loaded metric set with, in A, a temperature T1, a pressure P1 and computed values M, N, O.
-struct FormulyWartosci : ::testing::Test {
+struct FormulyWartosci : ZWartosciamiA {
   void SetUp() override {
-    ustaw_jezyk_tekstow(JEZYK_ANGIELSKI);
-    s = wczytany(K740_METRYCZNY);
-    dodaj("T1", TYP_TEMPERATURA);
-    dodaj("P1", TYP_CISNIENIE);
-    dodaj("M", TYP_OBLICZANA);
-    dodaj("N", TYP_OBLICZANA);
-    dodaj("O", TYP_OBLICZANA);
-    rejestr.komunikaty.clear();
+    ZWartosciamiA::SetUp();
+    dodaj_przyklad({"M", "N", "O"});
   }
-  void dodaj(const std::string& symbol, std::uint8_t typ) {
-    ASSERT_EQ(s->klik(DODAJ_W_A, false), OKNO_DODATKOWEJ);
-    s->wybierz(WIERSZ_TYPU, typ);
-    s->wpisz(WIERSZ_SYMBOLU, symbol, 0, 0);
-    s->klik(DODAJ_DO_APLIKACJI, false);
-  }
-  void wybierz(std::uint8_t pozycja) { s->klik(A(32, pozycja, 0, 4), false); }
   std::uint8_t formula(std::uint8_t pozycja, const std::string& tekst) {
     wybierz(pozycja);
     return s->wpisz(FORMULA, tekst, 0, 0);
-  }
-  // The formula as its line shows it.
-  std::string pokazana(std::uint8_t pozycja) {
-    wybierz(pozycja);
-    std::uint8_t flagi = 0;
-    s->opis_elementu(FORMULA, flagi);
-    return s->wartosc();
   }
   Par_Form& par(std::uint8_t pozycja) {
     return *fp3(s).m_kan_d->wartosc(std::uint8_t(pozycja - 1))->formula();
   }
   const liczniki_formul& liczniki() { return fp3(s).liczniki; }
-  std::vector<std::string> komunikaty() {
-    std::vector<std::string> t;
-    for (const auto& k : rejestr.komunikaty) t.push_back(k.tekst);
-    rejestr.komunikaty.clear();
-    return t;
-  }
-
-  RejestrKomunikatow rejestr;
-  std::unique_ptr<sett> s;
 };
 
 TEST_F(FormulyWartosci, AComputedValueTakesATypedFormulaAndItsUnit) {
