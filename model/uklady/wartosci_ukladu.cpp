@@ -2,6 +2,7 @@
 
 #include "drzewo/zaczepy.h"
 #include "sett_fp3.h"
+#include "uklady/szablony.h"
 #include "uklady/uklad.h"
 #include "wartosci/kanal_u.h"
 
@@ -22,7 +23,15 @@ void ustaw_wartosci_ukladu(const instalacja& r, std::uint8_t s, const stany_ukla
   zainstaluj_formuly_ukladu(r, s);
 }
 
-void zainstaluj_formuly_ukladu(const instalacja& /*r*/, std::uint8_t /*s*/) {}
+void zainstaluj_formuly_ukladu(const instalacja& r, std::uint8_t s) {
+  if (!biezace_ustawienia || s >= 3) return;
+  for (std::uint8_t p = 0; p < WARTOSCI_UKLADU; ++p) {
+    auto* k = dynamic_cast<Par_KanU*>(kanal(std::uint8_t(s * WARTOSCI_UKLADU + p)));
+    if (!k) continue;
+    const bool obliczana = k->stan_ == STAN_OBECNA || k->stan_ == STAN_UKRYTA_LINIA;
+    k->wzor_ = obliczana ? kod_szablonu(r, s, p) : kod_formuly();
+  }
+}
 
 std::uint8_t kod_medium(std::uint8_t s) {
   Par_UklP* u = uklad_glowny(s);

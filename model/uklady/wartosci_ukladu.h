@@ -16,6 +16,6 @@ Par_UklP* uklad_glowny(std::uint8_t s);
 void ustaw_wartosci_ukladu(const instalacja& r, std::uint8_t s,
                            const stany_ukladu* stany = nullptr);
 
-// Installs the formulas of the system's computed values from the record's templates. The
-// formula compiler does not reach the systems yet, so nothing is installed.
+// Gives each computed value of main system s the formula of its position's template; the other
+// values have none.
 void zainstaluj_formuly_ukladu(const instalacja& r, std::uint8_t s);

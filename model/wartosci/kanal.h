@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drzewo/par.h"
+#include "formuly/kod.h"
 #include "wartosci/wartosci.h"
 
 class Par_JednL;
@@ -57,6 +58,8 @@ class Par_Kan : public Par_Gr {
   virtual bool ma_symbol(const std::string& tekst) = 0;
   // The symbol as a device string, with the sub- and superscript codes.
   virtual void pisz_symbol(std::string& bufor) = 0;
+  // The compiled formula the value is computed by; empty when it has none.
+  virtual const kod_formuly& wzor() = 0;
 
   // The signal class of a value in use (1 when computed or not assigned to an input).
   std::uint8_t klasa_sygnalu();

@@ -72,6 +72,10 @@ Par_Form* Par_KanD::formula() {
   return static_cast<Par_Form*>(dziecko(FORMULA));
 }
 
+const kod_formuly& Par_KanD::wzor() {
+  return formula()->kod();
+}
+
 Par_JednL* Par_KanD::jednostka() {
   return jednostka_d();
 }

@@ -66,6 +66,7 @@ class Par_KanD : public Par_Kan {
   std::string symbol() override;
   bool ma_symbol(const std::string& tekst) override;
   void pisz_symbol(std::string& bufor) override;
+  const kod_formuly& wzor() override;
 
   // The change rule of the type (rodzaj 0) or "Ignore units" (1) option; false refuses it.
   bool zmiana_opcji(std::uint8_t rodzaj, std::uint8_t nowa);

@@ -32,6 +32,7 @@ class Par_KanU : public Par_Kan {
   std::string symbol() override;
   bool ma_symbol(const std::string& tekst) override;
   void pisz_symbol(std::string& bufor) override;
+  const kod_formuly& wzor() override { return wzor_; }
 
   // Sets the state and superscript the installation gives the position; a position coming into
   // existence starts with an empty tag.
@@ -40,6 +41,9 @@ class Par_KanU : public Par_Kan {
   std::uint8_t stan_ = STAN_BRAK;
   const std::uint8_t uklad_, pozycja_;
   std::uint8_t indeks_gorny = 0;  // superscript character, 0 none
+  // Built by the system from its installation's template; never stored, since the record it
+  // comes from is.
+  kod_formuly wzor_;
 
  private:
   // The two characters of the position's symbol in device bytes, the second 0 when absent or

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "komunikaty_rejestr.h"
+#include "kreator_testowy.h"
 #include "model/sett.h"
 #include "para/wlasciwosci.h"
 #include "silnik/silnik.h"
@@ -20,19 +21,9 @@
 namespace {
 
 constexpr int TYPY[] = {K740_METRYCZNY, K740_IMPERIALNY, R740_METRYCZNY, R740_IMPERIALNY};
-constexpr std::uint8_t OKNO_KREATORA = 57;
-constexpr std::uint32_t PYTANIE = A(OKNO_KREATORA, 0, 0, 3), DALEJ = A(OKNO_KREATORA, 0, 0, 6);
 
 // Sections of a system's settings by medium.
 constexpr std::uint8_t SEKCJA_PARY = 24, SEKCJA_WODY = 25, SEKCJA_GAZU = 26;
-
-void kreator(sett& s, std::uint8_t uklad, std::initializer_list<std::uint8_t> wybory) {
-  ASSERT_EQ(s.klik(A(20, 0, std::uint8_t(uklad + 1), 5), false), OKNO_KREATORA);
-  for (std::uint8_t w : wybory) {
-    s.wybierz(PYTANIE, w);
-    s.klik(DALEJ, false);
-  }
-}
 
 Par_UklP& uklad(sett& s, std::uint8_t u) {
   return *static_cast<Par_UklP*>(static_cast<sett_fp3&>(s).uklady[u]);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "komunikaty_rejestr.h"
+#include "kreator_testowy.h"
 #include "model/sett.h"
 #include "parametry/przypisanie.h"
 #include "silnik/silnik.h"
@@ -18,25 +19,7 @@
 namespace {
 
 constexpr int TYPY[] = {K740_METRYCZNY, K740_IMPERIALNY, R740_METRYCZNY, R740_IMPERIALNY};
-constexpr std::uint8_t OKNO_KREATORA = 57;
-constexpr std::uint32_t TYTUL = A(OKNO_KREATORA, 0, 0, 0), PYTANIE = A(OKNO_KREATORA, 0, 0, 3),
-                        WSTECZ = A(OKNO_KREATORA, 0, 0, 5), DALEJ = A(OKNO_KREATORA, 0, 0, 6);
-
-constexpr std::uint32_t instalacja_ukladu(std::uint8_t s) {
-  return A(20, 0, std::uint8_t(s + 1), 5);
-}
-
-// Opens the wizard of system `uklad` and takes the answers at list positions `wybory`, each
-// followed by NEXT (COMPLETE after the last); the result of the last click.
-std::uint8_t kreator(sett& s, std::uint8_t uklad, std::initializer_list<std::uint8_t> wybory) {
-  EXPECT_EQ(s.klik(instalacja_ukladu(uklad), false), OKNO_KREATORA);
-  std::uint8_t wynik = 0;
-  for (std::uint8_t w : wybory) {
-    s.wybierz(PYTANIE, w);
-    wynik = s.klik(DALEJ, false);
-  }
-  return wynik;
-}
+constexpr std::uint32_t TYTUL = TYTUL_KREATORA;
 
 std::string opis(sett& s, std::uint32_t adres, std::uint8_t* flagi = nullptr) {
   std::uint8_t f = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "komunikaty_rejestr.h"
+#include "kreator_testowy.h"
 #include "lcd/lcd.h"
 #include "model/sett.h"
 #include "silnik/silnik.h"
@@ -417,11 +418,7 @@ TEST_F(Wartosci, ValueScreensDescribeAndEditTheValueShown) {
     sett_fp3& u = fp3(s);
     // B: a closed loop of water, heating, with a mass flowmeter and the pressure nominal; its P
     // and qm have no medium letter.
-    ASSERT_EQ(s->klik(A(20, 0, 2, 5), false), 57);
-    for (std::uint8_t w : {2, 0, 0, 0, 1}) {
-      s->wybierz(A(57, 0, 0, 3), w);
-      s->klik(A(57, 0, 0, 6), false);
-    }
+    kreator(*s, 1, {2, 0, 0, 0, 1});
     ASSERT_EQ(static_cast<Par_KanU*>(u.wartosci[20].kanal)->stan_, STAN_MIERZONA);
     ASSERT_TRUE(rejestr.komunikaty.empty());
 

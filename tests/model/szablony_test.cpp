@@ -1,0 +1,97 @@
+// The formulas a main system's computed values get from its installation: the template of each
+// position, written for the system the installation belongs to.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <initializer_list>
+#include <string>
+
+#include "formuly/formula.h"
+#include "komunikaty_rejestr.h"
+#include "kreator_testowy.h"
+#include "model/sett.h"
+#include "silnik/silnik.h"
+#include "silnik_atrapy.h"
+#include "teksty/teksty.h"
+#include "uklady/szablony.h"
+#include "wartosci/kanal_u.h"
+
+namespace {
+
+// The formula of every position of system `uklad` as its text shows it; "" where none.
+std::array<std::string, 18> formuly(sett& s, std::uint8_t uklad) {
+  sett_fp3& u = static_cast<sett_fp3&>(s);
+  biezace_ustawienia = &u;
+  const symbole_wartosci symbole = zbierz_symbole();
+  std::array<std::string, 18> t;
+  for (std::uint8_t p = 0; p < 18; ++p)
+    t[p] = tekst_formuly(u.wartosci[uklad * 18 + p].kanal->wzor(), symbole);
+  return t;
+}
+
+struct instalacja_testowa {
+  const char* opis;
+  std::initializer_list<std::uint8_t> wybory;
+  std::array<const char*, 18> formuly;
+};
+
+// The system's constants print as k followed by 4 x constant + system; for system B (1) the
+// reference enthalpy is k5, the gas's specific volume k13 and its coefficient k17.
+const instalacja_testowa INSTALACJE[] = {
+    {"superheated steam, mass flowmeter",
+     {4, 0, 0},
+     {"", "B.qmD*B.hD", "", "B.qmD/B.roD", "", "", "rostm(B.pD,B.TD)", "hstm(B.pD,B.TD)-k5", "", "",
+      "", "", "", "", "", "", "B.TD-tsat(B.pD)", ""}},
+    {"closed loop water heating, volumetric on the return, pressure measured",
+     {2, 0, 0, 2, 0},
+     {"B.qm*(B.hS-B.hR)", "", "B.qvR*B.roR", "B.qm/B.roS", "", "", "rowat(B.p,B.TS)",
+      "hwat(B.p,B.TS)-k5", "", "", "", "", "", "rowat(B.p,B.TR)", "hwat(B.p,B.TR)-k5", "",
+      "B.TS-B.TR", "(B.hS-B.hR)/(B.TS-B.TR)*B.roR"}},
+    {"gas with pressure and temperature measured, mass flowmeter",
+     {8, 0, 0, 0},
+     {"", "B.qmG*k13", "", "B.qmG/B.roG", "", "", "k17*B.pG/B.TG"}},
+};
+
+struct Szablony : ::testing::Test {
+  void SetUp() override { ustaw_jezyk_tekstow(1); }
+  RejestrKomunikatow rejestr;
+};
+
+TEST_F(Szablony, ComputedPositionsGetTheirTemplateFormulasAndKeepThemThroughSaveAndLoad) {
+  constexpr std::uint8_t UKLAD = 1;
+  for (const auto& i : INSTALACJE) {
+    SCOPED_TRACE(i.opis);
+    auto s = wczytany(K740_METRYCZNY);
+    ASSERT_EQ(kreator(*s, UKLAD, i.wybory), CD_ZAMKNIJ_PRZEBUDUJ);
+    const auto t = formuly(*s, UKLAD);
+    for (std::uint8_t p = 0; p < 18; ++p)
+      EXPECT_EQ(t[p], i.formuly[p] ? i.formuly[p] : "") << int(p);
+    for (std::uint8_t p = 0; p < 18; ++p) {
+      const kod_formuly& kod = static_cast<sett_fp3&>(*s).wartosci[UKLAD * 18 + p].kanal->wzor();
+      if (!kod.empty()) {
+        EXPECT_TRUE(parsuj_wyrazenie(kod).drzewo) << int(p);
+      }
+    }
+    // Other systems have no formulas.
+    for (const std::string& f : formuly(*s, 0)) EXPECT_EQ(f, "");
+
+    const bajty zapis = s->zapisz();
+    auto wczytane = wczytaj_ustawienia(zapis);
+    ASSERT_TRUE(wczytane);
+    EXPECT_EQ(wczytane->zapisz(), zapis);
+    EXPECT_EQ(formuly(*wczytane, UKLAD), t);
+  }
+  EXPECT_TRUE(rejestr.komunikaty.empty());
+}
+
+TEST_F(Szablony, AnInstallationChangeReplacesTheFormulas) {
+  constexpr std::uint8_t UKLAD = 1;
+  auto s = wczytany(K740_METRYCZNY);
+  ASSERT_EQ(kreator(*s, UKLAD, INSTALACJE[0].wybory), CD_ZAMKNIJ_PRZEBUDUJ);
+  ASSERT_EQ(kreator(*s, UKLAD, INSTALACJE[2].wybory), CD_ZAMKNIJ_PRZEBUDUJ);
+  const auto t = formuly(*s, UKLAD);
+  for (std::uint8_t p = 0; p < 18; ++p)
+    EXPECT_EQ(t[p], INSTALACJE[2].formuly[p] ? INSTALACJE[2].formuly[p] : "") << int(p);
+}
+
+}  // namespace
