@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "komunikaty_rejestr.h"
+#include "kreator_testowy.h"
 #include "lcd_obraz.h"
 #include "silnik/silnik.h"
 #include "silnik_atrapy.h"
@@ -57,16 +58,12 @@ TEST_F(Schemat, BoilingCondensateNoteInFrench) {
   EXPECT_TRUE(zgodny_z_obrazem(kanwa(), "schemat_kondensat_wrzacy_fr"));
 }
 
-constexpr std::uint8_t OKNO_KREATORA = 57;
-constexpr std::uint32_t INSTALACJA_A = A(20, 0, 1, 5), PYTANIE = A(OKNO_KREATORA, 0, 0, 3),
-                        OBRAZ = A(OKNO_KREATORA, 0, 0, 4), DALEJ = A(OKNO_KREATORA, 0, 0, 6);
-
 // The wizard of system A open in a loaded set.
 class SchematKreatora : public Schemat {
  protected:
   void SetUp() override {
     Schemat::SetUp();
-    ASSERT_EQ(s.klik(INSTALACJA_A, false), OKNO_KREATORA);
+    ASSERT_EQ(s.klik(instalacja_ukladu(0), false), OKNO_KREATORA);
   }
   // Takes the answers at these list positions, NEXT between them; the dialog stays on the last.
   void odpowiedz(std::initializer_list<std::uint8_t> wybory) {
