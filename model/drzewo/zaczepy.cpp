@@ -41,6 +41,10 @@ jednostka jednostka_kodu(std::uint8_t kod) {
   return kod < KOD_WEJSCIA ? jednostka_z_tabeli(kod) : jednostka{};
 }
 
+std::uint8_t kod_jednostki_wartosci(std::uint8_t v) {
+  return std::uint8_t(KOD_WARTOSCI + v);
+}
+
 bool wejscie_przypisane(std::uint8_t n) {
   return biezace_ustawienia && U().przyp && U().przyp->najwyzsza(n) != BRAK_WARTOSCI;
 }
@@ -56,6 +60,9 @@ bool sumatory_wartosci(std::uint8_t /*v*/) {
 std::uint8_t maska_sumatorow(std::uint8_t /*v*/) {
   return 0;
 }
+
+// The inputs keep their ranges once they are built; until then no input has one to set.
+void ustaw_zakres_wejscia(std::uint8_t /*wartosc*/, float /*zakres*/) {}
 
 bool wyjscie_pk_w_uzyciu() {
   return false;

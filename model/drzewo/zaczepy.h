@@ -17,6 +17,8 @@ bool port_sms();
 std::string tekst_jednostki(std::uint8_t kod);
 // The unit record of unit code `kod`; one without unit when the code names nothing.
 jednostka jednostka_kodu(std::uint8_t kod);
+// The unit code that stands for the unit of value v, whichever it is at the time.
+std::uint8_t kod_jednostki_wartosci(std::uint8_t v);
 // False when input n carries no value (its unit is then left blank).
 bool wejscie_przypisane(std::uint8_t n);
 
@@ -33,6 +35,8 @@ std::uint8_t maska_sumatorow(std::uint8_t v);
 std::uint8_t kod_medium(std::uint8_t s);
 // True when some relay output is used.
 bool wyjscie_pk_w_uzyciu();
+// The input that carries value v takes `zakres` (in the value's unit) as its current range.
+void ustaw_zakres_wejscia(std::uint8_t wartosc, float zakres);
 
 // An entry of the media or characteristics list.
 struct wpis_bazy {

@@ -51,6 +51,11 @@ popup59::popup59(Par_Form& f) : formula_(f), tekst_(tekst_formuly(f.kod(), zbier
       if (n < LICZBA_KAFLI) kafle_[n++] = v;
 }
 
+popup59::popup59(Par_Form& f, std::string_view tekst, const blad_formuly& blad) : popup59(f) {
+  tekst_ = tekst;
+  pokaz_blad(blad);
+}
+
 void popup59::pokaz_blad(const blad_formuly& blad) {
   blad_ = blad;
   // An error at the very end gets a blank to select, so that it shows.

@@ -27,6 +27,8 @@ class popup59 : public popup {
 
   // On the formula as it is now.
   explicit popup59(Par_Form& formula);
+  // On a text typed for the formula and refused with `blad`, its span selected.
+  popup59(Par_Form& formula, std::string_view tekst, const blad_formuly& blad);
 
   void opis_wiersza(std::uint32_t wiersz) override;
   std::uint8_t akcja(std::uint32_t wiersz) override;

@@ -9,6 +9,7 @@
 #include "parametry/opcja.h"
 #include "sett_fp3.h"
 #include "teksty/komunikaty.h"
+#include "uklady/wartosci_ukladu.h"
 #include "wartosci/kanal_d.h"
 
 namespace {
@@ -39,6 +40,7 @@ Par_Form::Par_Form(std::uint8_t w) : Par_Poj(tekst(TEKST_FORMULA)), wlasciciel(w
 
 bool Par_Form::w_uzyciu() const {
   if (Par_KanD* d = wartosc_dodatkowa(wlasciciel)) return d->typ() == TYP_OBLICZANA;
+  if (wlasciciel < PIERWSZA_DODATKOWA) return formula_przeplywu(wlasciciel) == this;
   return true;
 }
 
@@ -49,8 +51,6 @@ void Par_Form::domyslna() {
 void Par_Form::wczytaj(const kod_formuly& kod) {
   kod_ = kod;
   bledna_ = false;
-  odrzucony_tekst.clear();
-  blad = {};
 }
 
 void Par_Form::ustaw(const kod_formuly& kod) {
@@ -63,11 +63,7 @@ blad_formuly Par_Form::zapisz(std::string_view tekst) {
   const std::size_t miejsce = kod_.size() + 1 + u.liczniki.wolne;
   const wynik_formuly w = kompiluj_formule(tekst, miejsce, wlasciciel,
                                            kontrola_wlasciciela(wlasciciel), u.liczniki.zaleznosci);
-  if (w.blad.kod) {
-    odrzucony_tekst = tekst;
-    blad = w.blad;
-    return w.blad;
-  }
+  if (w.blad.kod) return w.blad;
   ustaw(w.kod);
   // A value that keeps its units takes the one its formula computes.
   Par_KanD* d = wartosc_dodatkowa(wlasciciel);
@@ -102,7 +98,8 @@ std::uint8_t Par_Form::zatwierdz() {
   if (!wpisany) return CD_ODSWIEZ;
   const blad_formuly b = zapisz(wpisany);
   if (!b.kod) return CD_PRZEBUDUJ;
-  komunikat_urzadzenia(tekst_bledu_formuly(b.kod, przekaznik()), KOMUNIKAT_OK);
+  // The editor shows what was typed with the error's span selected, so nothing typed is lost.
+  new popup59(*this, wpisany, b);
   return CD_ODSWIEZ;
 }
 
@@ -119,6 +116,11 @@ void przelicz_formuly(sett_fp3& u) {
     // An empty formula defines nothing yet: it is not an error on its own.
     f->oznacz(!f->kod().empty() && !policz_formule(f->kod(), f->wlasciciel, kontrola, 1, l));
   }
+  // The systems' templates count no use, but a value computed by one depends on what it reads,
+  // so no formula may close a cycle through it.
+  for (std::uint8_t v = 0; v < PIERWSZA_DODATKOWA; ++v)
+    if (Par_Kan* k = kanal(v); k && !formula_przeplywu(v) && !k->wzor().empty())
+      policz_formule(k->wzor(), v, KONTROLA_WZORCA, 1, l);
   l.wolne = OBSZAR_FORMUL - std::min(zajete, OBSZAR_FORMUL);
   u.liczniki = l;
 }

@@ -38,9 +38,6 @@ class Par_Form : public Par_Poj {
   bool bledna() const { return bledna_; }
   // Marks the code as failing its check or not; used when the counters are rebuilt.
   void oznacz(bool bledna) { bledna_ = bledna; }
-  // The text last typed and refused with its error, for the formula editor.
-  std::string odrzucony_tekst;
-  blad_formuly blad;
 
   const std::uint8_t wlasciciel;
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "formuly/wyrazenie.h"
+#include "uklady/stale_ukladu.h"
 
 namespace {
 
@@ -90,7 +91,14 @@ class Parser {
     const std::uint8_t b = biezacy();
     const std::size_t p = i_;
     if (bajt_cyfry(b)) return liczba();
-    if (bajt_zmiennej(b) || bajt_stalej(b)) {
+    if (bajt_stalej(b)) {
+      ++i_;
+      const std::uint8_t n = std::uint8_t(b - KF_STALA);
+      // Byte 89 + 4 x constant + system; the fourth "system" of each constant names none.
+      const stala_ukladu_t c = stala_ukladu(n % 4, std::uint8_t(n / 4));
+      return std::make_unique<Wyr_St>(p, i_, c.wartosc, Wyr_St::LICZBOWA, c.jednostka);
+    }
+    if (bajt_zmiennej(b)) {
       ++i_;
       return std::make_unique<Wyr_Zm>(p, i_, b);
     }

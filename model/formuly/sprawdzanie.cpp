@@ -211,6 +211,8 @@ std::unique_ptr<Wyraz> Wyr_Fcja::sprawdz(kontekst_sprawdzania& k, bool logiczny,
       if (st[1] || (st[0] && razy)) {
         const std::size_t c = st[1] ? 1 : 0, o = 1 - c;
         jednostka q = ja[o];
+        // A constant with a unit (a system's constant) still adds its dimension.
+        q.wykladniki = r.wykladniki;
         const float x = cv[c];
         q.przesuniecie = razy ? q.przesuniecie * x : q.przesuniecie / x;
         q.skala = razy ? q.skala * x : q.skala / x;

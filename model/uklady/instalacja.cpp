@@ -25,27 +25,7 @@ constexpr stan_kodu kody[KOD_BRAK + 1] = {
 };
 // clang-format on
 
-// Positions of the 18 values.
-enum : std::uint8_t {
-  MOC = 0,
-  MOC_1,
-  MASA_1,
-  OBJETOSC_1,
-  CISNIENIE_1,
-  TEMPERATURA_1,
-  GESTOSC_1,
-  ENTALPIA_1,
-  ROZNICA_CISNIEN_1,
-  MOC_2,
-  MASA_2,
-  OBJETOSC_2,
-  TEMPERATURA_2,
-  GESTOSC_2,
-  ENTALPIA_2,
-  ROZNICA_CISNIEN_2,
-  ROZNICA_TEMPERATUR,
-  WSPOLCZYNNIK
-};
+using namespace pozycja;
 
 // The letters of the two flows of one medium.
 char litera_zasilania() {

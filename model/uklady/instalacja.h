@@ -37,6 +37,30 @@ enum : std::uint8_t {
   METODA_ZWEZKA = 4,  // a differential-pressure device
 };
 
+// The positions of a main system's 18 values.
+namespace pozycja {
+enum : std::uint8_t {
+  MOC = 0,
+  MOC_1,
+  MASA_1,
+  OBJETOSC_1,
+  CISNIENIE_1,
+  TEMPERATURA_1,
+  GESTOSC_1,
+  ENTALPIA_1,
+  ROZNICA_CISNIEN_1,
+  MOC_2,
+  MASA_2,
+  OBJETOSC_2,
+  TEMPERATURA_2,
+  GESTOSC_2,
+  ENTALPIA_2,
+  ROZNICA_CISNIEN_2,
+  ROZNICA_TEMPERATUR,
+  WSPOLCZYNNIK
+};
+}  // namespace pozycja
+
 // Variants of an installation.
 enum : std::uint8_t { JEDEN_PRZEPLYW = 0, OBIEG_ZAMKNIETY = 1, DWA_PRZEPLYWY = 2 };
 

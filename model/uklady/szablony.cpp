@@ -2,19 +2,9 @@
 
 #include <string_view>
 
-namespace {
+#include "uklady/stale_ukladu.h"
 
-// The system's constants, as the templates name them.
-enum : std::uint8_t {
-  STALA_CISNIENIE_NOMINALNE = 0,  // w
-  STALA_ENTALPIA_ODNIESIENIA,     // x
-  STALA_TEMPERATURA_GAZU,         // U
-  STALA_OBJETOSC_GAZU,            // V
-  STALA_WSPOLCZYNNIK_GAZU,        // W
-  STALA_CISNIENIE_GAZU,           // X
-  STALA_SUCHOSC,                  // Y
-  STALA_WILGOTNOSC,               // Z
-};
+namespace {
 
 constexpr std::uint8_t bajt_stalej_ukladu(std::uint8_t stala, std::uint8_t s) {
   return std::uint8_t(KF_STALA + 4 * stala + s);

@@ -1,6 +1,7 @@
 #include "uklady/uklad.h"
 
 #include "drzewo/stan_drzewa.h"
+#include "formuly/par_form.h"
 #include "jednostki/jednostki.h"
 #include "parametry/opis.h"
 #include "sett_fp3.h"
@@ -8,6 +9,7 @@
 #include "uklady/pozycje_ukladu.h"
 #include "uklady/schemat.h"
 #include "uklady/wyb_ukl.h"
+#include "uklady/zwezka.h"
 #include "wartosci/kanal.h"
 #include "wartosci/kanal_u.h"
 #include "wartosci/menu_dodatkowych.h"
@@ -93,6 +95,10 @@ Par_UklP::Par_UklP(std::uint8_t u) : Par_Ukl(u, POZYCJE_UKLADU_GLOWNEGO) {
   const float t_min = ust.temperatura_min, t_max = ust.temperatura_max;
   constexpr std::uint8_t ZM = Par_Liczba::ZMIENNE_MIEJSCA;
   wstaw(INSTALACJA, new Par_WybUkl(u));
+  wstaw(FORMULA_1, new Par_Form(std::uint8_t(u * WARTOSCI_UKLADU + pozycja::MASA_1)));
+  wstaw(FORMULA_2, new Par_Form(std::uint8_t(u * WARTOSCI_UKLADU + pozycja::MASA_2)));
+  wstaw(ZWEZKA_1, new Par_Zwezka(u, 0));
+  wstaw(ZWEZKA_2, new Par_Zwezka(u, 1));
   wstaw(NASYCENIE, new Par_NP());
   wstaw(CISNIENIE_NOMINALNE,
         new Par_Liczba(tekst(TEKST_CISNIENIE_NOMINALNE), kpa, 5, ZM, p_min, p_max));

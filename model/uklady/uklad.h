@@ -1,7 +1,7 @@
 // The menus of the applications: the main systems A, B, C and the auxiliary applications X, Y, Z.
 // Each application's menu ends with the line of the additional values; a main system also holds
-// the units and tags of its 18 values. The formulas of computed flows and the flow elements are
-// not built yet and stay absent.
+// the formulas of the flows it computes, its flow elements and the units and tags of its 18
+// values.
 #pragma once
 
 #include "drzewo/par.h"

@@ -1,6 +1,7 @@
 #include "uklady/wartosci_ukladu.h"
 
 #include "drzewo/zaczepy.h"
+#include "formuly/par_form.h"
 #include "sett_fp3.h"
 #include "uklady/szablony.h"
 #include "uklady/uklad.h"
@@ -31,6 +32,17 @@ void zainstaluj_formuly_ukladu(const instalacja& r, std::uint8_t s) {
     const bool obliczana = k->stan_ == STAN_OBECNA || k->stan_ == STAN_UKRYTA_LINIA;
     k->wzor_ = obliczana ? kod_szablonu(r, s, p) : kod_formuly();
   }
+}
+
+Par_Form* formula_przeplywu(std::uint8_t v) {
+  Par_UklP* u = uklad_glowny(std::uint8_t(v / WARTOSCI_UKLADU));
+  if (!u) return nullptr;
+  const std::uint8_t p = v % WARTOSCI_UKLADU;
+  if (p == pozycja::MASA_1 && u->rekord.metoda1 == METODA_FORMULA)
+    return static_cast<Par_Form*>(u->dziecko(Par_UklP::FORMULA_1));
+  if (p == pozycja::MASA_2 && u->rekord.metoda2 == METODA_FORMULA)
+    return static_cast<Par_Form*>(u->dziecko(Par_UklP::FORMULA_2));
+  return nullptr;
 }
 
 std::uint8_t kod_medium(std::uint8_t s) {

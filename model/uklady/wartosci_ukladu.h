@@ -6,6 +6,7 @@
 
 #include "uklady/instalacja.h"
 
+class Par_Form;
 class Par_UklP;
 
 // Main system s (0-2) of the current set; nullptr when it does not exist.
@@ -19,3 +20,7 @@ void ustaw_wartosci_ukladu(const instalacja& r, std::uint8_t s,
 // Gives each computed value of main system s the formula of its position's template; the other
 // values have none.
 void zainstaluj_formuly_ukladu(const instalacja& r, std::uint8_t s);
+
+// The user's formula by which value v, the mass flow of a flow of a main system, is computed;
+// nullptr for any other value, or while the flow is measured.
+Par_Form* formula_przeplywu(std::uint8_t v);

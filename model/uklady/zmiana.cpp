@@ -2,17 +2,19 @@
 
 #include <array>
 
+#include "formuly/par_form.h"
 #include "parametry/przypisanie.h"
 #include "parametry/symbol.h"
 #include "sett_fp3.h"
 #include "teksty/komunikaty.h"
 #include "uklady/uklad.h"
 #include "uklady/wartosci_ukladu.h"
+#include "uklady/zwezka.h"
 #include "wartosci/kanal_u.h"
 
 namespace {
 
-constexpr int TEKST_SYMBOL_ZAJETY = 370;
+constexpr int TEKST_SYMBOL_ZAJETY = 370, TEKST_WARTOSC_W_FORMULE = 369;
 
 Par_KanU* wartosc_ukladu(std::uint8_t s, std::uint8_t p) {
   return dynamic_cast<Par_KanU*>(kanal(std::uint8_t(s * WARTOSCI_UKLADU + p)));
@@ -49,15 +51,36 @@ bool symbol_dodatkowej_zajety(Par_UklP& uklad, const instalacja& nowy) {
   return zajety;
 }
 
+// True when a formula reads a value of system s that `nowy` removes, hides, or (the first
+// position, between gas and any other medium) gives another quantity.
+bool wartosc_z_formuly_znika(const Par_UklP& uklad, const instalacja& nowy) {
+  const stany_ukladu stany = typy_wartosci(nowy);
+  const liczniki_formul& l = U().liczniki;
+  for (std::uint8_t p = 0; p < WARTOSCI_UKLADU; ++p) {
+    bool znika = stany[p] == STAN_BRAK || stany[p] == STAN_UKRYTA_LINIA;
+    if (p == pozycja::MOC_1 && kod_gazu(uklad.rekord.kod1) != kod_gazu(nowy.kod1)) znika = true;
+    if (znika && l.uzycia[uklad.uklad * WARTOSCI_UKLADU + p][0]) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool zmien_uklad(std::uint8_t s, const instalacja& nowy) {
   Par_UklP* uklad = uklad_glowny(s);
   if (!uklad) return false;
+  // Every refusal is decided before anything changes, so a refused change loses nothing.
+  if (wartosc_z_formuly_znika(*uklad, nowy)) {
+    komunikat_urzadzenia(tekst(TEKST_WARTOSC_W_FORMULE), KOMUNIKAT_OK);
+    return false;
+  }
   if (symbol_dodatkowej_zajety(*uklad, nowy)) {
     komunikat_urzadzenia(tekst(TEKST_SYMBOL_ZAJETY), KOMUNIKAT_OK);
     return false;
   }
+  // A flow no longer computed keeps no formula that would go on counting what it read.
+  if (nowy.metoda1 != METODA_FORMULA) uklad->dziecko(Par_UklP::FORMULA_1)->domyslna();
+  if (nowy.metoda2 != METODA_FORMULA) uklad->dziecko(Par_UklP::FORMULA_2)->domyslna();
   // The values leave their inputs while their states change and go back where they still may.
   Par_Przyp* przyp = U().przyp;
   std::array<std::uint8_t, WARTOSCI_UKLADU> wejscia;
@@ -65,8 +88,12 @@ bool zmien_uklad(std::uint8_t s, const instalacja& nowy) {
   if (przyp)
     for (std::uint8_t p = 0; p < WARTOSCI_UKLADU; ++p)
       wejscia[p] = przyp->odlacz(std::uint8_t(s * WARTOSCI_UKLADU + p));
+  const bool byl_gaz = kod_gazu(uklad->rekord.kod1);
   uklad->rekord = nowy;
   ustaw_wartosci_ukladu(nowy, s);
+  // The first position changes its quantity between a gas's normal volume flow and a heat power.
+  if (byl_gaz != kod_gazu(nowy.kod1))
+    if (Par_KanU* k = wartosc_ukladu(s, pozycja::MOC_1)) k->ustaw_domyslna_jednostke();
   if (przyp)
     for (std::uint8_t p = 0; p < WARTOSCI_UKLADU; ++p) {
       const std::uint8_t v = std::uint8_t(s * WARTOSCI_UKLADU + p);
@@ -78,5 +105,8 @@ bool zmien_uklad(std::uint8_t s, const instalacja& nowy) {
   // Only superheated steam can approach its saturation curve.
   if (nowy.kod1 != KOD_PARA_PRZEGRZANA)
     if (Par* nasycenie = uklad->dziecko(Par_UklP::NASYCENIE)) nasycenie->domyslna();
+  dopasuj_zwezki(s);
+  // The templates changed with the states: what depends on what follows them.
+  przelicz_formuly(U());
   return true;
 }

@@ -2,11 +2,13 @@
 
 #include "drzewo/stan_drzewa.h"
 #include "drzewo/zaczepy.h"
+#include "formuly/par_form.h"
 #include "jednostki/par_jedn.h"
 #include "lcd/lcd.h"
 #include "parametry/opis.h"
 #include "sett_fp3.h"
 #include "uklady/instalacja.h"
+#include "uklady/wartosci_ukladu.h"
 
 namespace {
 
@@ -26,7 +28,9 @@ constexpr wielkosc MOC{{-3, 1, 2, 0, 0}, false}, STRUMIEN_MASY{{-1, 1, 0, 0, 0},
     STRUMIEN_OBJETOSCI{{-1, 0, 3, 0, 0}, false}, CISNIENIE{{-2, 1, -1, 0, 0}, false},
     TEMPERATURA{{0, 0, 0, 1, 0}, false}, GESTOSC{{0, 1, -3, 0, 0}, false},
     ENTALPIA{{-2, 0, 2, 0, 0}, false}, ROZNICA_CISNIEN{{-2, 1, -1, 0, 0}, true},
-    ROZNICA_TEMPERATUR{{0, 0, 0, 1, 0}, true}, WSPOLCZYNNIK_CIEPLA{{-2, 1, -1, -1, 0}, false};
+    ROZNICA_TEMPERATUR{{0, 0, 0, 1, 0}, true}, WSPOLCZYNNIK_CIEPLA{{-2, 1, -1, -1, 0}, false},
+    // What the first position of a gas system, "q", computes instead of a heat power.
+    STRUMIEN_OBJETOSCI_NORMALNEJ{{-1, 0, 3, 0, 5}, false};
 
 struct pozycja_ukladu {
   const char* symbol;  // device bytes; nullptr: the text `tekst_symbolu`
@@ -72,7 +76,13 @@ Par_KanU::Par_KanU(std::uint8_t uklad, std::uint8_t pozycja)
 
 void Par_KanU::domyslna() {
   Par_Gr::domyslna();
-  const wielkosc& w = opisy_pozycji[pozycja_].jednostka;
+  ustaw_domyslna_jednostke();
+}
+
+void Par_KanU::ustaw_domyslna_jednostke() {
+  const wielkosc& w = pozycja_ == POZYCJA_CIEPLA_1 && kod_gazu(kod_medium(uklad_))
+                          ? STRUMIEN_OBJETOSCI_NORMALNEJ
+                          : opisy_pozycji[pozycja_].jednostka;
   static_cast<Par_JednL*>(dziecko(JEDNOSTKA))->indeks = domyslna_jednostka(w.w, w.roznica);
 }
 
@@ -136,6 +146,11 @@ void Par_KanU::znaki(char& pierwszy, char& drugi) {
   // A measured pressure or temperature is "p" or "T": the letter marking a computed one goes.
   const char* tc = tekst(TEKST_TC);
   if (drugi && stan_ == STAN_MIERZONA && tc[0] && drugi == tc[1]) drugi = 0;
+}
+
+const kod_formuly& Par_KanU::wzor() {
+  if (Par_Form* f = formula_przeplywu(indeks)) return f->kod();
+  return wzor_;
 }
 
 std::string Par_KanU::symbol() {

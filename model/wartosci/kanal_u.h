@@ -32,8 +32,13 @@ class Par_KanU : public Par_Kan {
   std::string symbol() override;
   bool ma_symbol(const std::string& tekst) override;
   void pisz_symbol(std::string& bufor) override;
-  const kod_formuly& wzor() override { return wzor_; }
+  // A flow computed by the user's formula has that formula; other computed values their
+  // template.
+  const kod_formuly& wzor() override;
 
+  // The default unit of the position's quantity: a heat power, or for the first position of a
+  // gas system a normal volume flow.
+  void ustaw_domyslna_jednostke();
   // Sets the state and superscript the installation gives the position; a position coming into
   // existence starts with an empty tag.
   void ustaw_stan(std::uint8_t stan, std::uint8_t indeks_gorny);

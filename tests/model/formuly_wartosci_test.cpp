@@ -2,6 +2,8 @@
 // refuses it, how it is stored with the set, and the value changes a formula stands in the way of.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "formuly/par_form.h"
 #include "komunikaty_rejestr.h"
 #include "model/sett.h"
@@ -17,6 +19,10 @@ namespace {
 // On the screen of the value chosen last.
 constexpr std::uint32_t TYP = A(38, 0, 0, 8), IGNORUJ = A(38, 0, 0, 9);
 constexpr std::uint8_t KOD_JEDNOSTKI_WARTOSCI = 140;  // + v: the unit of value v
+// The formula editor's rows: the formula and its error.
+constexpr std::uint8_t OKNO_FORMULY = 59;
+constexpr std::uint32_t TEKST_W_OKNIE = A(OKNO_FORMULY, 0, 0, 3),
+                        BLAD_W_OKNIE = A(OKNO_FORMULY, 0, 0, 4);
 
 // The values of application A in display order (1-based on its page).
 enum : std::uint8_t { T1 = 1, P1, M, N, O };
@@ -55,52 +61,60 @@ TEST_F(FormulyWartosci, AComputedValueTakesATypedFormulaAndItsUnit) {
   EXPECT_EQ(liczniki().uzycia[wartosc(P1)][0], 2);
   EXPECT_EQ(liczniki().liczbowe[wartosc(P1)], 2);
   EXPECT_EQ(liczniki().zaleznosci[wartosc(M)], std::uint64_t(1) << wartosc(P1));
-  EXPECT_EQ(liczniki().wolne, OBSZAR_FORMUL - 8 - par(M).kod().size());
+  // Each formula takes its end marker; the six flows of the main systems hold "0".
+  EXPECT_EQ(liczniki().wolne, OBSZAR_FORMUL - 8 - 6 * 2 - par(M).kod().size());
 }
 
-TEST_F(FormulyWartosci, ARefusedFormulaShowsItsErrorAndChangesNothing) {
+TEST_F(FormulyWartosci, ARefusedFormulaOpensTheEditorOnWhatWasTypedAndChangesNothing) {
   ASSERT_EQ(formula(M, "A.T1 * 2"), CD_PRZEBUDUJ);
   struct {
     std::uint8_t pozycja;
     const char* tekst;
-    const char* komunikat;
+    const char* tytul;  // the first line of the error the editor shows
+    int poczatek, dlugosc;
   } przypadki[] = {
-      {M, "A.Q9 + 1", "Unknown symbol of a process value."},
-      {M, "A.T1 + A.P1",
-       "Different physical quantities\nThe expressions added or subtracted must refer to the same "
-       "physical quantity.\nUse the \"Ignore units\" mode if necessary."},
-      {M, "", "Empty formula.\nThis formula must not be empty."},
-      {M, "A.M * 2", "This value cannot be used"},  // itself
-      {N, "sqr(A.T1)", "Unexpected character or identifier"},
+      {M, "A.Q9 + 1", "Unknown symbol of a process value.", 0, 4},
+      {M, "A.T1 + A.P1", "Different physical quantities", 0, 11},
+      {M, "", "Empty formula.", 0, 1},
+      {M, "A.M * 2", "This value cannot be used", 0, 3},  // itself
+      {N, "sqr(A.T1)", "Unexpected character or identifier", 0, 3},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.tekst);
     const bajty przed = s->zapisz();
-    EXPECT_EQ(formula(p.pozycja, p.tekst), CD_ODSWIEZ);
-    EXPECT_EQ(komunikaty(), std::vector<std::string>{p.komunikat});
+    EXPECT_EQ(formula(p.pozycja, p.tekst), OKNO_FORMULY);
+    EXPECT_TRUE(komunikaty().empty());
+    std::uint8_t flagi = 0;
+    EXPECT_EQ(s->opis_elementu(BLAD_W_OKNIE, flagi).substr(0, std::strlen(p.tytul)), p.tytul);
+    s->opis_elementu(TEKST_W_OKNIE, flagi);
+    int poczatek = -1, dlugosc = -1;
+    // The text as typed (a blank added when the error is at its end), the error's span selected.
+    EXPECT_EQ(s->wartosc_zaznaczenie(dlugosc, poczatek).substr(0, std::strlen(p.tekst)), p.tekst);
+    EXPECT_EQ(poczatek, p.poczatek);
+    EXPECT_EQ(dlugosc, p.dlugosc);
+    EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
     EXPECT_EQ(s->zapisz(), przed);
-    // The dialog gets the typed text back with its error.
-    EXPECT_EQ(par(p.pozycja).odrzucony_tekst, p.tekst);
-    EXPECT_NE(par(p.pozycja).blad.kod, 0);
   }
   EXPECT_EQ(pokazana(M), "A.T1*2");
 }
 
 TEST_F(FormulyWartosci, AFormulaCannotCloseACycle) {
   ASSERT_EQ(formula(M, "A.N + 1"), CD_PRZEBUDUJ);
-  EXPECT_EQ(formula(N, "A.M * 2"), CD_ODSWIEZ);  // N is what M is computed from
+  EXPECT_EQ(formula(N, "A.M * 2"), OKNO_FORMULY);  // N is what M is computed from
+  EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
   ASSERT_EQ(formula(N, "A.O * 2"), CD_PRZEBUDUJ);
-  EXPECT_EQ(formula(O, "A.M - 1"), CD_ODSWIEZ);  // through N
-  EXPECT_EQ(komunikaty(),
-            (std::vector<std::string>{"This value cannot be used", "This value cannot be used"}));
-  EXPECT_EQ(par(O).blad.kod, 29);
+  EXPECT_EQ(formula(O, "A.M - 1"), OKNO_FORMULY);  // through N
+  std::uint8_t flagi = 0;
+  EXPECT_EQ(s->opis_elementu(BLAD_W_OKNIE, flagi), "This value cannot be used");
+  EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
   EXPECT_EQ(par(O).kod(), "");
   EXPECT_EQ(liczniki().zaleznosci[wartosc(N)], std::uint64_t(1) << wartosc(O));
 }
 
 TEST_F(FormulyWartosci, AFormulaSurvivesSaveLoadUndoAndRedoByteForByte) {
   ASSERT_EQ(formula(M, "A.T1 * 2"), CD_PRZEBUDUJ);
-  ASSERT_EQ(formula(N, "sqrt(A.M) + A.P1 / 3"), CD_ODSWIEZ);  // units refuse it
+  ASSERT_EQ(formula(N, "sqrt(A.M) + A.P1 / 3"), OKNO_FORMULY);  // units refuse it
+  ASSERT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
   ASSERT_EQ(s->wybierz(IGNORUJ, IGNORUJ_TAK), CD_PRZEBUDUJ);
   ASSERT_EQ(formula(N, "sqrt(A.M) + A.P1 / 3"), CD_PRZEBUDUJ);
   const kod_formuly m = par(M).kod(), n = par(N).kod();

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "formuly/formula.h"
+#include "formuly/wyrazenie.h"
+#include "jednostki/par_jedn.h"
 #include "komunikaty_rejestr.h"
 #include "kreator_testowy.h"
 #include "model/sett.h"
@@ -82,6 +84,32 @@ TEST_F(Szablony, ComputedPositionsGetTheirTemplateFormulasAndKeepThemThroughSave
     EXPECT_EQ(formuly(*wczytane, UKLAD), t);
   }
   EXPECT_TRUE(rejestr.komunikaty.empty());
+}
+
+TEST_F(Szablony, EachTemplateComputesTheQuantityOfItsPosition) {
+  constexpr std::uint8_t UKLAD = 1;
+  // Superheated and saturated steam, a closed water loop, gas, water at its nominal pressure
+  // through a differential-pressure device, steam with its condensate.
+  const std::initializer_list<std::uint8_t> odpowiedzi[] = {
+      {4, 0, 0}, {4, 1, 0}, {2, 0, 0, 2, 0}, {8, 0, 0, 0}, {1, 0, 2, 1}, {6, 0, 1, 2, 0}};
+  for (int typ : {K740_METRYCZNY, R740_IMPERIALNY})
+    for (const auto& wybory : odpowiedzi) {
+      SCOPED_TRACE(testing::Message()
+                   << typ << ": " << wybory.size() << " answers, first " << int(*wybory.begin()));
+      auto s = wczytany(typ);
+      ASSERT_EQ(kreator(*s, UKLAD, wybory), CD_ZAMKNIJ_PRZEBUDUJ);
+      for (std::uint8_t p = 0; p < 18; ++p) {
+        Par_Kan* k = static_cast<sett_fp3&>(*s).wartosci[UKLAD * 18 + p].kanal;
+        if (k->wzor().empty()) continue;
+        wynik_parsowania w = parsuj_wyrazenie(k->wzor());
+        ASSERT_TRUE(w.drzewo) << int(p);
+        kontekst_sprawdzania kontekst{KONTROLA_WZORCA, {}};
+        jednostka j;
+        ASSERT_TRUE(sprawdz_formule(w.drzewo, kontekst, false, j, WYNIK_DOWOLNY)) << int(p);
+        // The constants carry their units: a gas's normal volume flow is a normal volume flow.
+        EXPECT_LT(porownaj_jednostki(j, k->jednostka()->daj_jednostke()), 8) << int(p);
+      }
+    }
 }
 
 TEST_F(Szablony, AnInstallationChangeReplacesTheFormulas) {

@@ -102,6 +102,13 @@ TEST_F(Uklady, WizardAnswersGiveTheRecordAndTheValuesInUse) {
         {4, STAN_MIERZONA, "pG"},
         {5, STAN_MIERZONA, "TG"},
         {6, STAN_OBECNA, "roG"}}},
+      {"gas at its nominal pressure and temperature, mass flowmeter",
+       {8, 0, 1, 1},
+       {KOD_GAZ_NOMINALNY, KOD_BRAK, METODA_MASOWY, METODA_BRAK, JEDEN_PRZEPLYW, 0},
+       {{1, STAN_OBECNA, "qG"},
+        {2, STAN_MIERZONA, "qmG"},
+        {3, STAN_OBECNA, "qvG"},
+        {6, STAN_OBECNA, "roG"}}},
       {"one water flow, differential-pressure device, nominal pressure",
        {1, 0, 2, 1},
        {KOD_WODA_CISNIENIE_NOMINALNE, KOD_BRAK, METODA_ZWEZKA, METODA_BRAK, JEDEN_PRZEPLYW,
@@ -139,9 +146,14 @@ TEST_F(Uklady, WizardAnswersGiveTheRecordAndTheValuesInUse) {
       SCOPED_TRACE(testing::Message() << typ << ": " << p.opis);
       auto s = wczytany(typ);
       constexpr std::uint8_t UKLAD = 1;
+      const bajty przed = s->zapisz();
       ASSERT_EQ(kreator(*s, UKLAD, p.wybory), CD_ZAMKNIJ_PRZEBUDUJ);
       EXPECT_EQ(rekord(*s, UKLAD), p.rekord);
       const bajty zapis = s->zapisz();
+      EXPECT_NE(s->komenda(KOM_COFNIJ), 0);
+      EXPECT_EQ(s->zapisz(), przed);
+      EXPECT_NE(s->komenda(KOM_PONOW), 0);
+      EXPECT_EQ(s->zapisz(), zapis);
       auto wczytane = wczytaj_ustawienia(zapis);
       ASSERT_TRUE(wczytane);
       EXPECT_EQ(wczytane->zapisz(), zapis);
@@ -399,6 +411,28 @@ TEST_F(Uklady, StoredAnswersAStepDoesNotHaveReadAsItsDefault) {
       wynik = s->klik(DALEJ, false);
     EXPECT_EQ(wynik, CD_ZAMKNIJ);
     EXPECT_EQ(rekord(*s, 2), p.rekord);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The set's own wizard: a new set whose system A is configured at the first step walks, with
+// Next, through A's settings and each of its values before the steps after them.
+TEST_F(Uklady, TheSetsWizardVisitsAConfiguredSystemAndItsValues) {
+  for (int typ : TYPY) {
+    SCOPED_TRACE(typ);
+    auto s = nowe_ustawienia(typ);
+    ASSERT_EQ(kreator(*s, 0, {1, 0, 2, 0}), CD_ZAMKNIJ_PRZEBUDUJ);  // water, dp device
+    std::vector<bajty> kroki{s->lista_sekcji()};
+    while (s->komenda(KOM_KREATOR_DALEJ) != 0) kroki.push_back(s->lista_sekcji());
+    const std::vector<bajty> oczekiwane = {
+        {20},     {22},     {25, 45},  // water's settings and its flow element, a KOBA at first
+        {33, 35}, {33, 35}, {33, 35}, {33, 34}, {33, 34}, {33, 35}, {33, 35},
+        {33, 34}, {41, 42}, {52},     {53},     {54},     {55}};  // the inputs, archives and
+                                                                  // display come with them
+    EXPECT_EQ(kroki, oczekiwane);
   }
 }
 
