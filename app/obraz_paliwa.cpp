@@ -316,3 +316,32 @@ QPixmap obraz_paliwa(int paliwo, int jezyk) {
   podpis(p, teksty_programu(jezyk)[tekst]);
   return obraz;
 }
+
+QPixmap schemat_kotlowni() {
+  QPixmap obraz(SZEROKOSC_SCHEMATU_KOTLOWNI, WYSOKOSC_SCHEMATU_KOTLOWNI);
+  obraz.fill(Qt::transparent);
+  QPainter p(&obraz);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF kociol(95, 130, 100, 150);
+  const qreal prawa = SZEROKOSC_SCHEMATU_KOTLOWNI, gora = GORNY_PRZEWOD_SCHEMATU,
+              dol = DOLNY_PRZEWOD_SCHEMATU;
+  rura(p, QPolygonF{QPointF(0, gora), QPointF(120, gora), QPointF(120, kociol.top())}, PARA);
+  rura(p, QPolygonF{QPointF(0, dol), QPointF(110, dol), QPointF(110, kociol.bottom())},
+       QColor(0x2e, 0x6d, 0xb4));
+  rura(p, QPolygonF{QPointF(prawa, dol), QPointF(180, dol), QPointF(180, kociol.bottom())}, PARA);
+  rura(p,
+       QPolygonF{QPointF(prawa, gora), QPointF(240, gora), QPointF(240, 250),
+                 QPointF(kociol.right(), 250)},
+       STAL);
+  p.setPen(QPen(KONTUR, 2));
+  p.setBrush(STAL_JASNA);
+  p.drawRect(QRectF(150, 20, 30, kociol.top() - 20));
+  p.setBrush(CEGLA);
+  p.drawRoundedRect(kociol, 8, 8);
+  p.setBrush(PALENISKO);
+  const QRectF palenisko(kociol.left() + 20, kociol.top() + 80, 60, 50);
+  p.drawRect(palenisko);
+  plomien(p, palenisko.center().x(), palenisko.bottom(), 44, 40, QColor(0xf0, 0x7d, 0x16),
+          QColor(0xff, 0xe0, 0x5a));
+  return obraz;
+}

@@ -8,11 +8,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTextEdit>
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -357,6 +359,15 @@ void wiaz_obraz(QLabel* obraz) {
   }
   obraz->setScaledContents(true);
   obraz->setPixmap(QPixmap::fromImage(ekran));
+}
+
+int klik_obrazu(sett& ustawienia, std::uint32_t adres, const QMouseEvent& zdarzenie) {
+  // The picture shows each device pixel as two by two.
+  const QPoint p = zdarzenie.position().toPoint();
+  const int x = std::clamp(p.x() / 2, 0, SZEROKOSC_LCD - 1);
+  const int y = std::clamp(p.y() / 2, 0, WYSOKOSC_LCD - 1);
+  return ustawienia.klik_lcd(adres, zdarzenie.button() != Qt::LeftButton, std::uint8_t(x),
+                             std::uint8_t(y));
 }
 
 void wiaz_przycisk(QAbstractButton* przycisk) {

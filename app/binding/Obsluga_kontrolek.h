@@ -22,9 +22,11 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QWidget;
 class TfrChild;
 class grupa_radiowa;
+class sett;
 
 // The state flags of an element (`flagi_elm`).
 constexpr std::uint8_t F_WIDOCZNY = 0x01;
@@ -59,5 +61,8 @@ void wiaz_edit(QLineEdit* edit);
 // The 160 x 80 device screen, stretched over the label (320 x 160 on the screens).
 void wiaz_obraz(QLabel* obraz);
 void wiaz_przycisk(QAbstractButton* przycisk);
+// A press on the device screen picture, sent to the model as a click on the device pixel under
+// it; any button but the left one is the other button. The model's answer.
+int klik_obrazu(sett& ustawienia, std::uint32_t adres, const QMouseEvent& zdarzenie);
 // Hint and visibility only: the screen fills the grid or scroll box itself.
 void wiaz_widocznosc(QWidget* pojemnik);

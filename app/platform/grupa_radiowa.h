@@ -7,7 +7,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
-class QVBoxLayout;
+class QGridLayout;
 
 class grupa_radiowa : public QGroupBox {
   Q_OBJECT
@@ -15,7 +15,8 @@ class grupa_radiowa : public QGroupBox {
   explicit grupa_radiowa(QWidget* rodzic = nullptr);
 
   // New buttons, none chosen. The old buttons go once control is back in the event loop, since
-  // one of them may be the button whose click led here.
+  // one of them may be the button whose click led here. A text wider than its column breaks
+  // between words onto more lines.
   void ustaw_pozycje(const QStringList& pozycje);
   QStringList pozycje() const { return pozycje_; }
   // The chosen item, -1 for none.
@@ -24,13 +25,23 @@ class grupa_radiowa : public QGroupBox {
   void ustaw_indeks(int indeks);
   // The button of item i, none out of range.
   QAbstractButton* przycisk(int i) const;
+  // Items fill the columns one after another, top to bottom; at least one column.
+  void ustaw_kolumny(int kolumny);
+  int kolumny() const { return kolumny_; }
 
  signals:
   // The chosen item changed, by the user or by ustaw_indeks.
   void klik();
 
+ protected:
+  void resizeEvent(QResizeEvent* zdarzenie) override;
+
  private:
-  QVBoxLayout* uklad_;
+  void rozmiesc();
+  void zawin_teksty();
+
+  QGridLayout* uklad_;
   QButtonGroup* grupa_;
   QStringList pozycje_;
+  int kolumny_ = 1;
 };

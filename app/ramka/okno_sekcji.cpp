@@ -10,6 +10,8 @@
 
 #include "Ujezykwersje.h"
 #include "binding/Obsluga_kontrolek.h"
+#include "platform/grupa_radiowa.h"
+#include "platform/obsluga_myszy.h"
 #include "platform/uslugi_ui.h"
 #include "uMain.h"
 
@@ -43,6 +45,11 @@ void okno_sekcji::zaloz() {
     } else if (n->rodzaj == K_PRZYCISK) {
       if (auto* b = qobject_cast<QAbstractButton*>(k))
         connect(b, &QAbstractButton::clicked, this, [this, b] { gg_Click(b); });
+    } else if (n->rodzaj == K_WYBOR) {
+      if (auto* g = qobject_cast<grupa_radiowa*>(k))
+        connect(g, &grupa_radiowa::klik, this, [this, g] { dd_Click(g); });
+    } else if (n->rodzaj == K_OBRAZ && qobject_cast<QLabel*>(k)) {
+      ustaw_obsluge_myszy(k, {[this](QWidget* w, QMouseEvent* z) { ff_MouseDown(w, z); }, {}, {}});
     }
   }
   odswiez();
@@ -50,14 +57,18 @@ void okno_sekcji::zaloz() {
 
 void okno_sekcji::odswiez() {
   const QList<QWidget*> kontrolki = findChildren<QWidget*>();
-  for (const char rodzaj : {K_EDIT, K_PRZYCISK, K_OPIS})
+  for (const char rodzaj : {K_OBRAZ, K_EDIT, K_PRZYCISK, K_WYBOR, K_OPIS})
     for (QWidget* k : kontrolki) {
       const auto n = rozbierz_nazwe(k->objectName());
       if (!n || n->rola != n->rodzaj || n->rodzaj != rodzaj || n->nr_opcji > 0) continue;
-      if (auto* e = qobject_cast<QLineEdit*>(k); e && rodzaj == K_EDIT)
+      if (auto* l = qobject_cast<QLabel*>(k); l && rodzaj == K_OBRAZ)
+        wiaz_obraz(l);
+      else if (auto* e = qobject_cast<QLineEdit*>(k); e && rodzaj == K_EDIT)
         wiaz_edit_okna(e);
       else if (auto* b = qobject_cast<QAbstractButton*>(k); b && rodzaj == K_PRZYCISK)
         wiaz_przycisk(b);
+      else if (auto* g = qobject_cast<grupa_radiowa*>(k); g && rodzaj == K_WYBOR)
+        wiaz_radio_okna(g);
       else if (rodzaj == K_OPIS &&
                (qobject_cast<QPlainTextEdit*>(k) || qobject_cast<QTextEdit*>(k)))
         wiaz_opis(k, nullptr, nullptr);
@@ -76,6 +87,10 @@ void okno_sekcji::wiaz_edit_okna(QLineEdit* edit) {
   for (const char rola : {R_ETYKIETA, R_JEDNOSTKA})
     if (auto* l = findChild<QLabel*>(nazwa_towarzysza(edit->objectName(), rola)))
       l->setEnabled(wpisywalna);
+}
+
+void okno_sekcji::wiaz_radio_okna(grupa_radiowa* grupa) {
+  wiaz_radio(grupa);
 }
 
 void okno_sekcji::done(int wynik) {
@@ -109,11 +124,28 @@ void okno_sekcji::gg_Click(QAbstractButton* nadawca) {
   elm_zdarzenie_okna(ustawienia->nacisnij(adres), {.przycisk = nadawca});
 }
 
+void okno_sekcji::dd_Click(grupa_radiowa* nadawca) {
+  std::uint32_t adres = 0;
+  if (zamkniete_ || !ustawienia || bez_adresu(nadawca, adres)) return;
+  // No answer chosen (-1) reaches the model as 255, its "none".
+  elm_zdarzenie_okna(ustawienia->wybierz(adres, std::uint8_t(nadawca->indeks())),
+                     {.radio = nadawca});
+}
+
+void okno_sekcji::ff_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie) {
+  std::uint32_t adres = 0;
+  if (zamkniete_ || !ustawienia || !zdarzenie || bez_adresu(nadawca, adres)) return;
+  elm_zdarzenie_okna(klik_obrazu(*ustawienia, adres, *zdarzenie),
+                     {.obraz = qobject_cast<QLabel*>(nadawca)});
+}
+
 void okno_sekcji::elm_zdarzenie_okna(int kod, const kontrolki_okna& k) {
   switch (kod) {
     case cd_odswiez:
     case cd_odswiez_pelne:
+      if (k.obraz) wiaz_obraz(k.obraz);
       if (k.przycisk) wiaz_przycisk(k.przycisk);
+      if (k.radio) wiaz_radio_okna(k.radio);
       if (k.edit) wiaz_edit_okna(k.edit);
       return;
     case cd_odswiez_ramke:

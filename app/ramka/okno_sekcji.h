@@ -25,12 +25,17 @@
 #include "uChild.h"
 
 class QAbstractButton;
+class QLabel;
 class QLineEdit;
+class QMouseEvent;
+class grupa_radiowa;
 
-// The controls an event in a dialog concerns; either may be missing.
+// The controls an event in a dialog concerns; any may be missing.
 struct kontrolki_okna {
   QLineEdit* edit = nullptr;
   QAbstractButton* przycisk = nullptr;
+  QLabel* obraz = nullptr;
+  grupa_radiowa* radio = nullptr;
 };
 
 class okno_sekcji : public QDialog {
@@ -41,11 +46,11 @@ class okno_sekcji : public QDialog {
   const QPointer<TfrChild> wlasciciel;  // not owned; also the owner of dialogs opened from here
   sett* const ustawienia;               // not owned: the window's set
 
-  // Binds the named edits, then buttons, then text blocks.
+  // Binds the named pictures, edits, buttons, radio groups, then text blocks.
   virtual void odswiez();
 
   // Carries out the model's answer to an event on `k`:
-  //   0, 1    re-bind the given button, then the given edit;
+  //   0, 1    re-bind the given picture, button, radio group, then edit;
   //   2, 3    refresh the whole dialog, which stays open;
   //   4, 6, 7 leave the code in the window's kod_popup and close;
   //   8       the model's context menu, then its answer to the choice;
@@ -57,6 +62,8 @@ class okno_sekcji : public QDialog {
   // The handlers, each acting on the control that raised the event.
   void ee_Exit(QLineEdit* nadawca);
   void gg_Click(QAbstractButton* nadawca);
+  void dd_Click(grupa_radiowa* nadawca);
+  void ff_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie);
 
   // Once closed, by a code or by the close box, the dialog sends nothing more: the edit that
   // loses the focus as the dialog goes would otherwise write into a model dialog that has gone.
@@ -73,6 +80,8 @@ class okno_sekcji : public QDialog {
   // The edit binder as dialogs have it: the window colour only while the model lets the edit
   // take input, and the companion labels greyed together with the edit.
   void wiaz_edit_okna(QLineEdit* edit);
+  // The radio group binder; a dialog that lays its answers out by their count adds that here.
+  virtual void wiaz_radio_okna(grupa_radiowa* grupa);
 
  private:
   bool bez_adresu(const QWidget* nadawca, std::uint32_t& adres);

@@ -25,7 +25,6 @@
 namespace {
 
 constexpr qsizetype POZYCJA_SEKCJI = 10;  // characters 11-12 of "fr_sekcja_NN"
-constexpr int SZEROKOSC_LCD = 160, WYSOKOSC_LCD = 80;
 constexpr int ENTER = 13;
 
 bool inny_przycisk(const QMouseEvent* z) {
@@ -309,11 +308,7 @@ void ramka_sekcji::ff_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie) {
   const obsluga o(this);
   std::uint32_t adres = 0;
   if (!czynna() || !zdarzenie || bez_adresu(nadawca, adres)) return;
-  const QPoint p = zdarzenie->position().toPoint();
-  const int x = std::clamp(p.x() / 2, 0, SZEROKOSC_LCD - 1);
-  const int y = std::clamp(p.y() / 2, 0, WYSOKOSC_LCD - 1);
-  dispatch(ustawienia->klik_lcd(adres, inny_przycisk(zdarzenie), std::uint8_t(x), std::uint8_t(y)),
-           {.obraz = qobject_cast<QLabel*>(nadawca)});
+  dispatch(klik_obrazu(*ustawienia, adres, *zdarzenie), {.obraz = qobject_cast<QLabel*>(nadawca)});
 }
 
 void ramka_sekcji::hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie) {

@@ -1,0 +1,280 @@
+// The installation wizard dialog over a real new K740 set, opened from system A's installation
+// line on the set's own start-up overview: the scripted services click the answers, back and next
+// in the dialog as a user would, and the set's report and file show what the wizard left in the
+// model.
+#include <QAction>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "binding/co_dalej.h"
+#include "ekrany.h"
+#include "glowne_testowe.h"
+#include "model/sett.h"
+#include "platform/grupa_radiowa.h"
+#include "platform/komunikaty_urzadzenia.h"
+#include "platform/uslugi_skryptowe.h"
+#include "platform/wyglad.h"
+#include "ramka/okno_sekcji.h"
+#include "uChild.h"
+#include "uMain.h"
+
+namespace {
+using rodzaj = uslugi_skryptowe::rodzaj;
+
+const QString INSTALACJA_A = QStringLiteral("gg_14000105g");  // on the systems' overview
+constexpr std::uint32_t IMPORT_MEDIUM = 0x37000004;
+const QString PYTANIE = QStringLiteral("dd_39000003d");
+const QString SCHEMAT = QStringLiteral("ff_39000004f");
+const QString WSTECZ = QStringLiteral("gg_39000005g");
+const QString DALEJ = QStringLiteral("gg_39000006g");
+
+// Answers of the first step.
+constexpr int BRAK = 0, CIECZ_W_OBIEGU = 2, PARA = 4, GAZ = 8;
+
+grupa_radiowa* pytanie(QDialog& d) {
+  return d.findChild<grupa_radiowa*>(PYTANIE);
+}
+QPushButton* przycisk(QDialog& d, const QString& nazwa) {
+  return d.findChild<QPushButton*>(nazwa);
+}
+// What the dialog's modal loop does before the user's next move: it shows and lays out what the
+// dialog has just put in.
+void petla_okna() {
+  QCoreApplication::processEvents();
+}
+void nacisnij(QDialog& d, const QString& nazwa) {
+  QTest::mouseClick(przycisk(d, nazwa), Qt::LeftButton);
+  petla_okna();
+}
+void wybierz(QDialog& d, int i) {
+  QAbstractButton* b = pytanie(d)->przycisk(i);
+  QVERIFY(b);
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));  // on the circle
+  petla_okna();
+}
+// The step as it stands: the answers' count, columns, the group's height, and 1 when an answer
+// does not fit the group or its text does not fit the answer.
+QList<int> uklad_odpowiedzi(QDialog& d) {
+  const grupa_radiowa* g = pytanie(d);
+  bool sciete = false;
+  for (int i = 0; i < g->pozycje().size(); ++i) {
+    const QAbstractButton* b = g->przycisk(i);
+    sciete = sciete || !g->contentsRect().contains(b->geometry()) ||
+             b->width() < b->sizeHint().width() || b->height() < b->sizeHint().height();
+  }
+  return {int(g->pozycje().size()), g->kolumny(), g->height(), sciete};
+}
+// The black pixels of a device screen picture.
+int czarne(const QLabel* l) {
+  if (!l) return -1;
+  const QImage obraz = l->pixmap().toImage();
+  int n = 0;
+  for (int y = 0; y < obraz.height(); ++y)
+    for (int x = 0; x < obraz.width(); ++x) n += obraz.pixel(x, y) == qRgb(0, 0, 0);
+  return n;
+}
+
+QByteArray plik_medium(int i) {
+  const char symbol = "ABCEFHIJKLMNOQTUVXY"[i];
+  return QByteArray("#medium Oil") + QByteArray::number(i) + ' ' + symbol +
+         "\n20 850.5  100 800\n#\n20 40 100 200\n";
+}
+
+}  // namespace
+
+class Sekcja57 : public QObject {
+  Q_OBJECT
+  QTemporaryDir folder;
+  uslugi_skryptowe* skrypt = nullptr;
+  std::unique_ptr<TfrMain> glowne;
+
+  TfrChild* okno() const { return glowne->aktywne(); }
+  sett* model() const { return okno()->ustawienia.get(); }
+
+  // A click on system A's installation line, the dialog shown as its modal loop would show it
+  // and handed to `s`.
+  void kreator(std::function<void(QDialog&)> s) {
+    skrypt->dialogi.push_back([s = std::move(s)](QDialog& d) {
+      d.show();
+      petla_okna();
+      s(d);
+      return d.result();
+    });
+    QTest::mouseClick(okno()->findChild<QPushButton*>(INSTALACJA_A), Qt::LeftButton);
+  }
+
+  // A medium put in the set's memory the way the media screen puts it there.
+  void dodaj_medium(int i) {
+    QCOMPARE(model()->nacisnij(IMPORT_MEDIUM), int(cd_plik));
+    skrypt->tak_nie.push_back(true);  // the model asks before it stores the entry
+    const QByteArray b = plik_medium(i);
+    model()->importuj(bajty(b.begin(), b.end()));
+  }
+
+ private slots:
+  void initTestCase() {
+    // The program's own font and style: whether the answers fit depends on them.
+    ustaw_wyglad_aplikacji();
+    zainstaluj_komunikaty_urzadzenia();
+    zarejestruj_ekrany();
+  }
+  void init() {
+    glowne = otworz_glowne(folder.path(), skrypt);
+    // A new set opens in its own wizard, on the overview of the main systems.
+    glowne->findChild<QAction*>(QStringLiteral("MPK_11"))->trigger();
+    QVERIFY(okno());
+    const auto* linia = okno()->findChild<QPushButton*>(INSTALACJA_A);
+    QVERIFY(linia && linia->isVisible());
+    skrypt->zadane.clear();
+  }
+  void cleanup() { zamknij_glowne(glowne); }
+
+  void wizardIsLaidOutAndCaptionedBySystem() {
+    QString tytul;
+    QRect obraz, grupa;
+    QList<QRect> przyciski;
+    QString pierwsze;
+    bool wstecz_czynny = true;
+    kreator([&](QDialog& d) {
+      tytul = d.windowTitle();
+      obraz = d.findChild<QLabel*>(SCHEMAT)->geometry();
+      grupa = pytanie(d)->geometry();
+      przyciski = {przycisk(d, WSTECZ)->geometry(), przycisk(d, DALEJ)->geometry()};
+      pierwsze = pytanie(d)->title();
+      wstecz_czynny = przycisk(d, WSTECZ)->isEnabled();
+      QCOMPARE(d.size(), QSize(576, 474));
+      QCOMPARE(d.minimumSize(), d.maximumSize());
+    });
+    QCOMPARE(skrypt->zadane.back().klasa, QStringLiteral("Tfr_sekcja_57"));
+    QCOMPARE(tytul, QStringLiteral("MAIN APPLICATION A"));
+    QCOMPARE(obraz, QRect(248, 8, 320, 160));
+    QCOMPARE(grupa, QRect(8, 174, 560, 252));
+    for (const QRect& p : przyciski) {
+      QCOMPARE(p.size(), QSize(105, 25));
+      QCOMPARE(p.top(), 437);
+    }
+    QCOMPARE(pierwsze, QStringLiteral("Choose the type of measurement and installation."));
+    QVERIFY(!wstecz_czynny);
+  }
+
+  // Gas first, back, then saturated steam measured by a mass flowmeter: the later answers of the
+  // gas are forgotten and the system is configured for steam.
+  void answersBackAndAnotherAnswerConfigureTheSystem() {
+    const bajty przedtem = model()->zapisz();
+    int wybrane_po_powrocie = -1, schemat_bez = -1, schemat_pary = -1;
+    QStringList pytania, dalej;
+    kreator([&](QDialog& d) {
+      schemat_bez = czarne(d.findChild<QLabel*>(SCHEMAT));
+      wybierz(d, GAZ);
+      dalej << przycisk(d, DALEJ)->text();
+      nacisnij(d, DALEJ);
+      pytania << pytanie(d)->title();
+      wybierz(d, 1);
+      nacisnij(d, WSTECZ);
+      wybrane_po_powrocie = pytanie(d)->indeks();
+      wybierz(d, PARA);
+      nacisnij(d, DALEJ);
+      pytania << pytanie(d)->title();
+      wybierz(d, 1);  // saturated, from the pressure
+      schemat_pary = czarne(d.findChild<QLabel*>(SCHEMAT));
+      nacisnij(d, DALEJ);
+      pytania << pytanie(d)->title();
+      wybierz(d, 0);  // a mass flowmeter
+      dalej << przycisk(d, DALEJ)->text();
+      nacisnij(d, DALEJ);
+    });
+    QCOMPARE(okno()->kod_popup, 0);
+    // The overview that opened the wizard is built again and draws the new installation.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(czarne(okno()->findChild<QLabel*>(QStringLiteral("ff_14000104f"))) > 0);
+    QCOMPARE(dalej, (QStringList{"NEXT", "COMPLETE"}));
+    QCOMPARE(pytania, (QStringList{"How the gas flowrate is measured?",
+                                   "Is the steam superheated or saturated?",
+                                   "How the steam flowrate is measured?"}));
+    QCOMPARE(wybrane_po_powrocie, GAZ);
+    QCOMPARE(schemat_bez, 0);
+    QVERIFY(schemat_pary > 0);
+    QVERIFY(model()->zapisz() != przedtem);
+    const QString raport = QString::fromStdString(model()->raport());
+    QVERIFY2(
+        raport.contains(QStringLiteral(
+            "Choose the type of measurement and installation. -> The flow and heat of steam\r\n"
+            "        Is the steam superheated or saturated? -> SATURATED, its properties "
+            "computed based on the PRESSURE\r\n"
+            "        How the steam flowrate is measured? -> With a MASS flowmeter\r\n")),
+        qPrintable(raport));
+  }
+
+  // Answers given, then the close box: the set is as it was, and the wizard opens again where the
+  // system stands.
+  void closeBoxLeavesTheSetUnchanged() {
+    const bajty przedtem = model()->zapisz();
+    kreator([&](QDialog& d) {
+      wybierz(d, GAZ);
+      nacisnij(d, DALEJ);
+      wybierz(d, 1);
+      d.close();
+    });
+    QCOMPARE(okno()->kod_popup, 0);
+    QVERIFY(model()->zapisz() == przedtem);
+    QString pytanie_znowu;
+    int wybrane_znowu = -1;
+    kreator([&](QDialog& d) {
+      pytanie_znowu = pytanie(d)->title();
+      wybrane_znowu = pytanie(d)->indeks();
+      d.close();
+    });
+    QCOMPARE(skrypt->ile(rodzaj::dialog), 2);
+    QCOMPARE(pytanie_znowu, QStringLiteral("Choose the type of measurement and installation."));
+    QCOMPARE(wybrane_znowu, BRAK);
+    QVERIFY(model()->zapisz() == przedtem);
+  }
+
+  // Up to nine answers stand one under another; the tenth medium, added from a file through the
+  // dialog itself, spreads the list over two columns.
+  void answersAreLaidOutByTheirCount() {
+    for (int i = 0; i < 7; ++i) dodaj_medium(i);
+    pisz(folder.filePath(QStringLiteral("medium.txt")), plik_medium(7));
+    skrypt->pliki.push_back(wybrany_plik{folder.filePath(QStringLiteral("medium.txt")), 1});
+    skrypt->tak_nie.push_back(true);
+    QList<QList<int>> kroki;
+    QString dodaj;
+    int wybrane_po_imporcie = -1;
+    bool obok = false;
+    kreator([&](QDialog& d) {
+      kroki << uklad_odpowiedzi(d);
+      wybierz(d, CIECZ_W_OBIEGU);
+      nacisnij(d, DALEJ);
+      kroki << uklad_odpowiedzi(d);  // water, seven media, adding one
+      wybierz(d, 8);
+      dodaj = przycisk(d, DALEJ)->text();
+      nacisnij(d, DALEJ);
+      kroki << uklad_odpowiedzi(d);
+      wybrane_po_imporcie = pytanie(d)->indeks();
+      grupa_radiowa* g = pytanie(d);
+      obok = g->przycisk(5)->y() == g->przycisk(0)->y() && g->przycisk(5)->x() >= g->width() / 2 &&
+             g->przycisk(4)->y() > g->przycisk(0)->y();
+      nacisnij(d, DALEJ);
+      kroki << uklad_odpowiedzi(d);  // heating or cooling
+      d.close();
+    });
+    QCOMPARE(dodaj, QStringLiteral("ADD ON"));
+    QCOMPARE(skrypt->ile(rodzaj::plik_otworz), 1);
+    QCOMPARE(kroki.size(), 4);
+    QCOMPARE(kroki.mid(0, 3), (QList<QList<int>>{{9, 1, 252, 0}, {9, 1, 252, 0}, {10, 2, 252, 0}}));
+    // Two answers take their two rows and what more the question's caption above them needs.
+    const QList<int> dwie = kroki[3];
+    QCOMPARE(dwie.mid(0, 2), (QList<int>{2, 1}));
+    QVERIFY2(dwie[2] >= 2 * 28 && dwie[2] < 3 * 28, qPrintable(QString::number(dwie[2])));
+    QCOMPARE(dwie[3], 0);
+    QCOMPARE(wybrane_po_imporcie, 8);
+    QVERIFY(obok);
+  }
+};
+
+QTEST_MAIN(Sekcja57)
+#include "sekcja_57_test.moc"
