@@ -7,6 +7,7 @@
 #include "sett_fp3.h"
 #include "uklady/uklad.h"
 #include "wartosci/menu_dodatkowych.h"
+#include "wejscia/menu_wejsc.h"
 
 namespace {
 // One hint per root item; the assignment lines and the unit-system line have none.
@@ -21,6 +22,7 @@ Param::Param() : Par_Gr(tekst(0), LICZBA_POZYCJI, podpowiedzi_korzenia) {
   wstaw(UKLADY_GLOWNE, new Par_MUkl(true));
   wstaw(UKLADY_POM, new Par_MUkl(false));
   wstaw(PRZYPISANIE, new Par_Przyp());
+  wstaw(WEJSCIA, new Par_MWej());
   wstaw(PRZYPISANIE_SUM, new Par_PrzSum());
   wstaw(OPIS, new Par_Opis("."));
   wstaw(CISNIENIE_NORM, new Par_CisnNorm());
@@ -45,7 +47,10 @@ bool Param::widoczna(std::uint8_t i) {
 std::uint8_t Param::obsluz() {
   const std::uint8_t polecenie = U().polecenie;
   const std::uint8_t wynik = Par_Gr::obsluz();
-  if (wynik != 0 && (polecenie == 3 || polecenie == 4)) synchronizuj();
+  if (wynik != 0 && (polecenie == 3 || polecenie == 4)) {
+    odswiez_wejscia();
+    synchronizuj();
+  }
   return wynik;
 }
 

@@ -9,6 +9,8 @@
 #include "parametry/przypisanie.h"
 #include "sett_fp3.h"
 #include "uzytkownicy/uzytkownicy.h"
+#include "wejscia/menu_wejsc.h"
+#include "wejscia/wejscie.h"
 
 void dopisz_nazwe_ukladu(std::string& bufor, std::uint8_t uklad) {
   // The "$" stands for the application letter.
@@ -31,6 +33,9 @@ Par_JednL* jednostka_z_kodu(std::uint8_t kod) {
 }  // namespace
 
 std::string tekst_jednostki(std::uint8_t kod) {
+  // An input names the unit its transmitter measures in.
+  if (kod >= KOD_WEJSCIA && kod < KOD_WARTOSCI)
+    if (Par_Wej* w = daj_wejscie(std::uint8_t(kod - KOD_WEJSCIA))) return w->tekst_jednostki();
   if (Par_JednL* j = jednostka_z_kodu(kod)) return j->tekst_jednostki();
   const wpis_jednostki* w = kod < KOD_WEJSCIA ? wpis_tabeli(kod) : nullptr;
   return w ? w->tekst : "";
@@ -43,6 +48,10 @@ jednostka jednostka_kodu(std::uint8_t kod) {
 
 std::uint8_t kod_jednostki_wartosci(std::uint8_t v) {
   return std::uint8_t(KOD_WARTOSCI + v);
+}
+
+std::uint8_t kod_jednostki_wejscia(std::uint8_t n) {
+  return std::uint8_t(KOD_WEJSCIA + n);
 }
 
 bool wejscie_przypisane(std::uint8_t n) {
@@ -60,9 +69,6 @@ bool sumatory_wartosci(std::uint8_t /*v*/) {
 std::uint8_t maska_sumatorow(std::uint8_t /*v*/) {
   return 0;
 }
-
-// The inputs keep their ranges once they are built; until then no input has one to set.
-void ustaw_zakres_wejscia(std::uint8_t /*wartosc*/, float /*zakres*/) {}
 
 bool wyjscie_pk_w_uzyciu() {
   return false;
@@ -85,11 +91,6 @@ bool wpis_w_bazie(bool charakterystyki, std::uint8_t n, wpis_bazy& wpis) {
 
 void kontekst_rekordu(std::uint8_t id) {
   new cont_man(id);
-}
-
-// The inputs that could hold a characteristic register later; until then nothing uses one.
-bool charakterystyka_w_uzyciu(std::uint8_t /*id*/) {
-  return false;
 }
 
 // The Ethernet port's password is kept by the port, which is not built yet: its dialog waits

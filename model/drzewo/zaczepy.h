@@ -19,6 +19,8 @@ std::string tekst_jednostki(std::uint8_t kod);
 jednostka jednostka_kodu(std::uint8_t kod);
 // The unit code that stands for the unit of value v, whichever it is at the time.
 std::uint8_t kod_jednostki_wartosci(std::uint8_t v);
+// The unit code that stands for the unit of input n: that of the value it carries.
+std::uint8_t kod_jednostki_wejscia(std::uint8_t n);
 // False when input n carries no value (its unit is then left blank).
 bool wejscie_przypisane(std::uint8_t n);
 
@@ -35,8 +37,6 @@ std::uint8_t maska_sumatorow(std::uint8_t v);
 std::uint8_t kod_medium(std::uint8_t s);
 // True when some relay output is used.
 bool wyjscie_pk_w_uzyciu();
-// The input that carries value v takes `zakres` (in the value's unit) as its current range.
-void ustaw_zakres_wejscia(std::uint8_t wartosc, float zakres);
 
 // An entry of the media or characteristics list.
 struct wpis_bazy {
@@ -51,9 +51,7 @@ bool wpis_w_bazie(bool charakterystyki, std::uint8_t n, wpis_bazy& wpis);
 
 // Offers the removal of the media record `id` as a context menu.
 void kontekst_rekordu(std::uint8_t id);
-// True when a main measuring system uses the medium `id` (or an input the characteristic `id`);
-// a record in use is not removed.
+// True when a main measuring system uses the medium `id`; a record in use is not removed.
 bool medium_w_uzyciu(std::uint8_t id);
-bool charakterystyka_w_uzyciu(std::uint8_t id);
 // Opens the password dialog of type 62 (administrator) or 63 (Ethernet port).
 void okno_hasla(std::uint8_t typ);

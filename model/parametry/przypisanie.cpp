@@ -8,6 +8,8 @@
 #include "parametry/opcja.h"
 #include "sett_fp3.h"
 #include "wartosci/kanal.h"
+#include "wejscia/liscie_wejscia.h"
+#include "wejscia/menu_wejsc.h"
 
 namespace {
 constexpr int TEKST_PRZYPISZ = 455, TEKST_PRZYPISZ_DO_WEJSCIA = 457, TEKST_WE = 725;
@@ -15,11 +17,6 @@ constexpr std::uint8_t TRYB_WYBRANEJ = 255;  // the value on screen, not one of 
 
 std::uint8_t liczba_wejsc() {
   return std::min<std::uint8_t>(U().liczba_wejsc, NAJWIECEJ_WEJSC);
-}
-
-bool rezystancyjne(std::uint8_t n) {
-  const sett_fp3& u = U();
-  return n + u.liczba_wejsc_rez >= u.liczba_wejsc_analog && n < u.liczba_wejsc_analog;
 }
 
 std::uint8_t bit_ukladu(std::uint8_t v) {
@@ -74,7 +71,7 @@ std::uint8_t Par_Przyp::rodzaj_na_wejsciu(std::uint8_t n) const {
 std::uint8_t Par_Przyp::powod(std::uint8_t v, std::uint8_t n) const {
   if (v >= LICZBA_WARTOSCI || n >= liczba_wejsc()) return PRZYPISZ_BRAK_WEJSCIA;
   const std::uint8_t k = rodzaj_pomiaru(v);
-  if ((k == POMIAR_INNY || k == POMIAR_CISNIENIA) && rezystancyjne(n))
+  if ((k == POMIAR_INNY || k == POMIAR_CISNIENIA) && typ_wejscia(n) == WEJSCIE_REZYSTANCYJNE)
     return PRZYPISZ_REZYSTANCYJNE;
   if (najwyzsza_wartosc[n] == BRAK_WARTOSCI) return PRZYPISZ_MOZNA;
   if (k == POMIAR_INNY) return PRZYPISZ_JEDNA_NA_WEJSCIU;
@@ -97,6 +94,7 @@ void Par_Przyp::przypisz(std::uint8_t v, std::uint8_t n) {
   rodzaj_wejscia[n] = rodzaj_pomiaru(v);
   wejscie_wartosci[v] = n;
   if (najwyzsza_przed == BRAK_WARTOSCI || v > najwyzsza_przed) najwyzsza_wartosc[n] = v;
+  po_przypisaniu_wejscia(n);
 }
 
 std::uint8_t Par_Przyp::odlacz(std::uint8_t v) {
@@ -112,6 +110,7 @@ std::uint8_t Par_Przyp::odlacz(std::uint8_t v) {
     rodzaj_wejscia[n] = 0;
     uklady_wejscia[n] = 0;
   }
+  po_przypisaniu_wejscia(n);
   return n;
 }
 

@@ -16,6 +16,7 @@
 #include "uklady/uklad.h"
 #include "uklady/wartosci_ukladu.h"
 #include "wartosci/kanal.h"
+#include "wejscia/menu_wejsc.h"
 
 namespace {
 

@@ -173,10 +173,10 @@ TEST(Odpowiedzi, HeadingsAndFixedTexts) {
   EXPECT_EQ(s->nacisnij(A(56, 0, 0, 6)), 62);
   EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
   EXPECT_EQ(opisz(*s, A(36, 0, 0, 12)).rfind("This is a special value", 0), 0u);
-  // An input's kind letter needs the input.
+  // An input's kind letter follows its mode: input 1 starts as 4-20 mA.
   std::uint8_t flagi = 0;
-  EXPECT_EQ(opisz(*s, A(42, 0, 1, 0), &flagi), "");
-  EXPECT_EQ(flagi & FLAGA_AKTYWNY, 0);
+  EXPECT_EQ(opisz(*s, A(42, 0, 1, 0), &flagi), "B");
+  EXPECT_NE(flagi & FLAGA_AKTYWNY, 0);
 }
 
 TEST(Odpowiedzi, MediaScreen) {

@@ -1,0 +1,68 @@
+#include "wejscia/reakcje.h"
+
+#include "sett_fp3.h"
+
+namespace {
+constexpr int TEKST_ALARM = 195, TEKST_STEROWANIE = 199, TEKST_ZDARZENIE = 201, TEKST_ZAMIANA = 203,
+              TEKST_SMS = 511;
+
+const tekst_ref OPCJE_ALARMU[] = {T(197), T(198), "RL1", "RL2", "RL3", "RL4", tekst_ref()};
+const tekst_ref OPCJE_STEROWANIA[] = {T(197), "RL1", "RL2", "RL3", "RL4", tekst_ref()};
+const tekst_ref NIE_TAK[] = {T(55), T(56), tekst_ref()};
+// "Both" is reported as it is listed: the entry after the terminator is empty.
+const tekst_ref ZDARZENIA_AWARII[] = {T(261), T(262), T(263), T(264), tekst_ref(), tekst_ref()};
+
+// Per reaction kind (open, closed, failure): the hints of the alarm and the control choice.
+constexpr int PODPOWIEDZI_WYBORU[3][2] = {{205, 206}, {196, 200}, {258, 259}};
+const tekst_ref PODPOWIEDZI_OTWARCIA[] = {"", "", T(207), T(208), T(512), tekst_ref()};
+const tekst_ref PODPOWIEDZI_ZAMKNIECIA[] = {"", "", T(202), T(204), T(512), tekst_ref()};
+const tekst_ref PODPOWIEDZI_AWARII[] = {"", "", T(260), T(512), tekst_ref()};
+const tekst_ref* const PODPOWIEDZI_RODZAJU[] = {PODPOWIEDZI_OTWARCIA, PODPOWIEDZI_ZAMKNIECIA,
+                                                PODPOWIEDZI_AWARII};
+}  // namespace
+
+Par_WybPk::Par_WybPk(const char* nazwa, bool alarm, tekst_ref podpowiedz)
+    : Par_Opcja(nazwa, alarm ? OPCJE_ALARMU : OPCJE_STEROWANIA),
+      stale(alarm ? 2 : 1),
+      podpowiedz_(podpowiedz) {}
+
+void Par_WybPk::przenies_rekord(Kursor& k, bool zapis) {
+  Par_Opcja::przenies_rekord(k, zapis);
+  k.bajt(liczona, zapis);
+}
+
+std::uint8_t Par_WybPk::tryb() {
+  // No relay output exists to be chosen.
+  return wybrana < stale ? 1 : 0;
+}
+
+bool Par_WybPk::podpowiedz() {
+  U().etykieta = podpowiedz_.tekst();
+  return true;
+}
+
+void Par_WybPk::licz(bool wlacz) {
+  liczona = wlacz ? 1 : 0;
+  // A relay chosen in a loaded set cannot be kept without its output.
+  if (wlacz && wybrana >= stale) wybrana = std::uint8_t(stale - 1);
+}
+
+Par_Reak::Par_Reak(const char* nazwa, std::uint8_t r)
+    : Par_Gr(nazwa, r == AWARIA ? 4 : 5, PODPOWIEDZI_RODZAJU[r]), rodzaj(r) {
+  wstaw(ALARM, new Par_WybPk(tekst(TEKST_ALARM), true, T(PODPOWIEDZI_WYBORU[r][0])));
+  wstaw(STEROWANIE, new Par_WybPk(tekst(TEKST_STEROWANIE), false, T(PODPOWIEDZI_WYBORU[r][1])));
+  wstaw(ZDARZENIE, new Par_Opcja(tekst(TEKST_ZDARZENIE), r == AWARIA ? ZDARZENIA_AWARII : NIE_TAK));
+  if (r != AWARIA) wstaw(ZAMIANA_INTERWALOW, new Par_Opcja(tekst(TEKST_ZAMIANA), NIE_TAK));
+  wstaw(std::uint8_t(liczba_pozycji() - 1), new Par_Opcja(tekst(TEKST_SMS), NIE_TAK));
+}
+
+std::uint8_t Par_Reak::pozycja(std::uint8_t p) {
+  if (rodzaj == AWARIA || p < ZAMIANA_INTERWALOW) return p;
+  return p == ZAMIANA_INTERWALOW ? std::uint8_t(liczba_pozycji() - 1)
+                                 : std::uint8_t(ZAMIANA_INTERWALOW);
+}
+
+void Par_Reak::aktywuj(bool wlacz) {
+  for (std::uint8_t i : {ALARM, STEROWANIE})
+    if (auto* w = dynamic_cast<Par_WybPk*>(dziecko(i))) w->licz(wlacz);
+}
