@@ -8,6 +8,7 @@
 #include "teksty/liczby.h"
 #include "uklady/uklad.h"
 #include "uklady/wartosci_ukladu.h"
+#include "wejscia/reakcje.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ constexpr int TEKST_NIE = 55, TEKST_TAK = 56, TEKST_ZDARZENIE = 201, TEKST_ZADNE
               TEKST_PODPOWIEDZ_WYKRYWANIA = 418, TEKST_MARGINES = 419,
               TEKST_PODPOWIEDZ_MARGINESU = 420, TEKST_PODPOWIEDZ_ZDARZENIA = 423,
               TEKST_NASYCENIE_PARY = 424, TEKST_PRZEGRZANIE = 425, TEKST_SMS = 511,
-              TEKST_PODPOWIEDZ_SMS = 512;
+              TEKST_PODPOWIEDZ_SMS = 512, TEKST_ALARM = 195, TEKST_STEROWANIE = 199,
+              TEKST_PODPOWIEDZ_ALARMU = 421, TEKST_PODPOWIEDZ_STEROWANIA = 422;
 
 // clang-format off
 const tekst_ref opcje_gazu[] = {
@@ -131,10 +133,11 @@ void PktOdn::edycja() {
 }
 
 Par_NP::Par_NP() : Par_Gr(tekst(TEKST_NASYCENIE), LICZBA, podpowiedzi_nasycenia) {
-  // The alarm and control output choices come with the relay outputs.
   wstaw(WYKRYWAJ, new Par_Opcja(tekst(TEKST_WYKRYWAJ), opcje_nie_tak));
   wstaw(MARGINES, new Par_Liczba(tekst(TEKST_MARGINES), kod_jednostki_metrycznej("K"), 5,
                                  Par_Liczba::ZMIENNE_MIEJSCA, 0, 100));
+  wstaw(ALARM, new Par_WybPk(tekst(TEKST_ALARM), true, T(TEKST_PODPOWIEDZ_ALARMU)));
+  wstaw(STEROWANIE, new Par_WybPk(tekst(TEKST_STEROWANIE), false, T(TEKST_PODPOWIEDZ_STEROWANIA)));
   wstaw(ZDARZENIE, new Par_Opcja(tekst(TEKST_ZDARZENIE), opcje_zdarzenia));
   wstaw(SMS, new Par_Opcja(tekst(TEKST_SMS), opcje_nie_tak));
 }

@@ -208,8 +208,15 @@ TEST_F(PozycjeUkladu, SaturationDetectionShowsItsSettingsOnlyWhileOn) {
     EXPECT_FALSE(np.widoczna(Par_NP::MARGINES));
     s->klik(A(SEKCJA_PARY, 0, 1, 7), false);
     ASSERT_EQ(opcja_dziecka(&np, Par_NP::WYKRYWAJ), 1);
-    for (std::uint8_t i : {Par_NP::MARGINES, Par_NP::ZDARZENIE, Par_NP::SMS})
+    for (std::uint8_t i :
+         {Par_NP::MARGINES, Par_NP::ALARM, Par_NP::STEROWANIE, Par_NP::ZDARZENIE, Par_NP::SMS})
       EXPECT_TRUE(np.widoczna(i)) << int(i);
+    // Signalling and control offer their fixed choices (the relay outputs add theirs).
+    for (const auto& [pozycja, nazwa] : {std::pair{9, "Alarm"}, std::pair{10, "Control"}}) {
+      std::uint8_t wybrana = 0;
+      EXPECT_EQ(pokaz(*s, SEKCJA_PARY, std::uint8_t(pozycja)).etykieta, nazwa);
+      EXPECT_FALSE(s->lista_wyboru(wybrana).empty());
+    }
     rejestr.komunikaty.clear();
     s->wpisz(A(SEKCJA_PARY, 0, 1, 8), "101", 0, 0);
     EXPECT_EQ(rejestr.komunikaty.size(), 1u);
