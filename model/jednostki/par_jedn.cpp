@@ -11,6 +11,7 @@
 #include "sett_fp3.h"
 #include "teksty/komunikaty.h"
 #include "teksty/liczby.h"
+#include "uklady/zwezka.h"
 #include "wartosci/kanal.h"
 
 namespace {
@@ -96,6 +97,10 @@ std::uint8_t Par_JednL::zatwierdz() {
   if (nowy == indeks) return CD_ODSWIEZ;
   indeks = nowy;
   rozeslij(*this);
+  // A flowmeter's range on the input is expressed in the unit of its differential pressure.
+  if (const std::uint8_t v = drzewo.biezaca_wartosc;
+      v < LICZBA_WARTOSCI && jednostka_wartosci(v) == this)
+    zakres_przetwornikow(v);
   return CD_ODSWIEZ_PELNE;
 }
 

@@ -7,6 +7,7 @@
 #include "jednostki/par_jedn.h"
 #include "parametry/opcja.h"
 #include "sett_fp3.h"
+#include "uklady/zwezka.h"
 #include "wartosci/kanal.h"
 #include "wejscia/liscie_wejscia.h"
 #include "wejscia/menu_wejsc.h"
@@ -95,6 +96,8 @@ void Par_Przyp::przypisz(std::uint8_t v, std::uint8_t n) {
   wejscie_wartosci[v] = n;
   if (najwyzsza_przed == BRAK_WARTOSCI || v > najwyzsza_przed) najwyzsza_wartosc[n] = v;
   po_przypisaniu_wejscia(n);
+  // A flowmeter's differential pressure gives its input the transmitter's range.
+  zakres_przetwornikow(v);
 }
 
 std::uint8_t Par_Przyp::odlacz(std::uint8_t v) {

@@ -415,6 +415,12 @@ float zakres_przetwornika(Par_Zwezka& z, std::uint8_t wartosc) {
   return zakres;
 }
 
+void zakres_przetwornikow(std::uint8_t wartosc) {
+  if (!biezace_ustawienia) return;
+  for (Par_Zwezka* z : U().zwezki)
+    if (z) zakres_przetwornika(*z, wartosc);
+}
+
 void dopasuj_zwezki(std::uint8_t s) {
   for (std::uint8_t p = 0; p < 2; ++p)
     if (std::size_t i = 2u * s + p; i < U().zwezki.size() && U().zwezki[i])

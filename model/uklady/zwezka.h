@@ -144,6 +144,8 @@ constexpr std::uint8_t KAZDA_WARTOSC = 255;
 // gives that input the transmitter's range, in the unit of the value; the range given, 0 when
 // none was.
 float zakres_przetwornika(Par_Zwezka& zwezka, std::uint8_t wartosc);
+// The same for every element of the set: value v has just reached an input or changed its unit.
+void zakres_przetwornikow(std::uint8_t wartosc);
 
 // Both elements of main system s adjust to the system's new installation.
 void dopasuj_zwezki(std::uint8_t s);

@@ -2,6 +2,8 @@
 // range a flow element gives an input and the image of all twelve.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -236,6 +238,24 @@ TEST_F(Wejscia, AFlowmeterOfFixedRangeGivesItToTheInputOfItsDifferentialPressure
     EXPECT_EQ(wartosc(*s, koniec_zakresu(WE1)), p.zakres);
     EXPECT_EQ(wartosc(*s, poczatek_zakresu(WE1)), "0");
   }
+}
+
+TEST_F(Wejscia, AFlowmetersRangeFollowsTheAssignmentAndTheUnitOfItsDifferentialPressure) {
+  auto s = wczytany(K740_METRYCZNY);
+  ASSERT_EQ(kreator(*s, 0, {1, 0, 2, 1}), CD_ZAMKNIJ_PRZEBUDUJ);  // a KOBA element at first
+  const std::uint8_t dp = fp3(s).zwezki[0]->wartosc_roznicy();
+  fp3(s).przyp->przypisz(dp, WE1);
+  EXPECT_EQ(wartosc(*s, koniec_zakresu(WE1)), "49.818");
+  // The value's own screen: its unit becomes bar.
+  constexpr std::uint32_t JEDNOSTKA = A(34, 0, 0, 5);
+  fp3(s).idz_do(3, 0, dp);
+  std::uint8_t flagi = 0, wybrany = 0;
+  s->opis_elementu(JEDNOSTKA, flagi);
+  const std::vector<std::string> jednostki = s->lista_wyboru(wybrany);
+  const auto bar = std::find(jednostki.begin(), jednostki.end(), "bar");
+  ASSERT_NE(bar, jednostki.end());
+  s->wybierz(JEDNOSTKA, std::uint8_t(bar - jednostki.begin()));
+  EXPECT_EQ(wartosc(*s, koniec_zakresu(WE1)), "0.4982");
 }
 
 TEST_F(Wejscia, AModeTheNewValueCannotHaveGivesWayToTheFirstModeOfTheInputsKind) {
