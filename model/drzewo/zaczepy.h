@@ -24,7 +24,7 @@ std::uint8_t kod_jednostki_wejscia(std::uint8_t n);
 // False when input n carries no value (its unit is then left blank).
 bool wejscie_przypisane(std::uint8_t n);
 
-// What the menu engine asks about thresholds, totalisers, systems, outputs and the media memory.
+// What the menu engine asks about thresholds, totalisers, outputs and the media memory.
 // Until their objects exist, nothing is switched on or stored.
 
 // True when thresholds can be set for value v.
@@ -33,8 +33,6 @@ bool progi_wartosci(std::uint8_t v);
 bool sumatory_wartosci(std::uint8_t v);
 // Bit t set: totaliser t (1, 2, H, L) of value v is switched on.
 std::uint8_t maska_sumatorow(std::uint8_t v);
-// Medium code of main system s: 0-13 water, steam and gas states, 14 none, 15 on stored media.
-std::uint8_t kod_medium(std::uint8_t s);
 // True when some relay output is used.
 bool wyjscie_pk_w_uzyciu();
 
@@ -51,7 +49,5 @@ bool wpis_w_bazie(bool charakterystyki, std::uint8_t n, wpis_bazy& wpis);
 
 // Offers the removal of the media record `id` as a context menu.
 void kontekst_rekordu(std::uint8_t id);
-// True when a main measuring system uses the medium `id`; a record in use is not removed.
-bool medium_w_uzyciu(std::uint8_t id);
 // Opens the password dialog of type 62 (administrator) or 63 (Ethernet port).
 void okno_hasla(std::uint8_t typ);

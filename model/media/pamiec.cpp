@@ -15,6 +15,7 @@
 #include "teksty/komunikaty.h"
 #include "teksty/napisy.h"
 #include "teksty/teksty.h"
+#include "uklady/wartosci_ukladu.h"
 #include "wejscia/menu_wejsc.h"
 
 namespace {

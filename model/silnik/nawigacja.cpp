@@ -10,6 +10,7 @@
 #include "silnik/okna.h"
 #include "silnik/silnik.h"
 #include "teksty/napisy.h"
+#include "uklady/wartosci_ukladu.h"
 
 namespace {
 

@@ -25,7 +25,7 @@ constexpr stan_kodu kody[KOD_BRAK + 1] = {
 };
 // clang-format on
 
-using namespace pozycja;
+using namespace pozycje_ukladu;
 
 // The letters of the two flows of one medium.
 char litera_zasilania() {

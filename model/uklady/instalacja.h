@@ -38,7 +38,7 @@ enum : std::uint8_t {
 };
 
 // The positions of a main system's 18 values.
-namespace pozycja {
+namespace pozycje_ukladu {
 enum : std::uint8_t {
   MOC = 0,
   MOC_1,
@@ -59,7 +59,7 @@ enum : std::uint8_t {
   ROZNICA_TEMPERATUR,
   WSPOLCZYNNIK
 };
-}  // namespace pozycja
+}  // namespace pozycje_ukladu
 
 // Variants of an installation.
 enum : std::uint8_t { JEDEN_PRZEPLYW = 0, OBIEG_ZAMKNIETY = 1, DWA_PRZEPLYWY = 2 };

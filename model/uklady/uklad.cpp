@@ -95,8 +95,8 @@ Par_UklP::Par_UklP(std::uint8_t u) : Par_Ukl(u, POZYCJE_UKLADU_GLOWNEGO) {
   const float t_min = ust.temperatura_min, t_max = ust.temperatura_max;
   constexpr std::uint8_t ZM = Par_Liczba::ZMIENNE_MIEJSCA;
   wstaw(INSTALACJA, new Par_WybUkl(u));
-  wstaw(FORMULA_1, new Par_Form(std::uint8_t(u * WARTOSCI_UKLADU + pozycja::MASA_1)));
-  wstaw(FORMULA_2, new Par_Form(std::uint8_t(u * WARTOSCI_UKLADU + pozycja::MASA_2)));
+  wstaw(FORMULA_1, new Par_Form(std::uint8_t(u * WARTOSCI_UKLADU + pozycje_ukladu::MASA_1)));
+  wstaw(FORMULA_2, new Par_Form(std::uint8_t(u * WARTOSCI_UKLADU + pozycje_ukladu::MASA_2)));
   wstaw(ZWEZKA_1, new Par_Zwezka(u, 0));
   wstaw(ZWEZKA_2, new Par_Zwezka(u, 1));
   wstaw(NASYCENIE, new Par_NP());

@@ -38,9 +38,9 @@ Par_Form* formula_przeplywu(std::uint8_t v) {
   Par_UklP* u = uklad_glowny(std::uint8_t(v / WARTOSCI_UKLADU));
   if (!u) return nullptr;
   const std::uint8_t p = v % WARTOSCI_UKLADU;
-  if (p == pozycja::MASA_1 && u->rekord.metoda1 == METODA_FORMULA)
+  if (p == pozycje_ukladu::MASA_1 && u->rekord.metoda1 == METODA_FORMULA)
     return static_cast<Par_Form*>(u->dziecko(Par_UklP::FORMULA_1));
-  if (p == pozycja::MASA_2 && u->rekord.metoda2 == METODA_FORMULA)
+  if (p == pozycje_ukladu::MASA_2 && u->rekord.metoda2 == METODA_FORMULA)
     return static_cast<Par_Form*>(u->dziecko(Par_UklP::FORMULA_2));
   return nullptr;
 }

@@ -24,3 +24,8 @@ void zainstaluj_formuly_ukladu(const instalacja& r, std::uint8_t s);
 // The user's formula by which value v, the mass flow of a flow of a main system, is computed;
 // nullptr for any other value, or while the flow is measured.
 Par_Form* formula_przeplywu(std::uint8_t v);
+
+// Medium code of main system s: 0-13 water, steam and gas states, 14 none, 15 on stored media.
+std::uint8_t kod_medium(std::uint8_t s);
+// True when a main measuring system uses the medium `id`; a record in use is not removed.
+bool medium_w_uzyciu(std::uint8_t id);

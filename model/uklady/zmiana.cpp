@@ -58,7 +58,8 @@ bool wartosc_z_formuly_znika(const Par_UklP& uklad, const instalacja& nowy) {
   const liczniki_formul& l = U().liczniki;
   for (std::uint8_t p = 0; p < WARTOSCI_UKLADU; ++p) {
     bool znika = stany[p] == STAN_BRAK || stany[p] == STAN_UKRYTA_LINIA;
-    if (p == pozycja::MOC_1 && kod_gazu(uklad.rekord.kod1) != kod_gazu(nowy.kod1)) znika = true;
+    if (p == pozycje_ukladu::MOC_1 && kod_gazu(uklad.rekord.kod1) != kod_gazu(nowy.kod1))
+      znika = true;
     if (znika && l.uzycia[uklad.uklad * WARTOSCI_UKLADU + p][0]) return true;
   }
   return false;
@@ -93,7 +94,7 @@ bool zmien_uklad(std::uint8_t s, const instalacja& nowy) {
   ustaw_wartosci_ukladu(nowy, s);
   // The first position changes its quantity between a gas's normal volume flow and a heat power.
   if (byl_gaz != kod_gazu(nowy.kod1))
-    if (Par_KanU* k = wartosc_ukladu(s, pozycja::MOC_1)) k->ustaw_domyslna_jednostke();
+    if (Par_KanU* k = wartosc_ukladu(s, pozycje_ukladu::MOC_1)) k->ustaw_domyslna_jednostke();
   if (przyp)
     for (std::uint8_t p = 0; p < WARTOSCI_UKLADU; ++p) {
       const std::uint8_t v = std::uint8_t(s * WARTOSCI_UKLADU + p);

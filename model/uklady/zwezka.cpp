@@ -238,17 +238,17 @@ std::uint8_t Par_Zwezka::rodzaj_medium() const {
 }
 
 std::uint8_t Par_Zwezka::wartosc_roznicy() const {
-  return std::uint8_t(uklad * WARTOSCI_UKLADU +
-                      (przeplyw ? pozycja::ROZNICA_CISNIEN_2 : pozycja::ROZNICA_CISNIEN_1));
+  return std::uint8_t(uklad * WARTOSCI_UKLADU + (przeplyw ? pozycje_ukladu::ROZNICA_CISNIEN_2
+                                                          : pozycje_ukladu::ROZNICA_CISNIEN_1));
 }
 
 void Par_Zwezka::ustaw_jednostki() {
   const Par_UklP* u = uklad_glowny(uklad);
   const bool objetosc_gazu =
       u && kod_gazu(u->rekord.kod1) && u->rekord.flaga == FLAGA_OBJETOSC_SKORYGOWANA;
-  const std::uint8_t p = objetosc_gazu ? pozycja::MOC_1
-                         : przeplyw    ? pozycja::MASA_2
-                                       : pozycja::MASA_1;
+  const std::uint8_t p = objetosc_gazu ? pozycje_ukladu::MOC_1
+                         : przeplyw    ? pozycje_ukladu::MASA_2
+                                       : pozycje_ukladu::MASA_1;
   auto& przelicznik = static_cast<Par_Liczba2&>(liczba(PRZELICZNIK));
   przelicznik.kod_jednostki = kod_jednostki_wartosci(std::uint8_t(uklad * WARTOSCI_UKLADU + p));
   przelicznik.kod_jednostki2 = kod_jednostki_wartosci(wartosc_roznicy());
