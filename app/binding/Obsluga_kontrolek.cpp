@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "binding/memo_formuly.h"
 #include "platform/doslownie.h"
 #include "platform/grupa_radiowa.h"
 #include "platform/obsluga_myszy.h"
@@ -178,7 +179,7 @@ class bez_wylacznosci {
 };
 
 template <typename T>
-void wiaz_grupe(QGroupBox* grupa, const char* binder) {
+void wiaz_grupe(QGroupBox* grupa, const char* binder, bool ukryj_reszte = false) {
   const auto e = opisz(grupa, binder, {grupa});
   if (!e) return;
   grupa->setTitle(doslownie(e->tekst));
@@ -202,6 +203,12 @@ void wiaz_grupe(QGroupBox* grupa, const char* binder) {
     czlonek->setText(doslownie(tekst));
     czlonek->setToolTip(e->podpowiedz);
     czlonek->setChecked(i == wybrany);
+  }
+  if (!ukryj_reszte) return;
+  for (int n = int(opcje.size()) + 1;; ++n) {
+    T* czlonek = znajdz_obok<T>(grupa, e->okno, nazwa_czlonka(grupa->objectName(), n));
+    if (!czlonek) break;
+    czlonek->hide();
   }
 }
 
@@ -314,8 +321,8 @@ void wiaz_gb(QGroupBox* grupa) {
   wiaz_grupe<QRadioButton>(grupa, "wiaz_gb");
 }
 
-void wiaz_gc(QGroupBox* grupa) {
-  wiaz_grupe<QCheckBox>(grupa, "wiaz_gc");
+void wiaz_gc(QGroupBox* grupa, bool ukryj_reszte) {
+  wiaz_grupe<QCheckBox>(grupa, "wiaz_gc", ukryj_reszte);
 }
 
 void wiaz_edit(QLineEdit* edit) {
@@ -341,6 +348,28 @@ void wiaz_edit(QLineEdit* edit) {
     edit->setCursorPosition(0);
   }
   rysuj(jednostka, z_modelu(tekst_jednostki));
+}
+
+void wiaz_memo(memo_formuly* memo, bool z_zaznaczeniem) {
+  const auto e = opisz(memo, "wiaz_memo", {memo});
+  if (!e) return;
+  QLabel* etykieta = etykieta_kontrolki(memo, e->okno);
+  memo->setVisible(e->widoczny());
+  pokaz(etykieta, e->widoczny());
+  if (!e->widoczny()) return;
+  const bool wpisywalny = e->aktywny() && (e->flagi & F_EDYTOWALNY);
+  memo->setEnabled(wpisywalny);
+  ustaw_tlo(memo, wpisywalny);
+  if (etykieta) etykieta->setEnabled(wpisywalny);
+  rysuj(etykieta, e->tekst);
+  if (z_zaznaczeniem) {
+    int dlugosc = 0, poczatek = 0;
+    const QString tekst = z_modelu(e->ustawienia->wartosc_zaznaczenie(dlugosc, poczatek));
+    memo->ustaw(tekst, poczatek, dlugosc);
+  } else {
+    const QString tekst = z_modelu(e->ustawienia->wartosc());
+    memo->ustaw(tekst, int(tekst.size()));
+  }
 }
 
 void wiaz_obraz(QLabel* obraz) {

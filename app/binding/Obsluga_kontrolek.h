@@ -26,6 +26,7 @@ class QMouseEvent;
 class QWidget;
 class TfrChild;
 class grupa_radiowa;
+class memo_formuly;
 class sett;
 
 // The state flags of an element (`flagi_elm`).
@@ -54,10 +55,16 @@ void wiaz_radio(grupa_radiowa* grupa);
 // Groups whose members (radio buttons / check boxes) are named after the group with the member
 // number appended; an option text beginning with "~" is a disabled member.
 void wiaz_gb(QGroupBox* grupa);
-void wiaz_gc(QGroupBox* grupa);
+// `ukryj_reszte`: the members past the last option are hidden, for a group whose layout has more
+// members than the model may list.
+void wiaz_gc(QGroupBox* grupa, bool ukryj_reszte = false);
 // The value, with "^2"/"^3" for the superscripts, the caption label ('l') and the unit label
 // ('u'), both drawn with their symbols.
 void wiaz_edit(QLineEdit* edit);
+// A formula memo and its caption label ('l', drawn with its symbols): the memo takes input only
+// while the model lets it (enabled and editable). `z_zaznaczeniem`: the text comes with the
+// selection the model keeps for it, restored in the memo; otherwise the caret goes to the end.
+void wiaz_memo(memo_formuly* memo, bool z_zaznaczeniem = false);
 // The 160 x 80 device screen, stretched over the label (320 x 160 on the screens).
 void wiaz_obraz(QLabel* obraz);
 void wiaz_przycisk(QAbstractButton* przycisk);

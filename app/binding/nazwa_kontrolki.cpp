@@ -71,3 +71,11 @@ QString nazwa_towarzysza(QStringView nazwa, char rola) {
 QString nazwa_czlonka(QStringView grupa, int nr_opcji) {
   return grupa.toString() + QStringLiteral("%1").arg(nr_opcji, 2, 10, QLatin1Char('0'));
 }
+
+QString nazwa_w_sekcji(QStringView nazwa, std::uint8_t sekcja) {
+  QString wynik = nazwa.toString();
+  if (adres_z_nazwy(nazwa))
+    wynik.replace(POCZATEK_ADRESU, 2,
+                  QStringLiteral("%1").arg(sekcja, 2, 16, QLatin1Char('0')).toUpper());
+  return wynik;
+}

@@ -2,16 +2,22 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QShowEvent>
 #include <QTextEdit>
 #include <string>
 
 #include "Ujezykwersje.h"
 #include "binding/Obsluga_kontrolek.h"
+#include "binding/memo_formuly.h"
 #include "platform/grupa_radiowa.h"
 #include "platform/obsluga_myszy.h"
+#include "platform/siatka.h"
 #include "platform/uslugi_ui.h"
 #include "uMain.h"
 
@@ -27,37 +33,50 @@ okno_sekcji::okno_sekcji(TfrChild* wlasciciel_, sett* ustawienia_)
 okno_sekcji::~okno_sekcji() {
   // A dialog deleted while shown takes its focused edit with it, and the focus leaving that edit
   // would report the end of editing to a dialog that is half gone.
-  for (QLineEdit* e : findChildren<QLineEdit*>()) disconnect(e, nullptr, this, nullptr);
+  for (QWidget* e : findChildren<QWidget*>()) disconnect(e, nullptr, this, nullptr);
 }
 
-void okno_sekcji::zaloz() {
+void okno_sekcji::zaloz(wiazanie kiedy) {
+  wiazanie_ = kiedy;
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(size());
   przetlumacz(this);
   for (QWidget* k : findChildren<QWidget*>()) {
     const auto n = rozbierz_nazwe(k->objectName());
-    if (!n || n->rola != n->rodzaj || n->nr_opcji > 0) continue;
-    if (n->rodzaj == K_EDIT) {
+    if (!n || n->rola != n->rodzaj) continue;
+    if (n->nr_opcji > 0) {
+      if (auto* c = qobject_cast<QCheckBox*>(k))
+        connect(c, &QAbstractButton::clicked, this, [this, c] { dd_gc_Click(c); });
+    } else if (n->rodzaj == K_EDIT) {
       // Enter and leaving the edit both end the editing.
       if (auto* e = qobject_cast<QLineEdit*>(k))
         connect(e, &QLineEdit::editingFinished, this, [this, e] { ee_Exit(e); });
+      else if (auto* m = qobject_cast<memo_formuly*>(k))
+        connect(m, &memo_formuly::zatwierdzenie, this, &okno_sekcji::ee_mm_Exit);
     } else if (n->rodzaj == K_PRZYCISK) {
       if (auto* b = qobject_cast<QAbstractButton*>(k))
         connect(b, &QAbstractButton::clicked, this, [this, b] { gg_Click(b); });
     } else if (n->rodzaj == K_WYBOR) {
       if (auto* g = qobject_cast<grupa_radiowa*>(k))
         connect(g, &grupa_radiowa::klik, this, [this, g] { dd_Click(g); });
+      else if (auto* c = qobject_cast<QComboBox*>(k))
+        connect(c, &QComboBox::currentIndexChanged, this, [this, c] { dd_Change(c); });
     } else if (n->rodzaj == K_OBRAZ && qobject_cast<QLabel*>(k)) {
       ustaw_obsluge_myszy(k, {[this](QWidget* w, QMouseEvent* z) { ff_MouseDown(w, z); }, {}, {}});
     }
   }
-  odswiez();
+  if (kiedy == wiazanie::od_razu) odswiez();
+}
+
+void okno_sekcji::showEvent(QShowEvent* zdarzenie) {
+  QDialog::showEvent(zdarzenie);
+  if (wiazanie_ == wiazanie::przy_pokazaniu && !zdarzenie->spontaneous()) odswiez();
 }
 
 void okno_sekcji::odswiez() {
   const QList<QWidget*> kontrolki = findChildren<QWidget*>();
-  for (const char rodzaj : {K_OBRAZ, K_EDIT, K_PRZYCISK, K_WYBOR, K_OPIS})
+  for (const char rodzaj : {K_OBRAZ, K_EDIT, K_PRZYCISK, K_WYBOR, K_OPIS, K_POJEMNIK})
     for (QWidget* k : kontrolki) {
       const auto n = rozbierz_nazwe(k->objectName());
       if (!n || n->rola != n->rodzaj || n->rodzaj != rodzaj || n->nr_opcji > 0) continue;
@@ -65,13 +84,21 @@ void okno_sekcji::odswiez() {
         wiaz_obraz(l);
       else if (auto* e = qobject_cast<QLineEdit*>(k); e && rodzaj == K_EDIT)
         wiaz_edit_okna(e);
+      else if (auto* m = qobject_cast<memo_formuly*>(k); m && rodzaj == K_EDIT)
+        wiaz_memo_okna(m);
       else if (auto* b = qobject_cast<QAbstractButton*>(k); b && rodzaj == K_PRZYCISK)
         wiaz_przycisk(b);
       else if (auto* g = qobject_cast<grupa_radiowa*>(k); g && rodzaj == K_WYBOR)
         wiaz_radio_okna(g);
+      else if (auto* c = qobject_cast<QComboBox*>(k); c && rodzaj == K_WYBOR)
+        wiaz_combo(c);
+      else if (auto* gc = qobject_cast<QGroupBox*>(k); gc && rodzaj == K_WYBOR)
+        wiaz_gc(gc, true);
       else if (rodzaj == K_OPIS &&
                (qobject_cast<QPlainTextEdit*>(k) || qobject_cast<QTextEdit*>(k)))
         wiaz_opis(k, nullptr, nullptr);
+      else if (auto* s = qobject_cast<siatka*>(k); s && rodzaj == K_POJEMNIK)
+        wypelnij_siatke_okna(s);
     }
 }
 
@@ -92,6 +119,12 @@ void okno_sekcji::wiaz_edit_okna(QLineEdit* edit) {
 void okno_sekcji::wiaz_radio_okna(grupa_radiowa* grupa) {
   wiaz_radio(grupa);
 }
+
+void okno_sekcji::wiaz_memo_okna(memo_formuly* memo) {
+  wiaz_memo(memo);
+}
+
+void okno_sekcji::wypelnij_siatke_okna(siatka*) {}
 
 void okno_sekcji::done(int wynik) {
   zamkniete_ = true;
@@ -118,6 +151,14 @@ void okno_sekcji::ee_Exit(QLineEdit* nadawca) {
   elm_zdarzenie_okna(ustawienia->wpisz(adres, tekst, 0, 0), {.edit = nadawca});
 }
 
+void okno_sekcji::ee_mm_Exit(memo_formuly* nadawca) {
+  std::uint32_t adres = 0;
+  if (zamkniete_ || !ustawienia || bez_adresu(nadawca, adres)) return;
+  elm_zdarzenie_okna(
+      ustawienia->wpisz(adres, nadawca->tekst_modelu(), nadawca->dlugosc(), nadawca->poczatek()),
+      {.memo = nadawca});
+}
+
 void okno_sekcji::gg_Click(QAbstractButton* nadawca) {
   std::uint32_t adres = 0;
   if (zamkniete_ || !ustawienia || bez_adresu(nadawca, adres)) return;
@@ -130,6 +171,22 @@ void okno_sekcji::dd_Click(grupa_radiowa* nadawca) {
   // No answer chosen (-1) reaches the model as 255, its "none".
   elm_zdarzenie_okna(ustawienia->wybierz(adres, std::uint8_t(nadawca->indeks())),
                      {.radio = nadawca});
+}
+
+void okno_sekcji::dd_Change(QComboBox* nadawca) {
+  std::uint32_t adres = 0;
+  if (zamkniete_ || !ustawienia || bez_adresu(nadawca, adres)) return;
+  elm_zdarzenie_okna(ustawienia->wybierz(adres, std::uint8_t(nadawca->currentIndex())),
+                     {.combo = nadawca});
+}
+
+void okno_sekcji::dd_gc_Click(QAbstractButton* nadawca) {
+  std::uint32_t adres = 0;
+  if (zamkniete_ || !ustawienia || bez_adresu(nadawca, adres)) return;
+  // The box shows the model's choice once the group is bound again, whatever the click made it.
+  elm_zdarzenie_okna(
+      ustawienia->wybierz(adres, std::uint8_t(nr_opcji_z_nazwy(nadawca->objectName()) - 1)),
+      {.gc = qobject_cast<QGroupBox*>(nadawca->parentWidget())});
 }
 
 void okno_sekcji::ff_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie) {
@@ -146,7 +203,11 @@ void okno_sekcji::elm_zdarzenie_okna(int kod, const kontrolki_okna& k) {
       if (k.obraz) wiaz_obraz(k.obraz);
       if (k.przycisk) wiaz_przycisk(k.przycisk);
       if (k.radio) wiaz_radio_okna(k.radio);
+      if (k.combo) wiaz_combo(k.combo);
       if (k.edit) wiaz_edit_okna(k.edit);
+      if (k.gc) wiaz_gc(k.gc, true);
+      if (k.memo) wiaz_memo_okna(k.memo);
+      if (k.komorki) wypelnij_siatke_okna(k.komorki);
       return;
     case cd_odswiez_ramke:
     case cd_przebuduj:
@@ -155,7 +216,7 @@ void okno_sekcji::elm_zdarzenie_okna(int kod, const kontrolki_okna& k) {
     case cd_zamknij:
     case cd_zamknij_odswiez:
     case cd_zamknij_przebuduj:
-      if (wlasciciel) wlasciciel->kod_popup = kod;
+      if (wlasciciel) wlasciciel->kod_popup = kod_zamkniecia(kod);
       accept();
       return;
     case cd_menu:

@@ -16,6 +16,9 @@
 //     }
 //   };
 //   zarejestruj_okno_sekcji(60, fabryka_okna_sekcji<Tfr_sekcja_60>());
+//
+// A dialog binds at construction; one that binds each time it is shown instead passes
+// wiazanie::przy_pokazaniu to zaloz.
 #pragma once
 
 #include <QDialog>
@@ -25,10 +28,14 @@
 #include "uChild.h"
 
 class QAbstractButton;
+class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMouseEvent;
 class grupa_radiowa;
+class memo_formuly;
+class siatka;
 
 // The controls an event in a dialog concerns; any may be missing.
 struct kontrolki_okna {
@@ -36,6 +43,10 @@ struct kontrolki_okna {
   QAbstractButton* przycisk = nullptr;
   QLabel* obraz = nullptr;
   grupa_radiowa* radio = nullptr;
+  QComboBox* combo = nullptr;
+  QGroupBox* gc = nullptr;  // group of check boxes
+  memo_formuly* memo = nullptr;
+  siatka* komorki = nullptr;  // grid
 };
 
 class okno_sekcji : public QDialog {
@@ -46,13 +57,15 @@ class okno_sekcji : public QDialog {
   const QPointer<TfrChild> wlasciciel;  // not owned; also the owner of dialogs opened from here
   sett* const ustawienia;               // not owned: the window's set
 
-  // Binds the named pictures, edits, buttons, radio groups, then text blocks.
+  // Binds the named pictures, edits and formula memos, buttons, choice controls (radio groups,
+  // drop-down lists, groups of check boxes), text blocks, then fills the grids.
   virtual void odswiez();
 
   // Carries out the model's answer to an event on `k`:
-  //   0, 1    re-bind the given picture, button, radio group, then edit;
+  //   0, 1    re-bind the given picture, button, radio group, drop-down list, edit, group of
+  //           check boxes, formula memo, then refill the given grid;
   //   2, 3    refresh the whole dialog, which stays open;
-  //   4, 6, 7 leave the code in the window's kod_popup and close;
+  //   4, 6, 7 leave the code (as kod_zamkniecia makes it) in the window's kod_popup and close;
   //   8       the model's context menu, then its answer to the choice;
   //   9       a file to import, then the model's answer to it;
   //   57-62   the dialog of that section over this one, then what it left in kod_popup;
@@ -61,8 +74,12 @@ class okno_sekcji : public QDialog {
 
   // The handlers, each acting on the control that raised the event.
   void ee_Exit(QLineEdit* nadawca);
+  void ee_mm_Exit(memo_formuly* nadawca);
   void gg_Click(QAbstractButton* nadawca);
   void dd_Click(grupa_radiowa* nadawca);
+  void dd_Change(QComboBox* nadawca);
+  // A member of a group of check boxes: its number chooses the group's option.
+  void dd_gc_Click(QAbstractButton* nadawca);
   void ff_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie);
 
   // Once closed, by a code or by the close box, the dialog sends nothing more: the edit that
@@ -73,15 +90,24 @@ class okno_sekcji : public QDialog {
  protected:
   okno_sekcji(TfrChild* wlasciciel, sett* ustawienia);
 
+  enum class wiazanie { od_razu, przy_pokazaniu };
   // The rest of construction, once the layout is set up: a fixed border, the caption of the
-  // dialog's class, the handlers of the named controls, odswiez.
-  void zaloz();
+  // dialog's class, the handlers of the named controls, odswiez now or each time it is shown.
+  void zaloz(wiazanie kiedy = wiazanie::od_razu);
+  void showEvent(QShowEvent* zdarzenie) override;
+
+  // The code a closing answer leaves in the window's kod_popup.
+  virtual int kod_zamkniecia(int kod) const { return kod; }
 
   // The edit binder as dialogs have it: the window colour only while the model lets the edit
   // take input, and the companion labels greyed together with the edit.
   void wiaz_edit_okna(QLineEdit* edit);
   // The radio group binder; a dialog that lays its answers out by their count adds that here.
   virtual void wiaz_radio_okna(grupa_radiowa* grupa);
+  // The formula memo binder; the model's text alone unless a dialog keeps the selection too.
+  virtual void wiaz_memo_okna(memo_formuly* memo);
+  // A dialog with grids of its own fills them; none by default.
+  virtual void wypelnij_siatke_okna(siatka* g);
 
  private:
   bool bez_adresu(const QWidget* nadawca, std::uint32_t& adres);
@@ -89,6 +115,7 @@ class okno_sekcji : public QDialog {
   void import_pliku(const kontrolki_okna& k);
 
   bool zamkniete_ = false;
+  wiazanie wiazanie_ = wiazanie::od_razu;
 };
 
 // What the window's registry creates for a section dialog: the dialog class T, bound.

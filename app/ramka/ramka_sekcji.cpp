@@ -134,7 +134,7 @@ void ramka_sekcji::odswiez() {
   };
   const QList<QWidget*> kontrolki = findChildren<QWidget*>();
   for (auto& [g, wariant] : siatki_)
-    if (wariant == wariant_siatki::uklady) {
+    if (czyszczona(wariant)) {
       auto* s = const_cast<siatka*>(g);
       s->wyczysc(kolor_wolnej_komorki());
       s->unsetCursor();
@@ -318,14 +318,13 @@ void ramka_sekcji::hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie) {
   const wariant_siatki wariant = it != siatki_.end() ? it->second : wariant_siatki::uklady;
   const auto m = nadawca->komorka_z_punktu(nadawca->mapToGlobal(zdarzenie->position().toPoint()));
   if (!m) return;  // the border, outside every cell
-  if (wariant == wariant_siatki::uklady &&
-      nadawca->kolor(m->kolumna, m->wiersz) == kolor_wolnej_komorki())
+  if (czyszczona(wariant) && nadawca->kolor(m->kolumna, m->wiersz) == kolor_wolnej_komorki())
     return;
-  const auto adres = id_komorki(nadawca->objectName(), nr_komorki(m->kolumna, m->wiersz));
+  const auto adres = id_komorki(nadawca->objectName(), nr_komorki(m->kolumna, m->wiersz, wariant));
   if (!adres) return;
   const int wynik = elm_zdarzenie(wlasciciel, ustawienia->klik(*adres, inny_przycisk(zdarzenie)),
                                   {.siatka = nadawca});
-  if (wynik == cd_odswiez_pelne && wariant == wariant_siatki::uklady && !odlozona_)
+  if (wynik == cd_odswiez_pelne && czyszczona(wariant) && !odlozona_)
     wypelnij_siatke(this, nadawca, wariant);
   po_zdarzeniu(wynik);
 }

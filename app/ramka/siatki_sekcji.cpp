@@ -1,5 +1,8 @@
 #include "ramka/siatki_sekcji.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "binding/Obsluga_kontrolek.h"
 #include "platform/siatka.h"
 #include "ramka/ramka_sekcji.h"
@@ -8,6 +11,34 @@ namespace {
 
 constexpr int W_WIERSZU = 8;  // cells in a row of the two-row grids
 constexpr int NAJWIECEJ_KOMOREK = 2 * W_WIERSZU;
+constexpr int WARTOSCI_W_WIERSZU = 13;
+// The last place of an application's two rows of values stays empty.
+constexpr int NAJWIECEJ_WARTOSCI = 2 * WARTOSCI_W_WIERSZU - 1;
+
+int w_wierszu(wariant_siatki wariant) {
+  switch (wariant) {
+    case wariant_siatki::wartosci_ukladu:
+      return 1;
+    case wariant_siatki::wartosci_aplikacji:
+      return WARTOSCI_W_WIERSZU;
+    default:
+      return W_WIERSZU;
+  }
+}
+
+// How many of the listed cells the grid shows.
+int najwiecej(wariant_siatki wariant, int lista) {
+  switch (wariant) {
+    case wariant_siatki::uklady:
+    case wariant_siatki::ustawienia_ukladu_srodek:
+    case wariant_siatki::ustawienia_ukladu:
+      return std::min(lista, NAJWIECEJ_KOMOREK);
+    case wariant_siatki::wartosci_aplikacji:
+      return std::min(lista, NAJWIECEJ_WARTOSCI);
+    default:
+      return lista;  // the places past the grid are passed over
+  }
+}
 
 QString czcionka(const QString& twarz, int rozmiar, const QString& kolor) {
   return QStringLiteral("<B><FONT face=\"%1\" size=\"%2\" color=\"%3\">")
@@ -30,12 +61,18 @@ void zamien(QString& t, char16_t kod, bool z_nastepnym, F na) {
 
 }  // namespace
 
-miejsce_komorki miejsce_komorki_nr(int n) {
-  return n <= W_WIERSZU ? miejsce_komorki{n - 1, 0} : miejsce_komorki{n - 1 - W_WIERSZU, 1};
+miejsce_komorki miejsce_komorki_nr(int n, wariant_siatki wariant) {
+  const int w = w_wierszu(wariant);
+  return {(n - 1) % w, (n - 1) / w};
 }
 
-int nr_komorki(int kolumna, int wiersz) {
-  return wiersz * W_WIERSZU + kolumna + 1;
+int nr_komorki(int kolumna, int wiersz, wariant_siatki wariant) {
+  return wiersz * w_wierszu(wariant) + kolumna + 1;
+}
+
+bool czyszczona(wariant_siatki wariant) {
+  return wariant != wariant_siatki::ustawienia_ukladu_srodek &&
+         wariant != wariant_siatki::ustawienia_ukladu;
 }
 
 std::optional<std::uint32_t> id_komorki(const QString& nazwa_siatki, int n) {
@@ -45,24 +82,29 @@ std::optional<std::uint32_t> id_komorki(const QString& nazwa_siatki, int n) {
 }
 
 kolory_komorki kolory_komorek(std::uint8_t flagi, bool tekst_pusty, wariant_siatki wariant) {
-  const bool uklady = wariant == wariant_siatki::uklady;
+  const bool wg_aktywnosci = czyszczona(wariant);
+  const bool pusta_wolna =
+      wariant == wariant_siatki::uklady || wariant == wariant_siatki::wartosci_ukladu;
   kolory_komorki k{};
   k.pokazana = flagi & F_WIDOCZNY;
-  k.reka = uklady && (flagi & F_AKTYWNY);
+  k.reka = wg_aktywnosci && (flagi & F_AKTYWNY);
   k.kolor_tekstu =
-      !uklady || (flagi & F_AKTYWNY) ? QStringLiteral("clBlue") : QStringLiteral("clBlack");
+      !wg_aktywnosci || (flagi & F_AKTYWNY) ? QStringLiteral("clBlue") : QStringLiteral("clBlack");
   if (!k.pokazana)
     k.tlo = kolor_wolnej_komorki();
   else if (flagi & F_WYROZNIONY)
     k.tlo = kolor_wyroznienia();
-  else if (tekst_pusty && uklady)
+  else if (tekst_pusty && pusta_wolna)
     k.tlo = kolor_wolnej_komorki();  // vacant: its clicks are ignored
   else
     k.tlo = kolor_komorki();
   return k;
 }
 
-QString html_komorki(const QString& tekst, const QString& kolor, bool wysrodkuj) {
+QString html_komorki(const QString& tekst, const QString& kolor, bool wysrodkuj, bool drobne,
+                     int powiekszenie) {
+  const int podstawa = (drobne ? 8 : 10) + powiekszenie;
+  const QString otwarcie = czcionka(QStringLiteral("Arial"), podstawa, kolor);
   QString t = tekst;
   zamien(t, 0x17, false, [&](const QString&) {
     return czcionka(QStringLiteral("Arial"), 8, kolor) + QStringLiteral("<SUP>2</SUP>");
@@ -70,22 +112,28 @@ QString html_komorki(const QString& tekst, const QString& kolor, bool wysrodkuj)
   zamien(t, 0x18, false, [&](const QString&) {
     return czcionka(QStringLiteral("Arial"), 8, kolor) + QStringLiteral("<SUP>3</SUP>");
   });
-  zamien(t, 0x1E, true, [&](const QString& x) {
-    return czcionka(QStringLiteral("Arial"), 10, kolor) + QStringLiteral("<SUB>") + x +
-           QStringLiteral("</SUB></FONT></B>");
-  });
-  zamien(t, 0x1F, true, [&](const QString& x) {
-    return czcionka(QStringLiteral("Arial"), 10, kolor) + QStringLiteral("<SUP>") + x +
-           QStringLiteral("</SUP></FONT></B>");
-  });
+  for (const auto& [kod, znacznik] : {std::pair{char16_t(0x1E), QStringLiteral("SUB")},
+                                      std::pair{char16_t(0x1F), QStringLiteral("SUP")}})
+    zamien(t, kod, true, [&](const QString& x) {
+      const QString s = u'<' + znacznik + u'>' + x + QStringLiteral("</") + znacznik + u'>';
+      return drobne ? s : otwarcie + s + QStringLiteral("</FONT></B>");
+    });
+  // In the small print a Greek letter is not bold, and the text after it goes on in a run of
+  // its own.
+  const QString symbol = drobne ? QStringLiteral("<FONT face=\"Symbol\" size=\"%1\" color=\"%2\">")
+                                      .arg(podstawa + 2)
+                                      .arg(kolor)
+                                : czcionka(QStringLiteral("Symbol"), podstawa + 1, kolor);
+  const QString po_symbolu =
+      drobne ? QStringLiteral("</FONT><FONT face=\"Arial\" size=\"%1\" color=\"%2\">")
+                   .arg(podstawa)
+                   .arg(kolor)
+             : QStringLiteral("</FONT></B>");
   static const std::pair<char16_t, char16_t> greckie[] = {
       {0x19, u'r'}, {0x1A, u'D'}, {0x1B, u'S'}, {0x1C, u'W'}, {0x1D, 0xD6}};
   for (const auto& [kod, znak] : greckie)
-    zamien(t, kod, false, [&](const QString&) {
-      return czcionka(QStringLiteral("Symbol"), 11, kolor) + QChar(znak) +
-             QStringLiteral("</FONT></B>");
-    });
-  t = czcionka(QStringLiteral("Arial"), 10, kolor) + t + QStringLiteral("</FONT></B>");
+    zamien(t, kod, false, [&](const QString&) { return symbol + QChar(znak) + po_symbolu; });
+  t = otwarcie + t + QStringLiteral("</FONT></B>");
   if (wysrodkuj) t = QStringLiteral("<P align=\"CENTER\">") + t + QStringLiteral("</P>");
   return t;
 }
@@ -99,14 +147,20 @@ void wypelnij_siatke(ramka_sekcji* ramka, siatka* g, wariant_siatki wariant) {
   u->opis_elementu(*adres, flagi_siatki);
   const bajty lista = u->lista_elementow();
   if (lista.empty()) return;
-  const int liczba = std::min<int>(lista[0], NAJWIECEJ_KOMOREK);
-  const bool uklady = wariant == wariant_siatki::uklady;
-  if (!uklady) {
+  const int liczba = najwiecej(wariant, lista[0]);
+  const bool wg_aktywnosci = czyszczona(wariant);
+  if (!wg_aktywnosci) {
     g->ustaw_kolumny(liczba);
     g->resize(liczba * g->domyslna_szerokosc() + 4, g->height());
   }
+  if (liczba < lista[0]) {
+    // More values than places: the first place past the last shown stays empty.
+    const miejsce_komorki m = miejsce_komorki_nr(liczba + 1, wariant);
+    g->ustaw_tekst(m.kolumna, m.wiersz, QString());
+    g->ustaw_kolor(m.kolumna, m.wiersz, kolor_wolnej_komorki());
+  }
   for (int n = 1; n <= liczba; ++n) {
-    const miejsce_komorki m = miejsce_komorki_nr(n);
+    const miejsce_komorki m = miejsce_komorki_nr(n, wariant);
     // A longer list than the grid holds: the cells past it are not shown.
     if (m.kolumna >= g->columnCount() || m.wiersz >= g->rowCount()) continue;
     std::uint8_t flagi = 0;
@@ -115,12 +169,14 @@ void wypelnij_siatke(ramka_sekcji* ramka, siatka* g, wariant_siatki wariant) {
     const kolory_komorki k = kolory_komorek(flagi, tekst.isEmpty(), wariant);
     g->ustaw_kolor(m.kolumna, m.wiersz, k.tlo);
     // An empty or hidden cell shows nothing, whatever it showed before.
-    g->ustaw_tekst(
-        m.kolumna, m.wiersz,
-        k.pokazana && !tekst.isEmpty()
-            ? html_komorki(tekst, k.kolor_tekstu, wariant != wariant_siatki::ustawienia_ukladu)
-            : QString());
-    if (uklady && k.pokazana) {
+    g->ustaw_tekst(m.kolumna, m.wiersz,
+                   k.pokazana && !tekst.isEmpty()
+                       ? html_komorki(tekst, k.kolor_tekstu,
+                                      wariant != wariant_siatki::ustawienia_ukladu &&
+                                          wariant != wariant_siatki::wartosci_ukladu,
+                                      wariant == wariant_siatki::wartosci_ukladu)
+                       : QString());
+    if (wg_aktywnosci && k.pokazana) {
       if (k.reka)
         g->setCursor(Qt::PointingHandCursor);
       else

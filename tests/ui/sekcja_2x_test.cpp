@@ -28,98 +28,16 @@
 #include "platform/uslugi_skryptowe.h"
 #include "uChild.h"
 #include "uMain.h"
+#include "uklady_testowe.h"
 
 namespace {
 
 constexpr int R740_METRYCZNY = 8, K740_METRYCZNY = 6;
-constexpr int KONIEC_KREATORA = 2, PIERWSZA_GRUPA = 4;  // commands
-constexpr int GRUPA_APLIKACJI = 1, GRUPA_UKLADU = 2;
 constexpr int PALIWO_GAZ = 2;
-
-constexpr std::uint32_t adres(int ss, int kk, int ii, int pp) {
-  return std::uint32_t(ss) << 24 | std::uint32_t(kk) << 16 | std::uint32_t(ii) << 8 |
-         std::uint32_t(pp);
-}
-constexpr std::uint8_t OKNO_KREATORA = 57;
-constexpr std::uint32_t PYTANIE = adres(OKNO_KREATORA, 0, 0, 3),
-                        DALEJ = adres(OKNO_KREATORA, 0, 0, 6);
-
-// The wizard of main system `uklad` (0 A, 1 B, 2 C) with the answers at list positions `wybory`,
-// each followed by NEXT; false when the model did not open it.
-bool kreator(sett& u, int uklad, const std::vector<std::uint8_t>& wybory) {
-  if (u.klik(adres(20, 0, uklad + 1, 5), false) != OKNO_KREATORA) return false;
-  for (std::uint8_t w : wybory) {
-    u.wybierz(PYTANIE, w);
-    u.klik(DALEJ, false);
-  }
-  return true;
-}
 
 // A control name with the instance byte "II" filled in.
 QString instancja(const char* wzor, int i) {
   return QString::fromLatin1(wzor).replace(QStringLiteral("II"), QStringLiteral("0%1").arg(i));
-}
-
-// The element's value as an edit shows it.
-QString wartosc(sett& u, std::uint32_t a) {
-  std::uint8_t flagi = 0;
-  u.opis_elementu(a, flagi);
-  return QString::fromStdString(u.wartosc());
-}
-QString tekst(sett& u, std::uint32_t a) {
-  std::uint8_t flagi = 0;
-  return QString::fromStdString(u.opis_elementu(a, flagi));
-}
-
-void wpisz(QLineEdit* e, const QString& t) {
-  e->setFocus();
-  e->selectAll();
-  QTest::keyClicks(e, t);
-  QTest::keyClick(e, Qt::Key_Return);
-}
-
-// What a user sees of a screen: no two controls cover each other, none runs across the border of
-// a frame or a dividing line (only a heading sits on the top edge of its frame), and no text is
-// cut off. The pieces a label draws beside itself for its symbols go with the label.
-void bez_nakladania(const QWidget* ekran) {
-  QVERIFY(ekran);
-  constexpr int BRZEG = 5;
-  QList<const QWidget*> widoczne, ramy;
-  for (const QWidget* k : ekran->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (!k->isVisibleTo(ekran) || k->objectName() == QLatin1String("Image1")) continue;
-    (k->objectName().startsWith(QLatin1String("Shape")) ? ramy : widoczne) << k;
-  }
-  for (qsizetype i = 0; i < widoczne.size(); ++i) {
-    const QWidget* a = widoczne[i];
-    const QString opis = ekran->objectName() + u' ' + a->objectName();
-    for (qsizetype j = i + 1; j < widoczne.size(); ++j) {
-      const QWidget* b = widoczne[j];
-      if (a->objectName().startsWith(b->objectName()) ||
-          b->objectName().startsWith(a->objectName()))
-        continue;
-      QVERIFY2(!a->geometry().intersects(b->geometry()),
-               qPrintable(opis + QStringLiteral(" covers ") + b->objectName()));
-    }
-    const bool naglowek = a->objectName().startsWith(QLatin1String("Label")) ||
-                          a->objectName().startsWith(QLatin1String("lb_"));
-    for (const QWidget* r : ramy) {
-      const QRect g = r->geometry(), wnetrze = g.adjusted(BRZEG, BRZEG, -BRZEG, -BRZEG);
-      const QRect c = a->geometry();
-      const bool wewnatrz = wnetrze.isValid() && wnetrze.contains(c);
-      const bool na_gornym = naglowek && c.top() <= g.top() + BRZEG && c.bottom() >= g.top() &&
-                             c.left() >= g.left() && c.right() <= g.right();
-      QVERIFY2(!c.intersects(g) || wewnatrz || na_gornym,
-               qPrintable(opis + QStringLiteral(" runs across ") + r->objectName()));
-    }
-    int potrzeba = 0, jest = a->width();
-    if (const auto* l = qobject_cast<const QLabel*>(a); l && l->pixmap().isNull()) {
-      potrzeba = l->fontMetrics().horizontalAdvance(l->text());
-      jest = l->contentsRect().width();
-    } else if (qobject_cast<const QAbstractButton*>(a)) {
-      potrzeba = a->sizeHint().width();
-    }
-    QVERIFY2(potrzeba <= jest, qPrintable(opis + QStringLiteral(" cut off")));
-  }
 }
 
 }  // namespace
@@ -135,18 +53,6 @@ class Sekcja2x : public QObject {
   template <class T>
   T* ekran() const {
     return ekran_aktywnego<T>(*glowne);
-  }
-  // A new K740 set past its wizard, with main system A configured by `wybory` (none: left as
-  // it is), showing screen group `grupa`.
-  void nowy_k740(const std::vector<std::uint8_t>& wybory, int grupa) {
-    glowne->findChild<QAction*>(QStringLiteral("MPK_11"))->trigger();
-    glowne->menu_klik(KONIEC_KREATORA);
-    if (!wybory.empty()) {
-      QVERIFY(kreator(*aktywne()->ustawienia, 0, wybory));
-      // As the wizard's dialog leaves it when it closes.
-      aktywne()->pokaz_ramki();
-    }
-    glowne->menu_klik(PIERWSZA_GRUPA - 1 + grupa);
   }
   // A settings window over a new set of `typ`, past its wizard, showing the applications.
   TfrChild* okno_aplikacji(int typ, const QString& urzadzenie, int paliwo) {
@@ -226,7 +132,7 @@ class Sekcja2x : public QObject {
     if (w_kreatorze)
       glowne->findChild<QAction*>(QStringLiteral("MPK_11"))->trigger();
     else
-      nowy_k740({}, GRUPA_APLIKACJI);
+      nowy_k740(*glowne, {}, GRUPA_APLIKACJI);
     const auto pole = [&] {
       for (QWidget* r : aktywne()->ramki)
         if (auto* e = r->findChild<QLineEdit*>(edit); e && !r->isHidden()) return e;
@@ -240,7 +146,7 @@ class Sekcja2x : public QObject {
   }
 
   void applicationsShowConfiguredSystemsValues() {
-    nowy_k740({4, 0, 0}, GRUPA_APLIKACJI);  // superheated steam, mass flowmeter
+    nowy_k740(*glowne, {4, 0, 0}, GRUPA_APLIKACJI);  // superheated steam, mass flowmeter
     auto* e = ekran<Tfr_sekcja_22>();
     QVERIFY(e);
     sett& u = *aktywne()->ustawienia;
@@ -336,7 +242,7 @@ class Sekcja2x : public QObject {
   void systemSettingsScreenFollowsMedium() {
     QFETCH(std::vector<std::uint8_t>, wybory);
     QFETCH(int, sekcja);
-    nowy_k740(wybory, GRUPA_UKLADU);
+    nowy_k740(*glowne, wybory, GRUPA_UKLADU);
     TfrChild* w = aktywne();
     QWidget* e = w->ramki.empty() ? nullptr : w->ramki[0];
     QVERIFY(e);
@@ -376,7 +282,7 @@ class Sekcja2x : public QObject {
   }
   // A click on another system's cell makes it current: its own screen, for its medium, follows.
   void selectorCellMakesItsSystemCurrent() {
-    nowy_k740({4, 0, 0}, GRUPA_APLIKACJI);                         // A: steam
+    nowy_k740(*glowne, {4, 0, 0}, GRUPA_APLIKACJI);                // A: steam
     QVERIFY(kreator(*aktywne()->ustawienia, 1, {2, 0, 0, 2, 0}));  // B: water
     glowne->menu_klik(PIERWSZA_GRUPA - 1 + GRUPA_UKLADU);
     QPointer<Tfr_sekcja_24> e = ekran<Tfr_sekcja_24>();
@@ -395,20 +301,10 @@ class Sekcja2x : public QObject {
              kolor_wyroznienia());
   }
   // Every language's texts, in either unit system, fit their places on every screen here.
-  void nothingOverlapsOrIsClipped_data() {
-    QTest::addColumn<int>("jezyk");
-    QTest::addColumn<bool>("imperialne");
-    for (int j = 0; j < LICZBA_JEZYKOW_PROGRAMU; ++j)
-      for (bool imperialne : {false, true})
-        QTest::addRow("language %d %s", j, imperialne ? "imperial" : "metric") << j << imperialne;
-  }
+  void nothingOverlapsOrIsClipped_data() { jezyki_i_jednostki(); }
   void nothingOverlapsOrIsClipped() {
-    QFETCH(int, jezyk);
     QFETCH(bool, imperialne);
-    zamknij_glowne(glowne);
-    glowne = otworz_glowne(folder.path(), skrypt, jezyk);
-    glowne->findChild<QAction*>(imperialne ? QStringLiteral("MPK_10") : QStringLiteral("MPK_11"))
-        ->trigger();
+    nowy_k740_wiersza(glowne, folder.path(), skrypt);
     TfrChild* w = aktywne();
     bez_nakladania(w_oknie<Tfr_sekcja_20>(w));
     glowne->menu_klik(KONIEC_KREATORA);
