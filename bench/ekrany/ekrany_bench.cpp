@@ -1,8 +1,9 @@
 // Refreshing the busiest section screens, as the program shows them but on the offscreen
-// platform: the users screen with every user the device takes and the media screen over a full
-// media memory. A refresh counts with the deletions it leaves behind; with "malowanie:1" also with
-// the event-loop turn that lays out and paints what it changed. The budget of either is a tenth
-// of a 60 Hz frame, 1.7 ms.
+// platform: the users screen with every user the device takes, the media screen over a full
+// media memory, and the largest screen group of a configured set (a steam system whose two flows
+// are both measured by flowmeters of their own), which is also timed as it is created. A refresh
+// counts with the deletions it leaves behind; with "malowanie:1" also with the event-loop turn that
+// lays out and paints what it changed. The budget of either is a tenth of a 60 Hz frame, 1.7 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -28,7 +29,7 @@
 namespace {
 
 constexpr std::uint8_t PIERWSZA_GRUPA = 4;  // the tool-bar command of screen group 1
-constexpr int GRUPA_MEDIOW = 10, GRUPA_UZYTKOWNIKOW = 11;
+constexpr int GRUPA_UKLADU = 2, GRUPA_MEDIOW = 10, GRUPA_UZYTKOWNIKOW = 11;
 constexpr int NAJWIECEJ_UZYTKOWNIKOW = 25;
 constexpr int K740 = 6;
 
@@ -64,6 +65,21 @@ std::unique_ptr<sett> pelni_uzytkownicy() {
     s->wpisz(POWTORZ, "2468", 0, 0);
     s->nacisnij(DODAJ);
   }
+  return s;
+}
+
+// Steam with its condensate apart, each flow through a differential-pressure device: the system's
+// settings with both flowmeter panels and its values beside them.
+std::unique_ptr<sett> uklad_pary() {
+  auto s = wczytaj_ustawienia(nowe_ustawienia(K740)->zapisz());
+  if (!s) return s;
+  constexpr std::uint32_t INSTALACJA_A = 0x14000105, PYTANIE = 0x39000003, DALEJ = 0x39000006;
+  s->klik(INSTALACJA_A, false);
+  for (std::uint8_t odpowiedz : {6, 0, 2, 2, 0}) {
+    s->wybierz(PYTANIE, odpowiedz);
+    s->klik(DALEJ, false);
+  }
+  s->komenda(std::uint8_t(PIERWSZA_GRUPA - 1 + GRUPA_UKLADU));
   return s;
 }
 
@@ -120,6 +136,37 @@ static void OdswiezMedia(benchmark::State& stan) {
   odswiezaj(stan, ekran<Tfr_sekcja_55>(okno, z_pliku(plik, GRUPA_MEDIOW)));
 }
 BENCHMARK(OdswiezMedia)->ArgName("malowanie")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+static void UtworzUklad(benchmark::State& stan) {
+  std::unique_ptr<TfrChild> okno;
+  ekran<ramka_sekcji>(okno, uklad_pary());
+  const bajty sekcje = okno->ustawienia->lista_sekcji();
+  if (sekcje.size() < 4) {
+    stan.SkipWithError("the system's flowmeter panels are not listed");
+    return;
+  }
+  for (auto _ : stan) {
+    okno->utworz_ramki(sekcje);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(UtworzUklad)->Unit(benchmark::kMillisecond);
+
+static void OdswiezUklad(benchmark::State& stan) {
+  std::unique_ptr<TfrChild> okno;
+  ekran<ramka_sekcji>(okno, uklad_pary());
+  const bool z_malowaniem = stan.range(0) != 0;
+  for (auto _ : stan) {
+    for (QWidget* r : okno->ramki)
+      if (auto* e = qobject_cast<ramka_sekcji*>(r)) e->odswiez();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!z_malowaniem) stan.PauseTiming();
+    QCoreApplication::processEvents();
+    if (!z_malowaniem) stan.ResumeTiming();
+  }
+}
+BENCHMARK(OdswiezUklad)->ArgName("malowanie")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
