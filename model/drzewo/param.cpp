@@ -1,13 +1,22 @@
 #include "drzewo/param.h"
 
+#include "drzewo/hierarchia.h"
 #include "drzewo/zaczepy.h"
 #include "formuly/par_form.h"
 #include "parametry/korzen_pojedyncze.h"
 #include "parametry/opis.h"
+#include "progi/okres.h"
+#include "progi/prog.h"
+#include "progi/sumator.h"
 #include "sett_fp3.h"
 #include "uklady/uklad.h"
 #include "wartosci/menu_dodatkowych.h"
 #include "wejscia/menu_wejsc.h"
+#include "wyjscia/archiwa.h"
+#include "wyjscia/ethernet.h"
+#include "wyjscia/gsm.h"
+#include "wyjscia/port_rs.h"
+#include "wyjscia/wyjscia_pradowe.h"
 
 namespace {
 // One hint per root item; the assignment lines and the unit-system line have none.
@@ -23,7 +32,16 @@ Param::Param() : Par_Gr(tekst(0), LICZBA_POZYCJI, podpowiedzi_korzenia) {
   wstaw(UKLADY_POM, new Par_MUkl(false));
   wstaw(PRZYPISANIE, new Par_Przyp());
   wstaw(WEJSCIA, new Par_MWej());
+  wstaw(HIERARCHIA_PROGOW, new Par_Hier(wstaw(PROGI, new Par_MMProg()), 6, 0));
+  wstaw(HIERARCHIA_SUMATOROW, new Par_Hier(wstaw(SUMATORY, new Par_MMSum()), 6, 0));
   wstaw(PRZYPISANIE_SUM, new Par_PrzSum());
+  wstaw(POCZATEK_MIESIACA, new Par_RSum());
+  wstaw(WYJSCIA_PRADOWE, new Par_MWyj());
+  wstaw(ARCHIWUM, new Par_Arch());
+  wstaw(ARCHIWUM_GODZ, new Par_ArchS());
+  wstaw(RS485, new Par_RS());
+  wstaw(ETHERNET, new Par_Eth());
+  wstaw(SMS, new Par_GSM());
   wstaw(OPIS, new Par_Opis("."));
   wstaw(CISNIENIE_NORM, new Par_CisnNorm());
   wstaw(CZAS_LETNI, new Par_CzasLetni());
@@ -49,6 +67,7 @@ std::uint8_t Param::obsluz() {
   const std::uint8_t wynik = Par_Gr::obsluz();
   if (wynik != 0 && (polecenie == 3 || polecenie == 4)) {
     odswiez_wejscia();
+    czysc_archiwa();
     synchronizuj();
   }
   return wynik;

@@ -17,10 +17,6 @@ void dopisz_nazwe_ukladu(std::string& bufor, std::uint8_t uklad) {
   if (!bufor.empty() && bufor.back() == '$' && uklad < 6) bufor.back() = "ABCXYZ"[uklad];
 }
 
-bool port_sms() {
-  return false;
-}
-
 // Codes from KOD_WEJSCIA on stand for the unit of an input, which is that of the value it
 // carries, from KOD_WARTOSCI on for the unit of a value.
 constexpr std::uint8_t KOD_WEJSCIA = 128, KOD_WARTOSCI = KOD_WEJSCIA + 12;
@@ -58,18 +54,6 @@ bool wejscie_przypisane(std::uint8_t n) {
   return biezace_ustawienia && U().przyp && U().przyp->najwyzsza(n) != BRAK_WARTOSCI;
 }
 
-bool progi_wartosci(std::uint8_t /*v*/) {
-  return false;
-}
-
-bool sumatory_wartosci(std::uint8_t /*v*/) {
-  return false;
-}
-
-std::uint8_t maska_sumatorow(std::uint8_t /*v*/) {
-  return 0;
-}
-
 bool wyjscie_pk_w_uzyciu() {
   return false;
 }
@@ -91,10 +75,4 @@ bool wpis_w_bazie(bool charakterystyki, std::uint8_t n, wpis_bazy& wpis) {
 
 void kontekst_rekordu(std::uint8_t id) {
   new cont_man(id);
-}
-
-// The Ethernet port's password is kept by the port, which is not built yet: its dialog waits
-// for it.
-void okno_hasla(std::uint8_t typ) {
-  if (typ == OKNO_HASLO_ADMINISTRATORA) new popup6X(typ, 0);
 }

@@ -4,14 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "progi/progi.h"
 #include "wartosci/wartosci.h"
 
 struct jednostka;
 
 // Completes a name that ends in "$" with the name of measuring system `uklad` (0-5).
 void dopisz_nazwe_ukladu(std::string& bufor, std::uint8_t uklad);
-// True when the second RS-485 port drives the text-message modem.
-bool port_sms();
 // Text of unit code `kod` (a unit of the table, the unit of an input or of a value); "" when
 // the code names nothing.
 std::string tekst_jednostki(std::uint8_t kod);
@@ -24,15 +23,9 @@ std::uint8_t kod_jednostki_wejscia(std::uint8_t n);
 // False when input n carries no value (its unit is then left blank).
 bool wejscie_przypisane(std::uint8_t n);
 
-// What the menu engine asks about thresholds, totalisers, outputs and the media memory.
-// Until their objects exist, nothing is switched on or stored.
+// What the menu engine asks about outputs and the media memory. Until their objects exist,
+// nothing is switched on or stored.
 
-// True when thresholds can be set for value v.
-bool progi_wartosci(std::uint8_t v);
-// True when totalisers can be set for value v.
-bool sumatory_wartosci(std::uint8_t v);
-// Bit t set: totaliser t (1, 2, H, L) of value v is switched on.
-std::uint8_t maska_sumatorow(std::uint8_t v);
 // True when some relay output is used.
 bool wyjscie_pk_w_uzyciu();
 
@@ -49,5 +42,3 @@ bool wpis_w_bazie(bool charakterystyki, std::uint8_t n, wpis_bazy& wpis);
 
 // Offers the removal of the media record `id` as a context menu.
 void kontekst_rekordu(std::uint8_t id);
-// Opens the password dialog of type 62 (administrator) or 63 (Ethernet port).
-void okno_hasla(std::uint8_t typ);

@@ -4,8 +4,25 @@
 
 #include "sett_fp3.h"
 
+namespace {
+constexpr int TEKST_WPISZ_DZIEN = 529, TEKST_OSTATNI = 530;
+const tekst_ref opcje_dnia[] = {T(TEKST_WPISZ_DZIEN), T(TEKST_OSTATNI), tekst_ref()};
+constexpr std::uint8_t DZIEN = 3, OSTATNI_DZIEN = 1;
+}  // namespace
+
 Par_LiczLis::Par_LiczLis(const char* nazwa, std::uint8_t r, std::uint8_t od, std::uint8_t do_)
     : Par_Liczba(nazwa, 0, 2, 0, od, do_), rodzaj(r), najmniejsza(od), najwieksza(do_) {}
+
+Par_LiczLis::Par_LiczLis(const char* nazwa)
+    : Par_Liczba(nazwa, opcje_dnia, 0, 0, 2, 0, 1, 28),
+      rodzaj(DZIEN),
+      najmniejsza(1),
+      najwieksza(28) {}
+
+void Par_LiczLis::domyslna() {
+  Par_Liczba::domyslna();
+  wartosc = najmniejsza;
+}
 
 void Par_LiczLis::edycja() {
   sett_fp3& u = U();
@@ -13,16 +30,28 @@ void Par_LiczLis::edycja() {
   for (int n = najmniejsza; n <= najwieksza; ++n) {
     u.lista.push_back((n < 10 && rodzaj != 1 ? "0" : "") + std::to_string(n));
   }
-  // The stored number may lie a little below a whole one.
-  const int wybrany = int(wartosc - najmniejsza + 0.1f);
-  u.wybrany_indeks = wybrany >= 0 && wybrany < int(u.lista.size()) ? std::uint8_t(wybrany) : 255;
-  u.wartosc_tekst = sformatowana();
+  if (rodzaj == DZIEN) u.lista.push_back(tekst_opcji(OSTATNI_DZIEN));
+  // The stored number may lie a little below a whole one, or, read from a damaged file, be any
+  // number at all: one off the list selects nothing.
+  const float pozycja = rodzaj == DZIEN && wybrana == OSTATNI_DZIEN ? float(u.lista.size() - 1)
+                                                                    : wartosc - najmniejsza + 0.1f;
+  u.wybrany_indeks = pozycja >= 0 && pozycja < float(u.lista.size()) ? std::uint8_t(pozycja) : 255;
+  if (liczbowa())
+    u.wartosc_tekst = sformatowana();
+  else
+    tekst_wartosci(u.wartosc_tekst, 0);
 }
 
 std::uint8_t Par_LiczLis::zatwierdz() {
   const std::uint8_t w = U().wybrany_indeks;
-  if (w > najwieksza - najmniejsza) return CD_ODSWIEZ;
   const float stara = wartosc;
-  wartosc = float(najmniejsza + w);
-  return wartosc == stara ? CD_ODSWIEZ : CD_ODSWIEZ_PELNE;
+  const std::uint8_t stara_opcja = wybrana;
+  if (rodzaj == DZIEN && w == najwieksza - najmniejsza + 1) {
+    wybrana = OSTATNI_DZIEN;
+  } else {
+    if (w > najwieksza - najmniejsza) return CD_ODSWIEZ;
+    wartosc = float(najmniejsza + w);
+    wybrana = opcja_liczby;
+  }
+  return wartosc == stara && wybrana == stara_opcja ? CD_ODSWIEZ : CD_ODSWIEZ_PELNE;
 }

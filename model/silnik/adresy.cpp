@@ -7,6 +7,7 @@
 
 #include "drzewo/zaczepy.h"
 #include "parametry/opcja.h"
+#include "progi/progi.h"
 #include "sett_fp3.h"
 #include "teksty/teksty.h"
 

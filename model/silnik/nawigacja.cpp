@@ -6,11 +6,13 @@
 #include "drzewo/param.h"
 #include "drzewo/stan_drzewa.h"
 #include "parametry/opcja.h"
+#include "progi/progi.h"
 #include "sett_fp3.h"
 #include "silnik/okna.h"
 #include "silnik/silnik.h"
 #include "teksty/napisy.h"
 #include "uklady/wartosci_ukladu.h"
+#include "wyjscia/port_rs.h"
 
 namespace {
 

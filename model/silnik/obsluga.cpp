@@ -11,6 +11,7 @@
 #include "silnik/okna.h"
 #include "silnik/silnik.h"
 #include "teksty/teksty.h"
+#include "wyjscia/ethernet.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "teksty/komunikaty.h"
 #include "teksty/liczby.h"
 #include "teksty/napisy.h"
+#include "wyjscia/ethernet.h"
 
 namespace {
 
@@ -330,7 +331,7 @@ bool popup6X::wiersz_istnieje(std::uint8_t w) const {
     case 4:
     case 5:
     case 7:
-      return rodzaj_ >= OKNO_NOWY_UZYTKOWNIK && rodzaj_ <= OKNO_HASLO_ADMINISTRATORA;
+      return rodzaj_ >= OKNO_NOWY_UZYTKOWNIK && rodzaj_ <= OKNO_HASLO_PORTU;
     case 6:
       return rodzaj_ == OKNO_EDYCJA_UZYTKOWNIKA;
     default:
@@ -432,6 +433,8 @@ std::uint8_t popup6X::zatwierdz() {
   const std::uint32_t kod = parsuj_calkowita(haslo_);
   if (rodzaj_ == OKNO_HASLO_ADMINISTRATORA) {
     u.kod_administratora = kod;
+  } else if (rodzaj_ == OKNO_HASLO_PORTU) {
+    ustaw_haslo_portu(kod);
   } else if (uzytkownik* uz = uzytkownik_slotu(slot_)) {
     std::memset(uz->nazwa, 0, sizeof uz->nazwa);
     std::memcpy(uz->nazwa, nazwa_.data(), std::min(nazwa_.size(), NAJDLUZSZA_NAZWA));

@@ -78,10 +78,9 @@ class cont_user final : public context {
   std::size_t slot_;
 };
 
-// The dialog that adds a user (60), edits one (61) or sets the administrator's password (62).
-// Rows: 3 the name, 4 the password, 5 the password again, 6 a note, 7 the confirming button.
-// The Ethernet port's password (63) is stored by the port, which is not built yet: a dialog of
-// that kind has no rows and stores nothing.
+// The dialog that adds a user (60), edits one (61) or sets the administrator's password (62) or
+// the Ethernet port's (63). Rows: 3 the name, 4 the password, 5 the password again, 6 a note,
+// 7 the confirming button.
 class popup6X final : public popup {
  public:
   popup6X(std::uint8_t rodzaj, std::size_t slot);

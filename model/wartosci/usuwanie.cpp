@@ -3,10 +3,12 @@
 #include "drzewo/param.h"
 #include "parametry/opcja.h"
 #include "parametry/przypisanie.h"
+#include "progi/progi.h"
 #include "sett_fp3.h"
 #include "teksty/komunikaty.h"
 #include "wartosci/kanal_d.h"
 #include "wartosci/menu_dodatkowych.h"
+#include "wyjscia/archiwa.h"
 
 namespace {
 constexpr int TEKST_USUN = 727, TEKST_UZYTA_W_FORMULE = 433;
@@ -23,7 +25,7 @@ std::uint8_t cont_value::wykonaj(std::uint8_t n) {
     komunikat_urzadzenia(tekst(TEKST_UZYTA_W_FORMULE), KOMUNIKAT_OK);
     return CD_ODSWIEZ;
   }
-  // Its thresholds and totalisers go with it once they exist.
+  domyslne_progi_i_sumatory(wartosc);
   for (std::uint8_t i = 0; i < LICZBA_DODATKOWYCH; ++i) {
     Par_KanD* w = u.m_kan_d->wartosc(i);
     if (w->kolejnosc > kan->kolejnosc) --w->kolejnosc;
@@ -32,6 +34,7 @@ std::uint8_t cont_value::wykonaj(std::uint8_t n) {
   kan->domyslna();
   kan->kolejnosc = LICZBA_DODATKOWYCH - 1;
   uporzadkuj_dodatkowe();
+  czysc_archiwa();
   u.korzen->synchronizuj();
   u.odswiez_listy();
   return CD_PRZEBUDUJ;

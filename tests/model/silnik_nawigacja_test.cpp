@@ -145,9 +145,10 @@ TEST(Sekcje, SystemAndValueScreens) {
   s->komenda(KOM_GRUPA + 2);
   EXPECT_EQ(s->lista_sekcji(), (bajty{27, 32}));
   // A computed system value, a computed additional value. No page has values, so the place is
-  // kept as asked rather than searched for.
+  // kept as asked rather than searched for. A mass flow takes totalisers, not being in use takes
+  // it no thresholds.
   EXPECT_EQ(u.idz_do(3, 1, 20), 3);
-  EXPECT_EQ(s->lista_sekcji(), (bajty{33, 35}));
+  EXPECT_EQ(s->lista_sekcji(), (bajty{33, 35, 40}));
   EXPECT_EQ(u.idz_do(3, 4, 57), 3);
   EXPECT_EQ(u.strona, 4);
   EXPECT_EQ(s->lista_sekcji(), (bajty{33, 38}));

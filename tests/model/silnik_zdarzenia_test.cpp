@@ -121,8 +121,10 @@ TEST(Teksty, HintsFoldTheirLines) {
   ustaw_jezyk_tekstow(JEZYK_ANGIELSKI);
   auto s = wczytany(8);
   EXPECT_EQ(s->podpowiedz(OPIS), "User-entered device tag (ca 20 characters).");
+  EXPECT_EQ(s->podpowiedz(PORT_0),
+            "The serial port can operate in the ASCII or Modbus RTU protocol.");
   // Elements of the tree that do not exist yet have no hint.
-  EXPECT_EQ(s->podpowiedz(PORT_0), "");
+  EXPECT_EQ(s->podpowiedz(A(50, 0, 1, 3)), "");
 }
 
 TEST(Teksty, SelectionKeptFromTheTypedText) {
@@ -168,8 +170,9 @@ TEST(Odpowiedzi, HeadingsAndFixedTexts) {
   EXPECT_EQ(opisz(*s, A(53, 0, 0, 0)), "MAIN SCREEN OF APPLICATION C");
   EXPECT_EQ(opisz(*s, A(54, 0, 0, 38)), "Password");
   EXPECT_EQ(opisz(*s, A(56, 0, 0, 6)), "CHANGE THE ADMIN PASSWORD");
-  // The port's password dialog waits for the port; the administrator's opens.
-  EXPECT_EQ(s->nacisnij(A(54, 0, 0, 38)), 0);
+  // The port's password dialog and the administrator's open.
+  EXPECT_EQ(s->nacisnij(A(54, 0, 0, 38)), 63);
+  EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
   EXPECT_EQ(s->nacisnij(A(56, 0, 0, 6)), 62);
   EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
   EXPECT_EQ(opisz(*s, A(36, 0, 0, 12)).rfind("This is a special value", 0), 0u);
@@ -245,7 +248,7 @@ TEST_F(ZAtrapami, ADialogTakesTheEventsUntilItFinishes) {
   EXPECT_EQ(okno->wykonany, A(0, 0, 0, 7));
 
   // What the dialog changes is one undo step, taken when it ends.
-  fp3(s).obraz_ustawien[5000] = 9;
+  fp3(s).obraz_ustawien[ROZMIAR_OBRAZU - 3] = 9;
   EXPECT_EQ(s->nacisnij(A(0x3C, 0, 0, 7)), CD_ODSWIEZ_RAMKE);
   EXPECT_TRUE(s->zmieniony());
   EXPECT_EQ(cofniecia(*s), 1);

@@ -427,11 +427,15 @@ TEST_F(Uklady, TheSetsWizardVisitsAConfiguredSystemAndItsValues) {
     ASSERT_EQ(kreator(*s, 0, {1, 0, 2, 0}), CD_ZAMKNIJ_PRZEBUDUJ);  // water, dp device
     std::vector<bajty> kroki{s->lista_sekcji()};
     while (s->komenda(KOM_KREATOR_DALEJ) != 0) kroki.push_back(s->lista_sekcji());
+    // Water's settings and its flow element (a KOBA at first); the values, those in use with
+    // thresholds, flows and powers with totalisers too; the inputs, archives and display.
+    // clang-format off
     const std::vector<bajty> oczekiwane = {
-        {20},     {22},     {25, 45},  // water's settings and its flow element, a KOBA at first
-        {33, 35}, {33, 35}, {33, 35}, {33, 34}, {33, 34}, {33, 35}, {33, 35},
-        {33, 34}, {41, 42}, {52},     {53},     {54},     {55}};  // the inputs, archives and
-                                                                  // display come with them
+        {20}, {22}, {25, 45},
+        {33, 35, 39, 40}, {33, 35, 39, 40}, {33, 35, 39, 40}, {33, 34, 39}, {33, 34, 39},
+        {33, 35}, {33, 35}, {33, 34},
+        {41, 42}, {52}, {53}, {54}, {55}};
+    // clang-format on
     EXPECT_EQ(kroki, oczekiwane);
   }
 }

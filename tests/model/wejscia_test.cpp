@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include <string>
 #include <vector>
@@ -340,6 +341,15 @@ TEST_F(Wejscia, AResistanceThermometerCountsItsSensorsFromAList) {
   EXPECT_EQ(wartosc(*s, mnoznik), "3");
   EXPECT_EQ(s->wybierz(mnoznik, 11), CD_ODSWIEZ);  // past the list
   EXPECT_EQ(wartosc(*s, mnoznik), "3");
+  // A damaged file may hold any number there: it selects nothing in the list.
+  auto& m = *static_cast<Par_Liczba*>(daj_wejscie(WE7)->dziecko(Par_Wej1::MNOZNIK));
+  for (float zly : {-1.7e38f, 3e9f, std::numeric_limits<float>::quiet_NaN()}) {
+    m.wartosc = zly;
+    std::uint8_t wybrany = 0;
+    opis(*s, mnoznik);
+    s->lista_wyboru(wybrany);
+    EXPECT_EQ(wybrany, 255) << zly;
+  }
 }
 
 TEST_F(Wejscia, EveryInputSurvivesSavingAndLoadingByteForByte) {

@@ -1,0 +1,13 @@
+// What the rest of the model asks of the thresholds and totalisers of a value.
+#pragma once
+
+#include <cstdint>
+
+// True when thresholds can be set for value v.
+bool progi_wartosci(std::uint8_t v);
+// True when totalisers can be set for value v.
+bool sumatory_wartosci(std::uint8_t v);
+// Bit t set: totaliser t (1, 2, H, L) of value v is switched on.
+std::uint8_t maska_sumatorow(std::uint8_t v);
+// Thresholds and totalisers of value v back to their defaults (a removed value keeps none).
+void domyslne_progi_i_sumatory(std::uint8_t v);
