@@ -10,7 +10,11 @@ void zarejestruj_sekcje_25();
 void zarejestruj_sekcje_26();
 void zarejestruj_sekcje_27();
 void zarejestruj_sekcje_28();
+void zarejestruj_sekcje_29();
 void zarejestruj_sekcje_30();
+void zarejestruj_sekcje_31();
+void zarejestruj_sekcje_41();
+void zarejestruj_sekcje_42();
 void zarejestruj_sekcje_45();
 void zarejestruj_sekcje_46();
 void zarejestruj_sekcje_32();
@@ -20,7 +24,10 @@ void zarejestruj_sekcje_35();
 void zarejestruj_sekcje_36();
 void zarejestruj_sekcje_37();
 void zarejestruj_sekcje_38();
+void zarejestruj_sekcje_39();
+void zarejestruj_sekcje_40();
 void zarejestruj_sekcje_49();
+void zarejestruj_sekcje_54();
 void zarejestruj_sekcje_55();
 void zarejestruj_sekcje_56();
 void zarejestruj_sekcje_57();
@@ -29,6 +36,7 @@ void zarejestruj_sekcje_59();
 void zarejestruj_sekcje_60();
 void zarejestruj_sekcje_61();
 void zarejestruj_sekcje_62();
+void zarejestruj_sekcje_63();
 
 void zarejestruj_ekrany() {
   static const bool zarejestrowane = [] {
@@ -40,7 +48,11 @@ void zarejestruj_ekrany() {
     zarejestruj_sekcje_26();
     zarejestruj_sekcje_27();
     zarejestruj_sekcje_28();
+    zarejestruj_sekcje_29();
     zarejestruj_sekcje_30();
+    zarejestruj_sekcje_31();
+    zarejestruj_sekcje_41();
+    zarejestruj_sekcje_42();
     zarejestruj_sekcje_45();
     zarejestruj_sekcje_46();
     zarejestruj_sekcje_32();
@@ -50,7 +62,10 @@ void zarejestruj_ekrany() {
     zarejestruj_sekcje_36();
     zarejestruj_sekcje_37();
     zarejestruj_sekcje_38();
+    zarejestruj_sekcje_39();
+    zarejestruj_sekcje_40();
     zarejestruj_sekcje_49();
+    zarejestruj_sekcje_54();
     zarejestruj_sekcje_55();
     zarejestruj_sekcje_56();
     zarejestruj_sekcje_57();
@@ -59,6 +74,7 @@ void zarejestruj_ekrany() {
     zarejestruj_sekcje_60();
     zarejestruj_sekcje_61();
     zarejestruj_sekcje_62();
+    zarejestruj_sekcje_63();
     return true;
   }();
   (void)zarejestrowane;

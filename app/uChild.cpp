@@ -37,6 +37,23 @@ void zarejestruj_ramke(int sekcja, fabryka_ramki fabryka) {
 void zarejestruj_ramke_kotlowni(fabryka_ramki fabryka) {
   ramka_kotlowni() = std::move(fabryka);
 }
+std::vector<int> zarejestrowane_ramki() {
+  std::vector<int> s;
+  for (const auto& [sekcja, f] : rejestr_ramek()) s.push_back(sekcja);
+  return s;
+}
+
+std::vector<int> zarejestrowane_okna() {
+  std::vector<int> s;
+  for (const auto& [sekcja, f] : rejestr_okien()) s.push_back(sekcja);
+  return s;
+}
+
+QDialog* utworz_okno_sekcji(int sekcja, TfrChild* wlasciciel, sett* ustawienia) {
+  const auto it = rejestr_okien().find(sekcja);
+  return it != rejestr_okien().end() ? it->second(wlasciciel, ustawienia) : nullptr;
+}
+
 void zarejestruj_okno_sekcji(int sekcja, fabryka_okna fabryka) {
   if (fabryka)
     rejestr_okien()[sekcja] = std::move(fabryka);

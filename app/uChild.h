@@ -29,6 +29,11 @@ void zarejestruj_ramke_kotlowni(fabryka_ramki fabryka);
 using fabryka_okna = std::function<QDialog*(TfrChild* wlasciciel, sett* ustawienia)>;
 // Registers the dialog class of a section; an empty function takes it back.
 void zarejestruj_okno_sekcji(int sekcja, fabryka_okna fabryka);
+// The sections whose screens (or dialogs) are registered, in section order.
+std::vector<int> zarejestrowane_ramki();
+std::vector<int> zarejestrowane_okna();
+// Creates the dialog of section `sekcja`; nullptr while none is registered.
+QDialog* utworz_okno_sekcji(int sekcja, TfrChild* wlasciciel, sett* ustawienia);
 
 class TfrChild : public QScrollArea {
   Q_OBJECT

@@ -19,6 +19,7 @@
 #include "Oprog.h"
 #include "Ujezykwersje.h"
 #include "binding/co_dalej.h"
+#include "binding/memo_formuly.h"
 #include "ekrany.h"
 #include "platform/doslownie.h"
 #include "platform/komunikaty_urzadzenia.h"
@@ -303,14 +304,21 @@ void TfrMain::MPD_TB_Click(int n) {
 void TfrMain::menu_klik(int kod) {
   QPointer<TfrChild> okno = aktywne();
   if (!okno) return;
-  // Whatever the user typed into the focused edit counts before the screen changes. Committing
-  // may rebuild the screens, so the edits are collected first and each is checked before use.
-  std::vector<QPointer<QLineEdit>> pola;
+  // Whatever the user typed into the focused edit or formula counts before the screen changes.
+  // Committing may rebuild the screens, so the fields are collected first and each is checked
+  // before use.
+  std::vector<QPointer<QWidget>> pola;
   for (QWidget* ramka : okno->ramki)
-    for (QLineEdit* pole : ramka->findChildren<QLineEdit*>())
-      if (pole->hasFocus()) pola.emplace_back(pole);
-  for (const QPointer<QLineEdit>& pole : pola)
-    if (pole && pole->hasFocus()) emit pole->editingFinished();
+    for (QWidget* pole : ramka->findChildren<QWidget*>())
+      if (pole->hasFocus() && (qobject_cast<QLineEdit*>(pole) || qobject_cast<memo_formuly*>(pole)))
+        pola.emplace_back(pole);
+  for (const QPointer<QWidget>& pole : pola) {
+    if (!pole || !pole->hasFocus()) continue;
+    if (auto* e = qobject_cast<QLineEdit*>(pole.data()))
+      emit e->editingFinished();
+    else if (auto* m = qobject_cast<memo_formuly*>(pole.data()); m->zmieniony())
+      emit m->zatwierdzenie(m);
+  }
   if (!okno) return;
   const int co_robic = okno->ustawienia->komenda(std::uint8_t(kod));
   if (co_robic == cd_odswiez) return;

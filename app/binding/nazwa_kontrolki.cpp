@@ -72,10 +72,12 @@ QString nazwa_czlonka(QStringView grupa, int nr_opcji) {
   return grupa.toString() + QStringLiteral("%1").arg(nr_opcji, 2, 10, QLatin1Char('0'));
 }
 
+QString bajt_hex(int bajt) {
+  return QStringLiteral("%1").arg(bajt, 2, 16, QLatin1Char('0')).toUpper();
+}
+
 QString nazwa_w_sekcji(QStringView nazwa, std::uint8_t sekcja) {
   QString wynik = nazwa.toString();
-  if (adres_z_nazwy(nazwa))
-    wynik.replace(POCZATEK_ADRESU, 2,
-                  QStringLiteral("%1").arg(sekcja, 2, 16, QLatin1Char('0')).toUpper());
+  if (adres_z_nazwy(nazwa)) wynik.replace(POCZATEK_ADRESU, 2, bajt_hex(sekcja));
   return wynik;
 }

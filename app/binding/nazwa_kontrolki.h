@@ -45,6 +45,8 @@ int nr_opcji_z_nazwy(QStringView nazwa);
 QString nazwa_towarzysza(QStringView nazwa, char rola);
 // The name of member `nr_opcji` of the choice group named `grupa`.
 QString nazwa_czlonka(QStringView grupa, int nr_opcji);
+// One byte of an address as a name writes it: two upper-case hexadecimal digits.
+QString bajt_hex(int bajt);
 // The name with the section byte of its address replaced by `sekcja`; a name that carries no
 // address comes back as it is.
 QString nazwa_w_sekcji(QStringView nazwa, std::uint8_t sekcja);

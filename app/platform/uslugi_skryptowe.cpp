@@ -30,6 +30,13 @@ int uslugi_skryptowe::ile(rodzaj co) const {
       std::count_if(zadane.begin(), zadane.end(), [co](const pytanie& p) { return p.co == co; }));
 }
 
+QStringList uslugi_skryptowe::teksty(rodzaj co) const {
+  QStringList t;
+  for (const pytanie& p : zadane)
+    if (p.co == co) t << p.tekst;
+  return t;
+}
+
 void uslugi_skryptowe::informacja(QWidget*, const QString& tytul, const QString& tekst) {
   zadane.push_back({rodzaj::informacja, tytul, tekst, {}, {}, {}});
 }

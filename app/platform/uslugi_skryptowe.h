@@ -45,6 +45,8 @@ class uslugi_skryptowe : public uslugi_ui {
 
   void dialog_konczy(int wynik);
   int ile(rodzaj co) const;
+  // The texts of what was asked of that kind, in order: the messages a user has been shown.
+  QStringList teksty(rodzaj co) const;
 
   void informacja(QWidget* rodzic, const QString& tytul, const QString& tekst) override;
   void blad(QWidget* rodzic, const QString& tytul, const QString& tekst) override;

@@ -21,12 +21,6 @@
 #include "platform/uslugi_ui.h"
 #include "uMain.h"
 
-namespace {
-// The nested dialogs a section dialog opens; 63 only opens from the dialog of the web-server
-// password, which is not built.
-constexpr int OSTATNI_ZAGNIEZDZONY = 62;
-}  // namespace
-
 okno_sekcji::okno_sekcji(TfrChild* wlasciciel_, sett* ustawienia_)
     : QDialog(wlasciciel_), wlasciciel(wlasciciel_), ustawienia(ustawienia_) {}
 
@@ -226,7 +220,7 @@ void okno_sekcji::elm_zdarzenie_okna(int kod, const kontrolki_okna& k) {
       import_pliku(k);
       return;
     default:
-      if (kod >= cd_popup_pierwszy && kod <= OSTATNI_ZAGNIEZDZONY) {
+      if (kod >= cd_popup_pierwszy && kod <= ostatni_zagniezdzony()) {
         if (!wlasciciel) return;
         wlasciciel->pokaz_popup(kod);
         if (wlasciciel) elm_zdarzenie_okna(wlasciciel->kod_popup, k);

@@ -68,7 +68,8 @@ class okno_sekcji : public QDialog {
   //   4, 6, 7 leave the code (as kod_zamkniecia makes it) in the window's kod_popup and close;
   //   8       the model's context menu, then its answer to the choice;
   //   9       a file to import, then the model's answer to it;
-  //   57-62   the dialog of that section over this one, then what it left in kod_popup;
+  //   57-62   the dialog of that section over this one (up to ostatni_zagniezdzony), then what
+  //           it left in kod_popup;
   //   any other code closes the dialog and leaves kod_popup as it was.
   void elm_zdarzenie_okna(int kod, const kontrolki_okna& k);
 
@@ -98,6 +99,8 @@ class okno_sekcji : public QDialog {
 
   // The code a closing answer leaves in the window's kod_popup.
   virtual int kod_zamkniecia(int kod) const { return kod; }
+  // The last section whose dialog this one opens over itself; a higher code closes it.
+  virtual int ostatni_zagniezdzony() const { return 62; }
 
   // The edit binder as dialogs have it: the window colour only while the model lets the edit
   // take input, and the companion labels greyed together with the edit.

@@ -11,11 +11,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 #include <string>
 
 #include "Ujezykwersje.h"
 #include "binding/Obsluga_kontrolek.h"
+#include "binding/memo_formuly.h"
 #include "platform/grupa_radiowa.h"
 #include "platform/obsluga_myszy.h"
 #include "platform/siatka.h"
@@ -39,6 +41,9 @@ ramka_sekcji::ramka_sekcji(TfrChild* wlasciciel_, sett* ustawienia_)
     : QFrame(wlasciciel_ ? wlasciciel_->kontener() : nullptr),
       wlasciciel(wlasciciel_),
       ustawienia(ustawienia_) {}
+
+ramka_sekcji::ramka_sekcji(TfrChild* wlasciciel_, sett* ustawienia_, QWidget* rodzic)
+    : QFrame(rodzic), wlasciciel(wlasciciel_), ustawienia(ustawienia_) {}
 
 ramka_sekcji::~ramka_sekcji() = default;
 
@@ -105,6 +110,8 @@ void ramka_sekcji::podlacz(QWidget* k) {
       // the same way before it sends a command.
       if (auto* e = qobject_cast<QLineEdit*>(k))
         connect(e, &QLineEdit::editingFinished, this, [this, e] { ee_Exit(e); });
+      else if (auto* m = qobject_cast<memo_formuly*>(k))
+        connect(m, &memo_formuly::zatwierdzenie, this, [this, m] { ee_Exit(m); });
       break;
     case K_OBRAZ:
       if (qobject_cast<QLabel*>(k))
@@ -173,7 +180,10 @@ void ramka_sekcji::odswiez() {
         }
         break;
       case K_EDIT:
-        if (auto* e = qobject_cast<QLineEdit*>(k)) wiaz_edit(e);
+        if (auto* e = qobject_cast<QLineEdit*>(k))
+          wiaz_edit(e);
+        else if (auto* m = qobject_cast<memo_formuly*>(k))
+          wiaz_memo(m);
         break;
       case K_OBRAZ:
         if (auto* l = qobject_cast<QLabel*>(k)) wiaz_obraz(l);
@@ -211,7 +221,9 @@ bool ramka_sekcji::bez_adresu(const QWidget* nadawca, std::uint32_t& adres) cons
 }
 
 void ramka_sekcji::dispatch(int kod, const kontrolki_zdarzenia& k) {
-  po_zdarzeniu(elm_zdarzenie(wlasciciel, kod, k));
+  const int wynik = elm_zdarzenie(wlasciciel, kod, k);
+  if (!odlozona_) po_zwiazaniu(k);
+  dokoncz(wynik);
 }
 
 void ramka_sekcji::ee_KeyPress(QLineEdit* nadawca, int znak) {
@@ -225,6 +237,22 @@ void ramka_sekcji::ee_Exit(QLineEdit* nadawca) {
   std::string tekst = nadawca->text().toStdString();
   zamien_potegi(tekst);
   dispatch(ustawienia->wpisz(adres, tekst, 0, 0), {.edit = nadawca});
+}
+
+void ramka_sekcji::ee_Exit(memo_formuly* nadawca) {
+  const obsluga o(this);
+  std::uint32_t adres = 0;
+  if (!czynna() || bez_adresu(nadawca, adres)) return;
+  const int wynik = elm_zdarzenie(
+      wlasciciel, ustawienia->wpisz(adres, nadawca->tekst_modelu(), 0, 0), {.dodatkowa = nadawca});
+  if (wynik == cd_odswiez_pelne && !odlozona_) wiaz_memo(nadawca);
+  if (nadawca->hasFocus()) {
+    po_zdarzeniu(wynik);
+    return;
+  }
+  // The focus left the memo for a control that a press is still on its way to, maybe on a screen
+  // that the answer rebuilds away: the screens change once the press has arrived.
+  QTimer::singleShot(0, this, [this, wynik] { po_zdarzeniu(wynik); });
 }
 
 void ramka_sekcji::gg_Click(QAbstractButton* nadawca) {

@@ -22,6 +22,7 @@
 #include <QString>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "ramka/siatki_sekcji.h"
 #include "uChild.h"
@@ -33,6 +34,7 @@ class QLabel;
 class QLineEdit;
 class QMouseEvent;
 class grupa_radiowa;
+class memo_formuly;
 class siatka;
 struct kontrolki_zdarzenia;
 
@@ -67,6 +69,9 @@ class ramka_sekcji : public QFrame {
   // The handlers, each acting on the control that raised the event.
   void ee_KeyPress(QLineEdit* nadawca, int znak);
   void ee_Exit(QLineEdit* nadawca);
+  // A formula goes to the model as the memo gives it, its superscripts already the device's
+  // codes; the memo is bound again when the model leaves the rest of the screen as it was.
+  void ee_Exit(memo_formuly* nadawca);
   void gg_Click(QAbstractButton* nadawca);
   void cc_Click(QCheckBox* nadawca);
   void dd_Change(QComboBox* nadawca);
@@ -92,6 +97,8 @@ class ramka_sekcji : public QFrame {
 
  protected:
   ramka_sekcji(TfrChild* wlasciciel, sett* ustawienia);
+  // A screen shown inside another screen of the window, `rodzic`.
+  ramka_sekcji(TfrChild* wlasciciel, sett* ustawienia, QWidget* rodzic);
 
   // The rest of construction, once the layout is set up: placement, the heading texts of the
   // screen's class, the handlers of the named controls, odswiez.
@@ -102,6 +109,11 @@ class ramka_sekcji : public QFrame {
   void uzyj_siatki(siatka* g, wariant_siatki wariant);
   // Fills a visible container (kind h) that no common filler serves; nothing by default.
   virtual void wypelnij_pojemnik(QWidget* pojemnik);
+
+  // What a screen adds to the controls of an event once the dispatch has bound them again.
+  virtual void po_zwiazaniu(const kontrolki_zdarzenia&) {}
+  // Where the rest of an event's dispatch goes: to po_zdarzeniu unless the screen defers it.
+  virtual void dokoncz(int kod) { po_zdarzeniu(kod); }
 
   // Held by every handler for its whole run: a screen taken out of its window meanwhile is only
   // hidden, and goes once the outermost handler has returned.
@@ -120,17 +132,25 @@ class ramka_sekcji : public QFrame {
   bool odlozona_ = false;
 };
 
+// A screen shown inside another counts as the other's too: neither goes while the handler runs.
 class ramka_sekcji::obsluga {
  public:
-  explicit obsluga(ramka_sekcji* r) : r_(r) { ++r_->w_obsludze_; }
+  explicit obsluga(ramka_sekcji* r) {
+    for (QWidget* w = r; w; w = w->parentWidget())
+      if (auto* s = qobject_cast<ramka_sekcji*>(w)) {
+        ++s->w_obsludze_;
+        r_.push_back(s);
+      }
+  }
   ~obsluga() {
-    if (--r_->w_obsludze_ == 0 && r_->odlozona_) r_->deleteLater();
+    for (ramka_sekcji* s : r_)
+      if (--s->w_obsludze_ == 0 && s->odlozona_) s->deleteLater();
   }
   obsluga(const obsluga&) = delete;
   obsluga& operator=(const obsluga&) = delete;
 
  private:
-  ramka_sekcji* r_;
+  std::vector<ramka_sekcji*> r_;
 };
 
 // What the window's registry creates for a section: the screen class T placed and bound.

@@ -2,12 +2,14 @@
 
 #include "drzewo/hierarchia.h"
 #include "drzewo/zaczepy.h"
+#include "ekrany/menu_ekranow.h"
 #include "formuly/par_form.h"
 #include "parametry/korzen_pojedyncze.h"
 #include "parametry/opis.h"
 #include "progi/okres.h"
 #include "progi/prog.h"
 #include "progi/sumator.h"
+#include "przekazniki/przekazniki.h"
 #include "sett_fp3.h"
 #include "uklady/uklad.h"
 #include "wartosci/menu_dodatkowych.h"
@@ -27,6 +29,10 @@ static_assert(std::size(podpowiedzi_korzenia) == Param::LICZBA_POZYCJI + 1);
 }  // namespace
 
 Param::Param() : Par_Gr(tekst(0), LICZBA_POZYCJI, podpowiedzi_korzenia) {
+  // Formulas take their places in the formula area in the order they are created, which is the
+  // device's menu order: the relays' come before the values'.
+  wstaw(WYJSCIA_PK, new Par_MPk());
+  wstaw(HIERARCHIA_EKRANOW, new Par_HPlan(wstaw(EKRANY, new Par_MPlan())));
   wstaw(WARTOSCI_DOD, new Par_MKanD());
   wstaw(UKLADY_GLOWNE, new Par_MUkl(true));
   wstaw(UKLADY_POM, new Par_MUkl(false));

@@ -54,10 +54,6 @@ bool wejscie_przypisane(std::uint8_t n) {
   return biezace_ustawienia && U().przyp && U().przyp->najwyzsza(n) != BRAK_WARTOSCI;
 }
 
-bool wyjscie_pk_w_uzyciu() {
-  return false;
-}
-
 std::uint8_t liczba_w_bazie(bool charakterystyki) {
   if (!biezace_ustawienia) return 0;
   return charakterystyki ? U().liczba_charakterystyk : U().liczba_mediow;

@@ -23,11 +23,7 @@ std::uint8_t kod_jednostki_wejscia(std::uint8_t n);
 // False when input n carries no value (its unit is then left blank).
 bool wejscie_przypisane(std::uint8_t n);
 
-// What the menu engine asks about outputs and the media memory. Until their objects exist,
-// nothing is switched on or stored.
-
-// True when some relay output is used.
-bool wyjscie_pk_w_uzyciu();
+// What the menu engine asks about the media memory.
 
 // An entry of the media or characteristics list.
 struct wpis_bazy {

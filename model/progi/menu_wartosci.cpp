@@ -2,8 +2,10 @@
 
 #include "wartosci/wartosci.h"
 
-Par_MenuWartosci::Par_MenuWartosci(const char* nazwa) : Par_Gr(nazwa, LICZBA_WARTOSCI) {
-  for (std::uint8_t v = 0; v < LICZBA_WARTOSCI; ++v) wstaw(v, new Par_Wirt(v));
+Par_MenuWartosci::Par_MenuWartosci(const char* nazwa, std::uint8_t liczba, std::uint8_t p)
+    : Par_Gr(nazwa, liczba), pierwsza(p) {
+  for (std::uint8_t v = 0; v < LICZBA_WARTOSCI; ++v)
+    wstaw(std::uint8_t(pierwsza + v), new Par_Wirt(v));
 }
 
 Par_MenuWartosci::~Par_MenuWartosci() {
@@ -11,5 +13,7 @@ Par_MenuWartosci::~Par_MenuWartosci() {
 }
 
 std::uint8_t Par_MenuWartosci::pozycja(std::uint8_t p) {
-  return p < PIERWSZA_DODATKOWA ? p : dodatkowa_wartosc(std::uint8_t(p - PIERWSZA_DODATKOWA));
+  const int v = p - pierwsza;
+  if (v < PIERWSZA_DODATKOWA || v >= LICZBA_WARTOSCI) return p;
+  return std::uint8_t(pierwsza + dodatkowa_wartosc(std::uint8_t(v - PIERWSZA_DODATKOWA)));
 }

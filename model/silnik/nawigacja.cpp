@@ -7,6 +7,7 @@
 #include "drzewo/stan_drzewa.h"
 #include "parametry/opcja.h"
 #include "progi/progi.h"
+#include "przekazniki/przekazniki.h"
 #include "sett_fp3.h"
 #include "silnik/okna.h"
 #include "silnik/silnik.h"

@@ -1,5 +1,6 @@
 #include "wejscia/reakcje.h"
 
+#include "przekazniki/przekazniki.h"
 #include "sett_fp3.h"
 
 namespace {
@@ -26,14 +27,64 @@ Par_WybPk::Par_WybPk(const char* nazwa, bool alarm, tekst_ref podpowiedz)
       stale(alarm ? 2 : 1),
       podpowiedz_(podpowiedz) {}
 
+Par_TrPk* Par_WybPk::przekaznik(std::uint8_t i) const {
+  if (i < stale || i >= stale + LICZBA_PRZEKAZNIKOW) return nullptr;
+  return tryb_przekaznika(std::uint8_t(i - stale));
+}
+
+std::uint8_t Par_WybPk::tryb_wyboru() const {
+  return stale == 2 ? Par_TrPk::ALARM : Par_TrPk::STEROWANIE;
+}
+
+bool Par_WybPk::przenies_uzycie(std::uint8_t stara) {
+  if (stara == wybrana) return false;
+  bool zmiana = false;
+  if (Par_TrPk* p = przekaznik(stara); p && p->uzycia > 0) zmiana |= --p->uzycia == 0;
+  if (Par_TrPk* p = przekaznik(wybrana)) zmiana |= p->uzycia++ == 0;
+  return zmiana;
+}
+
+void Par_WybPk::domyslna() {
+  const std::uint8_t stara = wybrana;
+  Par_Opcja::domyslna();
+  if (liczona) przenies_uzycie(stara);
+}
+
+int Par_WybPk::przenies(Kursor& k, std::uint8_t flagi) {
+  const std::uint8_t stara = wybrana;
+  Par_Opcja::przenies(k, flagi);
+  if (liczona) przenies_uzycie(stara);
+  return 0;
+}
+
 void Par_WybPk::przenies_rekord(Kursor& k, bool zapis) {
   Par_Opcja::przenies_rekord(k, zapis);
   k.bajt(liczona, zapis);
 }
 
+std::uint8_t Par_WybPk::zatwierdz() {
+  const std::uint8_t stara = wybrana;
+  Par_Opcja::zatwierdz();
+  if (wybrana == stara) return CD_ODSWIEZ;
+  // A choice not counted (its threshold or input is off) takes no use until it is counted.
+  const bool przebuduj = liczona && przenies_uzycie(stara);
+  if (Par_TrPk* p = przekaznik(wybrana)) p->ustaw(tryb_wyboru());
+  return przebuduj ? CD_PRZEBUDUJ : CD_ODSWIEZ_PELNE;
+}
+
 std::uint8_t Par_WybPk::tryb() {
-  // No relay output exists to be chosen.
-  return wybrana < stale ? 1 : 0;
+  if (wybrana < stale) return 1;
+  Par_TrPk* p = przekaznik(wybrana);
+  if (!p || p->wybrana == Par_TrPk::IMPULSY) return 0;
+  return p->wybrana == tryb_wyboru() || p->uzycia == 0 ? 1 : 0;
+}
+
+void Par_WybPk::tekst_wartosci(std::string& bufor, int t) {
+  // An unavailable relay reads as the last fixed option.
+  if (tryb() & 1)
+    Par_Opcja::tekst_wartosci(bufor, t);
+  else
+    bufor = tekst_opcji(std::uint8_t(stale - 1));
 }
 
 bool Par_WybPk::podpowiedz() {
@@ -42,9 +93,17 @@ bool Par_WybPk::podpowiedz() {
 }
 
 void Par_WybPk::licz(bool wlacz) {
+  if (wlacz == (liczona != 0)) return;
   liczona = wlacz ? 1 : 0;
-  // A relay chosen in a loaded set cannot be kept without its output.
-  if (wlacz && wybrana >= stale) wybrana = std::uint8_t(stale - 1);
+  Par_TrPk* p = przekaznik(wybrana);
+  if (!wlacz) {
+    if (p && p->uzycia > 0) --p->uzycia;
+  } else if (!(tryb() & 1)) {
+    wybrana = std::uint8_t(stale - 1);
+  } else if (p) {
+    ++p->uzycia;
+    p->ustaw(tryb_wyboru());
+  }
 }
 
 Par_Reak::Par_Reak(const char* nazwa, std::uint8_t r)

@@ -104,7 +104,7 @@ bool Par_ArPola::raport(std::string& linia) {
 void Par_ArWyn::edycja() {
   sett_fp3& u = U();
   if (u.tryb_edycji == TRYB_LISTA_KREATORA) {
-    u.elementy = wartosci_aktywne();
+    u.elementy = wiersze_aktywnych();
     return;
   }
   const std::uint8_t v = pozycja_elementu(u.tryb_edycji);
@@ -135,6 +135,10 @@ std::string Par_ArWyn::tekst_elementu(std::uint8_t v) const {
 
 void Par_ArSum::edycja() {
   sett_fp3& u = U();
+  if (u.tryb_edycji == TRYB_LISTA_KREATORA) {
+    u.elementy = wiersze_sumatorow();
+    return;
+  }
   const std::uint8_t kod = pozycja_elementu(u.tryb_edycji);
   if (kod == 255) {
     u.flagi_elm = 0;

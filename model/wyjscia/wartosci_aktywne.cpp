@@ -1,5 +1,7 @@
 #include "wyjscia/wartosci_aktywne.h"
 
+#include <algorithm>
+
 #include "drzewo/zaczepy.h"
 #include "sett_fp3.h"
 
@@ -26,11 +28,24 @@ std::uint8_t aktywna_na_pozycji(std::uint8_t m) {
   return w < siatka.size() && k < siatka[w].size() ? siatka[w][k] : BRAK_WARTOSCI;
 }
 
+bajty wiersze_aktywnych() {
+  bajty wiersze;
+  for (const bajty& wiersz : U().listy.siatka) wiersze.push_back(std::uint8_t(wiersz.size()));
+  return wiersze;
+}
+
 std::uint8_t sumator_na_pozycji(std::uint8_t m) {
   const auto& pary = U().listy.pary_sumatorow;
   if (m >= U().listy.liczba_par()) return 255;
   const std::uint8_t g = grupa_wartosci(pary[m].first);
   return g == 255 ? 255 : std::uint8_t(4 * g + pary[m].second);
+}
+
+bajty wiersze_sumatorow() {
+  bajty wiersze;
+  for (std::size_t reszta = U().listy.liczba_par(); reszta > 0; reszta -= wiersze.back())
+    wiersze.push_back(std::uint8_t(std::min<std::size_t>(reszta, 8)));
+  return wiersze;
 }
 
 std::uint8_t wartosc_grupy(std::uint8_t g) {

@@ -6,7 +6,8 @@
 
 #include "model/sett.h"
 
-// Edit mode of a list element that asks for the whole list.
+// Edit mode of a list element that asks for the whole list: its element list is then the layout
+// of its tiles, one byte per row holding the row's count.
 constexpr std::uint8_t TRYB_LISTA_KREATORA = 248;
 
 // True when value v is in use.
@@ -15,9 +16,13 @@ bool wartosc_aktywna(std::uint8_t v);
 bajty wartosci_aktywne();
 // The value at position m of the values-in-use grid (8 per row); 255 past its end.
 std::uint8_t aktywna_na_pozycji(std::uint8_t m);
+// The tile layout of the values-in-use grid: a row ends early where a page ends.
+bajty wiersze_aktywnych();
 // The totaliser code (4 x group + totaliser) at position m of the switched-on totalisers of the
 // values in use, 8 per row; 255 past their end.
 std::uint8_t sumator_na_pozycji(std::uint8_t m);
+// The tile layout of the switched-on totalisers.
+bajty wiersze_sumatorow();
 
 // The short text of value v or of its totaliser t, without the padding.
 std::string krotki_tekst(std::uint8_t v, std::uint8_t t);

@@ -38,7 +38,7 @@ bool Par_Wyn::raport(std::string& linia) {
 void Par_Wyn::edycja() {
   sett_fp3& u = U();
   if (u.tryb_edycji == TRYB_LISTA_KREATORA) {
-    u.elementy = wartosci_aktywne();
+    u.elementy = wiersze_aktywnych();
     return;
   }
   const std::uint8_t v = aktywna_na_pozycji(u.tryb_edycji);

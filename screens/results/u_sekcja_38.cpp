@@ -1,8 +1,8 @@
 #include "results/u_sekcja_38.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
+#include "binding/memo_formuly.h"
 #include "platform/obsluga_myszy.h"
 #include "ui_u_sekcja_38.h"
 
@@ -10,11 +10,12 @@ Tfr_sekcja_38::Tfr_sekcja_38(TfrChild* w, sett* u)
     : ramka_sekcji(w, u), ui(std::make_unique<Ui::Tfr_sekcja_38>()) {
   ui->setupUi(this);
   zaloz({.przy_ramce = QStringLiteral("fr_sekcja_33")});
-  // The formula shows in a plain edit until the formula memo of the formula panels exists. What
-  // is typed into it never reaches the model; the next refresh shows the model's formula again.
-  QLineEdit* formula = ui->ee_2600000Ae;
-  disconnect(formula, &QLineEdit::editingFinished, this, nullptr);
-  ustaw_obsluge_myszy(formula, {[this](QWidget*, QMouseEvent*) { ee_2600000AeClick(); }, {}, {}});
+  // What is typed into the formula here never reaches the model; the next refresh shows the
+  // model's formula again. The memo's text lies on its viewport, which takes the clicks.
+  memo_formuly* formula = ui->ee_2600000Ae;
+  disconnect(formula, &memo_formuly::zatwierdzenie, this, nullptr);
+  ustaw_obsluge_myszy(formula->viewport(),
+                      {[this](QWidget*, QMouseEvent*) { ee_2600000AeClick(); }, {}, {}});
 }
 
 Tfr_sekcja_38::~Tfr_sekcja_38() = default;

@@ -28,11 +28,7 @@ class Tfr_sekcja_56 : public ramka_sekcji {
 
  private:
   void buduj_wiersze(QScrollArea* pojemnik);
-  // Removes the user rows past row `zostaje`.
-  void usun_wiersze(int zostaje);
   void wiaz_clb(QListWidget* lista);
-  QListWidget* nowa_lista(const QString& nazwa, QWidget* rodzic);
-  void podswietl(QWidget* link, bool pogrubiony);
 
   std::unique_ptr<Ui::Tfr_sekcja_56> ui;
 };

@@ -25,3 +25,9 @@ inline std::vector<std::string> lista(sett& s, std::uint32_t adres) {
   std::uint8_t indeks = 0;
   return s.lista_wyboru(indeks);
 }
+
+// Chooses entry `indeks` of the element's list, as a screen does right after describing it.
+inline std::uint8_t wybierz_opisany(sett& s, std::uint32_t adres, std::uint8_t indeks) {
+  flagi(s, adres);
+  return s.wybierz(adres, indeks);
+}

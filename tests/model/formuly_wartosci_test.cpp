@@ -61,8 +61,9 @@ TEST_F(FormulyWartosci, AComputedValueTakesATypedFormulaAndItsUnit) {
   EXPECT_EQ(liczniki().uzycia[wartosc(P1)][0], 2);
   EXPECT_EQ(liczniki().liczbowe[wartosc(P1)], 2);
   EXPECT_EQ(liczniki().zaleznosci[wartosc(M)], std::uint64_t(1) << wartosc(P1));
-  // Each formula takes its end marker; the six flows of the main systems hold "0".
-  EXPECT_EQ(liczniki().wolne, OBSZAR_FORMUL - 8 - 6 * 2 - par(M).kod().size());
+  // Each formula takes its end marker; the six flows of the main systems and the four relays
+  // hold "0".
+  EXPECT_EQ(liczniki().wolne, OBSZAR_FORMUL - 8 - 6 * 2 - 4 * 2 - par(M).kod().size());
 }
 
 TEST_F(FormulyWartosci, ARefusedFormulaOpensTheEditorOnWhatWasTypedAndChangesNothing) {

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "model/sett.h"
+#include "silnik/silnik.h"
 #include "silnik_atrapy.h"
 
 constexpr std::uint8_t OKNO_KREATORA = 57;
@@ -31,4 +32,18 @@ inline std::uint8_t kreator(sett& s, std::uint8_t uklad,
     wynik = s.klik(DALEJ, false);
   }
   return wynik;
+}
+
+// Answers that make a main system measure superheated steam with a mass flowmeter; its mass
+// flow is then value position 2 of the system.
+constexpr std::initializer_list<std::uint8_t> PARA_Z_PRZEPLYWOMIERZEM = {4, 0, 0};
+constexpr std::uint8_t MASA_PARY = 2;
+
+// A loaded set of device type `typ` whose system A measures steam, with the screen of its mass
+// flow open.
+inline std::unique_ptr<sett> zestaw_pary(int typ) {
+  auto s = wczytany(typ);
+  EXPECT_EQ(kreator(*s, 0, PARA_Z_PRZEPLYWOMIERZEM), CD_ZAMKNIJ_PRZEBUDUJ);
+  fp3(s).idz_do(3, 0, MASA_PARY);
+  return s;
 }

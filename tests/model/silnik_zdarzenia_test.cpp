@@ -124,7 +124,7 @@ TEST(Teksty, HintsFoldTheirLines) {
   EXPECT_EQ(s->podpowiedz(PORT_0),
             "The serial port can operate in the ASCII or Modbus RTU protocol.");
   // Elements of the tree that do not exist yet have no hint.
-  EXPECT_EQ(s->podpowiedz(A(50, 0, 1, 3)), "");
+  EXPECT_EQ(s->podpowiedz(A(53, 0, 0, 65)), "");
 }
 
 TEST(Teksty, SelectionKeptFromTheTypedText) {

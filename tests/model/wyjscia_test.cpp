@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "elementy.h"
+#include "kreator_testowy.h"
 #include "model/sett.h"
 #include "silnik/silnik.h"
 #include "silnik_atrapy.h"
@@ -222,6 +223,42 @@ TEST_F(Wyjscia, TheFailCurrentLiesBetween36And22MilliAmps) {
   EXPECT_TRUE(komunikaty().empty());
 }
 
+// The screens lay the tiles out by the list: one byte per row, the row's count of tiles.
+TEST_F(Wyjscia, ValueTileListsAreLaidOutInRowsOfTheValuesInUse) {
+  dodaj("T1", TYP_TEMPERATURA);
+  dodaj("P1", TYP_CISNIENIE);
+  for (const std::uint32_t lista :
+       {A(54, 0, 0, 67), A(54, 0, 0, 83), A(49, 0, 0, 9), A(52, 0, 0, 5), A(52, 0, 0, 10)}) {
+    SCOPED_TRACE(lista);
+    std::uint8_t f = 0;
+    s->opis_elementu(lista, f);
+    EXPECT_EQ(s->lista_elementow(), bajty{2});
+  }
+}
+
+TEST_F(Wyjscia, TotaliserTileListsHoldEverySwitchedOnTotaliserInRowsOfEight) {
+  // Steam in systems A and B; all four totalisers of A's power and mass and of B's mass.
+  for (std::uint8_t u = 0; u < 2; ++u)
+    ASSERT_EQ(kreator(*s, u, PARA_Z_PRZEPLYWOMIERZEM), CD_ZAMKNIJ_PRZEBUDUJ);
+  for (const int v : {1, int(MASA_PARY), 18 + MASA_PARY}) {
+    fp3(s).idz_do(3, std::uint8_t(v / 18), std::uint8_t(v));
+    for (std::uint8_t n = 1; n <= 4; ++n) {
+      flagi(*s, A(40, 0, n, 3));
+      ASSERT_EQ(s->wybierz(A(40, 0, n, 3), 1), CD_PRZEBUDUJ);  // unresettable
+    }
+  }
+  ASSERT_EQ(fp3(s).listy.liczba_par(), 12u);
+  for (const std::uint32_t lista : {A(49, 0, 0, 10), A(52, 0, 0, 9)}) {
+    SCOPED_TRACE(lista);
+    std::uint8_t f = 0;
+    s->opis_elementu(lista, f);
+    EXPECT_EQ(s->lista_elementow(), (bajty{8, 4}));
+    // The last tile is a totaliser, the one after it is not.
+    EXPECT_NE(flagi(*s, lista | A(0, 4, 2, 0)) & FLAGA_WIDOCZNY, 0);
+    EXPECT_EQ(flagi(*s, lista | A(0, 5, 2, 0)), 0);
+  }
+}
+
 TEST_F(Wyjscia, ARemovedValueLeavesBothArchives) {
   dodaj("T1", TYP_TEMPERATURA);
   komunikaty();
@@ -239,7 +276,7 @@ TEST_F(Wyjscia, ARemovedValueLeavesBothArchives) {
   // The next value placed takes the removed one's index and is not archived by inheritance.
   dodaj("T2", TYP_TEMPERATURA);
   const std::string r = s->raport();
-  EXPECT_EQ(r.find("A.T2", r.find("Main Archive")), std::string::npos) << r;
+  EXPECT_EQ(r.find("A.T2", r.find("Main Archive\r\n")), std::string::npos) << r;
 }
 
 TEST_F(Wyjscia, ThePortsPasswordIsSetInItsDialogAndKeptInTheFile) {

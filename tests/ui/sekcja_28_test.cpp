@@ -50,13 +50,9 @@ class Sekcja28 : public QObject {
 
   TfrChild* aktywne() const { return glowne->aktywne(); }
   sett& model() const { return *aktywne()->ustawienia; }
-  // The panel of class T the window shows; one given up by its own event may still be there,
-  // hidden.
   template <class T>
   T* panel() const {
-    for (QWidget* r : aktywne()->ramki)
-      if (auto* p = qobject_cast<T*>(r); p && !p->isHidden()) return p;
-    return nullptr;
+    return widoczna_ramka<T>(aktywne());
   }
   // The element panel's combo of types set to `typ` as a user picks it; the rebuild finished.
   static void wybierz_typ(QWidget* p, int sekcja, int typ) {

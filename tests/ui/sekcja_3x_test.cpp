@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "binding/Obsluga_kontrolek.h"
+#include "binding/memo_formuly.h"
 #include "ekrany.h"
 #include "glowne_testowe.h"
 #include "model/sett.h"
@@ -74,19 +75,14 @@ class Sekcja3x : public QObject {
     u().wpisz(adres(OKNO_DODATKOWEJ, 0, 0, 4), symbol, 0, 0);
     u().klik(adres(OKNO_DODATKOWEJ, 0, 0, 11), false);
   }
-  // How many entries the model lists at `lista`.
-  int liczba(std::uint32_t lista) const {
-    std::uint8_t flagi = 0;
-    u().opis_elementu(lista, flagi);
-    const bajty l = u().lista_elementow();
-    return l.empty() ? 0 : l[0];
-  }
-  std::vector<int> sekcje() const {
-    std::vector<int> s;
+  int liczba(std::uint32_t lista) const { return liczba_pozycji(u(), lista); }
+  // The shown screen of section `s`.
+  QWidget* ramka(int s) const {
     for (QWidget* r : okno()->ramki)
-      if (!r->isHidden()) s.push_back(r->objectName().mid(10, 2).toInt());
-    return s;
+      if (!r->isHidden() && r->objectName() == QStringLiteral("fr_sekcja_%1").arg(s)) return r;
+    return nullptr;
   }
+  std::vector<int> sekcje() const { return pokazane_sekcje(okno()); }
 
  private slots:
   void initTestCase() {
@@ -146,17 +142,17 @@ class Sekcja3x : public QObject {
     nacisnij(ekran<Tfr_sekcja_32>()->findChild<siatka*>(
                  QStringLiteral("hh_%1h").arg(lista, 8, 16, QChar(u'0'))),
              0, wiersz);
-    // The value's screen and the one of its kind; thresholds and totalisers have screens of
-    // their own elsewhere.
+    // The value's screen and the one of its kind, then those of its thresholds and totalisers.
     std::vector<int> oczekiwane;
-    for (std::uint8_t s : u().lista_sekcji())
-      if (s <= 38) oczekiwane.push_back(s);
+    for (std::uint8_t s : u().lista_sekcji()) oczekiwane.push_back(s);
     QCOMPARE(sekcje(), oczekiwane);
-    QCOMPARE(sekcje(), (std::vector<int>{33, sekcja}));
+    QVERIFY(oczekiwane.size() >= 2);
+    QCOMPARE(std::vector<int>(oczekiwane.begin(), oczekiwane.begin() + 2),
+             (std::vector<int>{33, sekcja}));
     auto* e = ekran<Tfr_sekcja_33>();
     QCOMPARE(e->pos(), QPoint(0, 0));
     QCOMPARE(okno()->size(), e->size());
-    QWidget* nad = okno()->ramki.back();
+    QWidget* nad = ramka(sekcja);
     QCOMPARE(nad->pos(), e->pos());
     QVERIFY(nad->isAncestorOf(okno()->kontener()->childAt(nad->geometry().center())));
     // The value is the highlighted one of its application.
@@ -171,8 +167,7 @@ class Sekcja3x : public QObject {
       QVERIFY(edit->isVisible() && edit->isEnabled());
       wpisz(edit, QStringLiteral("TAG 7"));
       QCOMPARE(wartosc(u(), a), QStringLiteral("TAG 7"));
-      QCOMPARE(okno()->ramki.back()->findChild<QLineEdit*>(kontrolka)->text(),
-               QStringLiteral("TAG 7"));
+      QCOMPARE(ramka(sekcja)->findChild<QLineEdit*>(kontrolka)->text(), QStringLiteral("TAG 7"));
     } else {
       QCOMPARE(nad->findChild<QPlainTextEdit*>(kontrolka)->toPlainText(), tekst(u(), a));
       QVERIFY(!tekst(u(), a).isEmpty());
@@ -218,7 +213,9 @@ class Sekcja3x : public QObject {
     auto* g = ekran<Tfr_sekcja_33>()->findChild<siatka*>(QStringLiteral("hh_21000022h"));
     QCOMPARE(g->kolor(0, 0), kolor_wyroznienia());
     nacisnij(g, 9, 0);  // X1, the tenth value
-    QCOMPARE(sekcje(), (std::vector<int>{33, 38}));
+    const std::vector<int> s = sekcje();
+    QVERIFY(s.size() >= 2);
+    QCOMPARE(std::vector<int>(s.begin(), s.begin() + 2), (std::vector<int>{33, 38}));
     g = ekran<Tfr_sekcja_33>()->findChild<siatka*>(QStringLiteral("hh_21000022h"));
     QCOMPARE(g->kolor(9, 0), kolor_wyroznienia());
     QCOMPARE(g->kolor(0, 0), kolor_komorki());
@@ -232,26 +229,29 @@ class Sekcja3x : public QObject {
     nacisnij(ekran<Tfr_sekcja_32>()->findChild<siatka*>(QStringLiteral("hh_20000004h")), 0, 1);
     auto* e = ekran<Tfr_sekcja_38>();
     QVERIFY(e);
-    auto* formula = e->findChild<QLineEdit*>(QStringLiteral("ee_2600000Ae"));
+    auto* formula = e->findChild<memo_formuly*>(QStringLiteral("ee_2600000Ae"));
     auto* przycisk = e->findChild<QPushButton*>(QStringLiteral("gg_2600000Bg"));
     const QString przed = wartosc(u(), adres(38, 0, 0, 10));
-    QCOMPARE(formula->text(), przed);
+    QCOMPARE(formula->toPlainText(), przed);
 
     QString klasa;
     skrypt->dialogi.push_back([&](QDialog& d) {
       klasa = QString::fromLatin1(d.metaObject()->className());
       return int(QDialog::Rejected);
     });
-    QTest::mouseClick(formula, Qt::LeftButton);
+    QTest::mouseClick(formula->viewport(), Qt::LeftButton);
     QCOMPARE(klasa, QStringLiteral("Tfr_sekcja_59"));
     QCOMPARE(e->window()->focusWidget(), przycisk);
 
-    formula->setText(QStringLiteral("1+"));
+    formula->setFocus();
+    formula->selectAll();
+    QTest::keyClicks(formula, QStringLiteral("1+"));
     QTest::keyClick(formula, Qt::Key_Return);
     formula->clearFocus();
+    QCOMPARE(formula->toPlainText(), QStringLiteral("1+"));
     QCOMPARE(wartosc(u(), adres(38, 0, 0, 10)), przed);
     e->odswiez();
-    QCOMPARE(formula->text(), przed);
+    QCOMPARE(formula->toPlainText(), przed);
   }
 
   // An application's values come in rows of thirteen; of a longer list the first 25 show and the

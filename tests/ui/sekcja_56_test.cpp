@@ -323,6 +323,15 @@ class Sekcja56 : public QObject {
     QVERIFY(model->kliki().empty());
   }
 
+  // The box shows what the model keeps: a press that the model leaves unanswered changes nothing.
+  void pressOnRightLeavesItsBoxToModel() {
+    uzytkownicy(*model, 2);
+    Tfr_sekcja_56* e = ekran_skryptowy();
+    nacisnij_pozycje(prawa(e, 2), 0);
+    QCOMPARE(model->nacisniete(), std::vector<std::uint32_t>{prawo(2, 1)});
+    QCOMPARE(prawa(e, 2)->item(0)->checkState(), Qt::Checked);
+  }
+
   // A right the user cannot be granted is drawn unlike one that can, checked or not, as every
   // disabled check box of the program is.
   void disabledRightLooksDisabled_data() {

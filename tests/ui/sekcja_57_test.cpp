@@ -209,6 +209,44 @@ class Sekcja57 : public QObject {
         qPrintable(raport));
   }
 
+  // The same answers through the dialog configure a new K740 and a new R740 set as the model's
+  // own wizard does: one water flow through a differential-pressure device, its pressure
+  // nominal, gives the water settings, the flowmeter panel and the values.
+  void sameAnswersGiveTheSameSystemOnEitherDevice_data() {
+    QTest::addColumn<QString>("nowy");
+    QTest::newRow("K740") << QString();
+    QTest::newRow("R740") << QStringLiteral("MPK_13");  // "Custom" in the fuel dialog
+  }
+  void sameAnswersGiveTheSameSystemOnEitherDevice() {
+    QFETCH(QString, nowy);
+    if (!nowy.isEmpty()) {
+      // The K740 set the test began with goes first, so that the new one is the window at work.
+      okno()->niezapisany = false;
+      okno()->ustawienia->zapisz();
+      glowne->obszar()->closeAllSubWindows();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      skrypt->dialogi.push_back([](QDialog&) { return int(QDialog::Accepted); });
+      glowne->findChild<QAction*>(nowy)->trigger();
+    }
+    kreator([&](QDialog& d) {
+      for (int odpowiedz : {1, 0, 2, 1}) {
+        wybierz(d, odpowiedz);
+        nacisnij(d, DALEJ);
+      }
+    });
+    QCOMPARE(okno()->kod_popup, 0);
+    sett& u = *model();
+    QCOMPARE(u.typ_urzadzenia(), nowy.isEmpty() ? 6 : 8);
+    constexpr std::uint8_t KONIEC_KREATORA = 2, GRUPA_UKLADU = 3 + 2;
+    u.komenda(KONIEC_KREATORA);
+    u.komenda(GRUPA_UKLADU);
+    QCOMPARE(u.lista_sekcji(), (bajty{25, 45, 32}));
+    const QString raport = QString::fromStdString(u.raport());
+    QVERIFY2(raport.contains(QStringLiteral("Is the pressure measured? -> No. A NOMINAL value is "
+                                            "to be assumed.")),
+             qPrintable(raport));
+  }
+
   // Answers given, then the close box: the set is as it was, and the wizard opens again where the
   // system stands.
   void closeBoxLeavesTheSetUnchanged() {

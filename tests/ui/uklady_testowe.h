@@ -72,6 +72,31 @@ inline void nowy_k740_wiersza(std::unique_ptr<TfrMain>& glowne, const QString& f
       ->trigger();
 }
 
+// The screen of class T that window `w` shows; one given up by its own event may still be there,
+// hidden.
+template <class T>
+T* widoczna_ramka(const TfrChild* w) {
+  for (QWidget* r : w->ramki)
+    if (auto* p = qobject_cast<T*>(r); p && !p->isHidden()) return p;
+  return nullptr;
+}
+
+// The sections of the screens window `w` shows, in the order they were made.
+inline std::vector<int> pokazane_sekcje(const TfrChild* w) {
+  std::vector<int> s;
+  for (const QWidget* r : w->ramki)
+    if (!r->isHidden()) s.push_back(r->objectName().mid(10, 2).toInt());
+  return s;
+}
+
+// How many entries the model lists at `lista`.
+inline int liczba_pozycji(sett& u, std::uint32_t lista) {
+  std::uint8_t flagi = 0;
+  u.opis_elementu(lista, flagi);
+  const bajty l = u.lista_elementow();
+  return l.empty() ? 0 : l[0];
+}
+
 // The element's value as an edit shows it.
 inline QString wartosc(sett& u, std::uint32_t a) {
   std::uint8_t flagi = 0;
@@ -100,7 +125,9 @@ inline void bez_nakladania(const QWidget* ekran, const QList<const QWidget*>& na
   QList<const QWidget*> widoczne, ramy;
   for (const QWidget* k : ekran->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (!k->isVisibleTo(ekran) || k->objectName() == QLatin1String("Image1")) continue;
-    (k->objectName().startsWith(QLatin1String("Shape")) ? ramy : widoczne) << k;
+    const bool rama = k->objectName().startsWith(QLatin1String("Shape")) ||
+                      k->objectName().startsWith(QLatin1String("SH"));
+    (rama ? ramy : widoczne) << k;
   }
   for (const QWidget* p : nad) {
     QVERIFY(p && p->parentWidget() == ekran->parentWidget());

@@ -1,0 +1,125 @@
+// The screens of the values: their format, graph range and display elements with the primary
+// one, walked per application by the screens menu, and the image of them all.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "elementy.h"
+#include "komunikaty_rejestr.h"
+#include "kreator_testowy.h"
+#include "model/sett.h"
+#include "parametry/opcja.h"
+#include "silnik/silnik.h"
+#include "silnik_atrapy.h"
+#include "teksty/teksty.h"
+
+namespace {
+
+constexpr int TYPY[] = {K740_METRYCZNY, K740_IMPERIALNY, R740_METRYCZNY, R740_IMPERIALNY};
+
+// The screen of the value shown: format, graph range, primary element, auto-browse.
+constexpr std::uint32_t FORMAT = A(33, 0, 0, 3), WYKRES_100 = A(33, 0, 0, 4),
+                        GLOWNY = A(33, 0, 0, 6), AUTO = A(33, 0, 0, 7);
+// Display element e (0 large digits ... 6 min,max (bar)).
+constexpr std::uint32_t element(std::uint8_t e) {
+  return A(33, 0, 0, std::uint8_t(16 + e));
+}
+constexpr std::uint8_t DUZE_CYFRY = 0, TREND = 1, SLUPEK = 2, SUMATORY_12 = 3, MIN_MAX = 5,
+                       MIN_MAX_SLUPEK = 6;
+
+std::uint8_t wybrany(sett& s, std::uint32_t adres) {
+  flagi(s, adres);
+  std::uint8_t indeks = 0;
+  s.lista_wyboru(indeks);
+  return indeks;
+}
+
+struct Ekrany : ::testing::Test {
+  void SetUp() override { ustaw_jezyk_tekstow(1); }
+
+  RejestrKomunikatow rejestr;
+};
+
+TEST_F(Ekrany, AValueScreenStartsWithItsDefaults) {
+  auto s = zestaw_pary(K740_METRYCZNY);
+  EXPECT_EQ(wartosc(*s, FORMAT), "0000.0");
+  EXPECT_EQ(wartosc(*s, WYKRES_100), "100.00");
+  EXPECT_EQ(wartosc(*s, AUTO), "Yes");
+  EXPECT_EQ(lista(*s, element(TREND)), (std::vector<std::string>{"Hidden", "Visible", "Primary"}));
+}
+
+TEST_F(Ekrany, APrimaryElementIsChosenAmongTheVisibleOnes) {
+  auto s = zestaw_pary(K740_METRYCZNY);
+  // The totalisers are off, so their element is not shown.
+  EXPECT_EQ(lista(*s, GLOWNY), (std::vector<std::string>{"", "", "", "~", "~", "", ""}));
+  EXPECT_EQ(wybierz_opisany(*s, GLOWNY, TREND), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(wybrany(*s, GLOWNY), TREND);
+  EXPECT_EQ(wartosc(*s, element(TREND)), "Primary");
+  EXPECT_EQ(wartosc(*s, element(DUZE_CYFRY)), "Visible");
+
+  // A hidden element is refused as a list would refuse it, and nothing changes.
+  const bajty przed = s->zapisz();
+  wybierz_opisany(*s, element(SLUPEK), 0);
+  EXPECT_EQ(wartosc(*s, element(SLUPEK)), "Hidden");
+  EXPECT_EQ(lista(*s, GLOWNY), (std::vector<std::string>{"", "", "~", "~", "~", "", ""}));
+  const bajty ukryty = s->zapisz();
+  EXPECT_NE(ukryty, przed);
+  for (std::uint8_t e : {SLUPEK, SUMATORY_12, std::uint8_t(7), std::uint8_t(255)}) {
+    SCOPED_TRACE(int(e));
+    EXPECT_EQ(wybierz_opisany(*s, GLOWNY, e), CD_ODSWIEZ);
+    EXPECT_EQ(wybrany(*s, GLOWNY), TREND);
+    EXPECT_EQ(s->zapisz(), ukryty);
+  }
+}
+
+TEST_F(Ekrany, ASingleVisibleElementShowsNoPrimaryChoice) {
+  auto s = zestaw_pary(K740_METRYCZNY);
+  EXPECT_NE(flagi(*s, GLOWNY) & FLAGA_AKTYWNY, 0);
+  // Ticking a shown element hides it.
+  for (std::uint8_t e : {TREND, SLUPEK, MIN_MAX, MIN_MAX_SLUPEK})
+    EXPECT_EQ(wybierz_opisany(*s, element(e), 0), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(flagi(*s, GLOWNY), 0);
+  EXPECT_EQ(wybierz_opisany(*s, element(MIN_MAX), 0), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(wartosc(*s, element(MIN_MAX)), "Visible");
+  EXPECT_NE(flagi(*s, GLOWNY) & FLAGA_AKTYWNY, 0);
+}
+
+TEST_F(Ekrany, TheScreensMenuWalksEachApplicationInUse) {
+  auto s = zestaw_pary(K740_METRYCZNY);
+  wybierz_opisany(*s, FORMAT, 3);
+  const std::string r = s->raport();
+  EXPECT_NE(r.find("\r\n  Screens\r\n    Auto interval -> 2 secs\r\n    Screens A\r\n"),
+            std::string::npos)
+      << r;
+  EXPECT_NE(r.find("Format -> 00.000"), std::string::npos);
+  EXPECT_NE(r.find("Thresholds -> Visible\r\n    Relay outputs -> Visible\r\n"
+                   "    Date and time -> Visible\r\n    Main Archive -> Visible\r\n"),
+            std::string::npos);
+  EXPECT_EQ(r.find("Screens B"), std::string::npos);
+}
+
+// Everything set is saved and read back as it was, on every device type.
+TEST_F(Ekrany, SaveAndLoadKeepEveryByte) {
+  for (int typ : TYPY) {
+    SCOPED_TRACE(typ);
+    auto s = zestaw_pary(typ);
+    wybierz_opisany(*s, FORMAT, 4);
+    wybierz_opisany(*s, GLOWNY, MIN_MAX);
+    wybierz_opisany(*s, element(TREND), 0);
+    wybierz_opisany(*s, AUTO, 0);
+    EXPECT_LE(fp3(s).koniec_obrazu, ROZMIAR_OBRAZU - ROZMIAR_SUMY_OBRAZU);
+
+    const bajty plik = s->zapisz();
+    auto w = wczytaj_ustawienia(plik);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->zapisz(), plik);
+    EXPECT_EQ(w->raport(), s->raport());
+    fp3(w).idz_do(3, 0, MASA_PARY);
+    EXPECT_EQ(wartosc(*w, FORMAT), "0.0000");
+    EXPECT_EQ(wybrany(*w, GLOWNY), MIN_MAX);
+    EXPECT_EQ(wartosc(*w, element(TREND)), "Hidden");
+  }
+}
+
+}  // namespace
