@@ -9,6 +9,7 @@
 
 #include "Ujezykwersje.h"
 #include "binding/Obsluga_kontrolek.h"
+#include "ramka/podpisy.h"
 #include "ui_u_sekcja_42.h"
 #include "ui_u_sekcja_42_czest.h"
 #include "ui_u_sekcja_42_impuls.h"
@@ -30,19 +31,6 @@ QString nazwa(char rodzaj, int we, const char* pp) {
 template <class T>
 T* kontrolka(const QWidget* ekran, const QString& n) {
   return ekran->findChild<T*>(n, Qt::FindDirectChildrenOnly);
-}
-
-// The cut-off and SMS check boxes show their captions once, on the labels shared by a block.
-void przenies_podpis(QCheckBox* c, std::initializer_list<QLabel*> etykiety) {
-  if (!c) return;
-  QString tekst = c->text();
-  tekst.replace(QStringLiteral("&&"), QStringLiteral("&"));
-  for (QLabel* l : etykiety)
-    if (l) l->setText(tekst);
-}
-
-void bez_podpisu(QCheckBox* c) {
-  if (c) c->setText(QString());
 }
 
 // The kind letters the model gives a digital input.

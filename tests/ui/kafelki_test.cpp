@@ -1,7 +1,7 @@
 // Tile lists and the text-message report screen. Over a scripted set: rows built from the model's
 // list, tiles showing their elements, clicks sending their own address, refreshes reusing and
-// dropping rows, a rebuild from inside a tile's own click. Over a real new K740 set, whose
-// text-message elements are not described yet: the screen stands with nothing in its lists.
+// dropping rows, a rebuild from inside a tile's own click. Over a real new K740 set, whose text
+// messages are off and whose values are not in use: the screen stands with nothing in its lists.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>

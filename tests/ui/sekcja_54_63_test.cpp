@@ -1,8 +1,9 @@
 // The current outputs and communication screen and the web-server password dialog over a real
 // new K740 set with two additional values in use, edited as a user edits them; the model's
 // refusals come through the scripted services. The text-message screen then edits the GSM
-// settings the serial port's protocol opens. The rule for a device without a second output runs
-// over a scripted set, since every real device type has one.
+// settings the serial port's protocol opens. The rule for a device without a second output and
+// the dialogs opened over a dialog run over a scripted set, since every real device type has a
+// second output and no real dialog answers with its own code.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -30,8 +31,8 @@ namespace {
 using rodzaj = uslugi_skryptowe::rodzaj;
 
 constexpr int GRUPA_WYJSC = 8, GRUPA_SMS = 9;
-constexpr std::uint32_t WARTOSC_WY1 = adres(54, 0, 0, 0x43), IP = adres(54, 0, 0, 0x20),
-                        PIN = adres(49, 0, 0, 4), NUMER_1 = adres(49, 0, 1, 5);
+constexpr std::uint32_t IP = adres(54, 0, 0, 0x20), PIN = adres(49, 0, 0, 4),
+                        NUMER_1 = adres(49, 0, 1, 5);
 constexpr std::uint8_t OKNO_DODATKOWEJ = 58, TYP_TEMPERATURA = 0, TYP_CISNIENIE = 1;
 
 // An additional value of application A, added through the model's dialog as the user adds it.
@@ -321,9 +322,8 @@ class Sekcja5463 : public QObject {
     std::unique_ptr<TfrChild> okno;
     QVERIFY(ekran_skryptowy<Tfr_sekcja_54>(*glowne, okno, skryptowy, 54, QSize(1100, 800)));
     skrypt->dialogi.push_back([&](QDialog& d) {
-      d.findChild<QPushButton*>(
-           QStringLiteral("gg_%1000007g").arg(QString::number(sekcja, 16).toUpper()))
-          ->click();
+      const QString nazwa = QString::number(przycisk, 16).toUpper();
+      d.findChild<QPushButton*>(QStringLiteral("gg_") + nazwa + QLatin1Char('g'))->click();
       return d.result();
     });
     skrypt->dialogi.push_back([](QDialog&) { return int(QDialog::Rejected); });
@@ -331,8 +331,13 @@ class Sekcja5463 : public QObject {
     QCOMPARE(skrypt->ile(rodzaj::dialog), dialogi);
   }
 
+  void nothingOverlaps_data() { jezyki_i_jednostki(); }
   void nothingOverlaps() {
-    wyjscia()->odswiez();
+    nowy_k740_wiersza(glowne, folder.path(), skrypt);
+    glowne->menu_klik(KONIEC_KREATORA);
+    dodaj_wartosc(model(), "T1", TYP_TEMPERATURA);
+    idz_do(GRUPA_WYJSC);
+    kliknij_kafelek(kontrolka<wiersz_kafelkow>(wyjscia(), "bb_36000143b"), 1);
     bez_nakladania(wyjscia());
   }
 
