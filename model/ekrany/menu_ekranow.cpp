@@ -1,6 +1,7 @@
 #include "ekrany/menu_ekranow.h"
 
 #include "drzewo/stan_drzewa.h"
+#include "ekrany/lcd.h"
 #include "sett_fp3.h"
 #include "wartosci/kanal.h"
 
@@ -49,6 +50,7 @@ Par_HPlan::Par_HPlan(Par_MPlan* plan) : Par_Hier(plan, LICZBA, PIERWSZY_UKLAD) {
   wstaw(PRZEKAZNIKI, new Par_Opcja(tekst(TEKST_PRZEKAZNIKI), UKRYTY_WIDOCZNY));
   wstaw(ZEGAR, new Par_Opcja(tekst(TEKST_ZEGAR), UKRYTY_WIDOCZNY));
   wstaw(ARCHIWUM, new Par_Opcja(tekst(TEKST_ARCHIWUM), UKRYTY_WIDOCZNY));
+  wstaw(LCD, new Par_LCD());
 }
 
 void Par_HPlan::domyslna() {

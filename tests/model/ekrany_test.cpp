@@ -100,6 +100,28 @@ TEST_F(Ekrany, TheScreensMenuWalksEachApplicationInUse) {
 }
 
 // Everything set is saved and read back as it was, on every device type.
+// The display's backlight: full brightness offers only 50-100 %, dimmed only 0-45 %.
+TEST_F(Ekrany, TheBacklightLevelsKeepToTheirHalves) {
+  auto s = zestaw_pary(K740_METRYCZNY);
+  constexpr std::uint32_t TLO = A(53, 0, 0, 65), CZAS = A(53, 0, 0, 66), JASNOSC = A(53, 0, 0, 67),
+                          PRZYCIEMNIENIE = A(53, 0, 0, 68);
+  EXPECT_EQ(wartosc(*s, TLO), "White");
+  EXPECT_EQ(wartosc(*s, CZAS), "3 mins");
+  EXPECT_EQ(wartosc(*s, JASNOSC), "90%");
+  EXPECT_EQ(wartosc(*s, PRZYCIEMNIENIE), "35%");
+  EXPECT_EQ(lista(*s, JASNOSC), (std::vector<std::string>{"50%", "55%", "60%", "65%", "70%", "75%",
+                                                          "80%", "85%", "90%", "95%", "100%"}));
+  EXPECT_EQ(lista(*s, PRZYCIEMNIENIE),
+            (std::vector<std::string>{"0%", "5%", "10%", "15%", "20%", "25%", "30%", "35%", "40%",
+                                      "45%"}));
+  EXPECT_NE(wybierz_opisany(*s, JASNOSC, 0), CD_ODSWIEZ);
+  EXPECT_EQ(wartosc(*s, JASNOSC), "50%");
+  EXPECT_NE(wybierz_opisany(*s, PRZYCIEMNIENIE, 9), CD_ODSWIEZ);
+  EXPECT_EQ(wartosc(*s, PRZYCIEMNIENIE), "45%");
+  const bajty po = s->zapisz();
+  EXPECT_EQ(wczytaj_ustawienia(po)->zapisz(), po);
+}
+
 TEST_F(Ekrany, SaveAndLoadKeepEveryByte) {
   for (int typ : TYPY) {
     SCOPED_TRACE(typ);

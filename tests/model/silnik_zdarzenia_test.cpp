@@ -123,8 +123,9 @@ TEST(Teksty, HintsFoldTheirLines) {
   EXPECT_EQ(s->podpowiedz(OPIS), "User-entered device tag (ca 20 characters).");
   EXPECT_EQ(s->podpowiedz(PORT_0),
             "The serial port can operate in the ASCII or Modbus RTU protocol.");
-  // Elements of the tree that do not exist yet have no hint.
+  // An item without a hint of its own has none; its neighbour in the display's group has one.
   EXPECT_EQ(s->podpowiedz(A(53, 0, 0, 65)), "");
+  EXPECT_EQ(s->podpowiedz(A(53, 0, 0, 66)), "Idle time, after which the display is dimmed.");
 }
 
 TEST(Teksty, SelectionKeptFromTheTypedText) {
