@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "progi/progi.h"
 #include "wartosci/wartosci.h"
 
 struct jednostka;

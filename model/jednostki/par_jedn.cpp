@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
+#include "drzewo/kursor.h"
 #include "drzewo/stan_drzewa.h"
 #include "drzewo/zaczepy.h"
 #include "lcd/lcd.h"
 #include "parametry/opcja.h"
 #include "parametry/przypisanie.h"
+#include "progi/progi.h"
 #include "sett_fp3.h"
 #include "teksty/komunikaty.h"
 #include "teksty/liczby.h"
@@ -16,7 +19,8 @@
 
 namespace {
 
-constexpr int TEKST_BRAK = 130, TEKST_ZA_DLUGA = 132, TEKST_ZA_SZEROKA = 133;
+constexpr int TEKST_BRAK = 130, TEKST_ZMIANA_WIELKOSCI = 131, TEKST_ZA_DLUGA = 132,
+              TEKST_ZA_SZEROKA = 133;
 // A user unit must fit where the device shows units; the widest table unit fits by definition.
 constexpr int NAJSZERSZA = 37;
 constexpr std::string_view NAJSZERSZA_Z_TABELI = "MMBt/m";
@@ -288,13 +292,30 @@ std::uint8_t Par_JednW::zatwierdz() {
   Par_JednL* p = wartosc_wejscia(wejscie);
   if (!p) return CD_ODSWIEZ;
   const jednostka stara = p->daj_jednostke();
+  std::vector<std::uint8_t> przed;
+  Kursor zapis(przed);
+  p->przenies_rekord(zapis, true);
   const std::uint8_t wynik = p->zatwierdz();
   if (wynik == CD_ODSWIEZ) return wynik;
-  if (porownaj_jednostki(stara, p->daj_jednostke()) == 0) return wynik;
-  // Temperatures and pressures: every value on the input is measured in the new unit. Refusing
-  // a change of quantity waits for the formulas and totalisers that would block it.
-  if (U().przyp->rodzaj_na_wejsciu(wejscie) >= POMIAR_TEMPERATURY)
+  const std::uint8_t porownanie = porownaj_jednostki(stara, p->daj_jednostke());
+  if (porownanie == 0) return wynik;
+  const Par_Przyp& przyp = *U().przyp;
+  const std::uint8_t v = przyp.najwyzsza(wejscie);
+  zakres_przetwornikow(v);
+  // Temperatures and pressures: every value on the input is measured in the new unit.
+  if (przyp.rodzaj_na_wejsciu(wejscie) >= POMIAR_TEMPERATURY) {
     ustaw_na_wejsciu(wejscie, p->indeks);
+    return wynik;
+  }
+  if (porownanie <= 3 || v >= LICZBA_WARTOSCI) return wynik;
+  // Another quantity: formulas reading the value refuse it, its totalisers go off by consent.
+  const bool w_formule = U().liczniki.uzycia[v][0] != 0;
+  if (w_formule) komunikat_urzadzenia(tekst(TEKST_ZMIANA_WIELKOSCI), KOMUNIKAT_OK);
+  if (w_formule || !sumatory_ustepuja(v)) {
+    Kursor odczyt(przed);
+    p->przenies_rekord(odczyt, false);
+    return CD_ODSWIEZ;
+  }
   return wynik;
 }
 

@@ -8,6 +8,7 @@
 #include "lcd/lcd.h"
 #include "parametry/opis.h"
 #include "parametry/symbol.h"
+#include "progi/progi.h"
 #include "sett_fp3.h"
 #include "teksty/komunikaty.h"
 
@@ -224,9 +225,11 @@ std::uint8_t Par_KanD::obsluz() {
   const ::jednostka po = jednostka_d()->daj_jednostke();
   if (porownaj_jednostki(przed, po) > 3 || std::strcmp(przed.tekst, po.tekst) != 0 ||
       z_jednostka_przed != bool(cechy() & CECHA_Z_JEDNOSTKA)) {
-    // Formulas computing with this value's quantity would no longer hold.
-    if (U().liczniki.liczbowe[indeks] != 0) {
-      komunikat_urzadzenia(tekst(TEKST_UZYTA_W_FORMULE), KOMUNIKAT_OK);
+    // Formulas computing with this value's quantity would no longer hold; totalisers counting
+    // it go off only with the user's consent.
+    const bool w_formule = U().liczniki.liczbowe[indeks] != 0;
+    if (w_formule) komunikat_urzadzenia(tekst(TEKST_UZYTA_W_FORMULE), KOMUNIKAT_OK);
+    if (w_formule || !sumatory_ustepuja(indeks)) {
       static_cast<Par_Opcja*>(dziecko(TYP))->wybrana = typ_przed;
       static_cast<Par_Opcja*>(dziecko(IGNORUJ_JEDNOSTKI))->wybrana = ignoruj_przed;
       Kursor odczyt(jednostka_przed);
@@ -234,7 +237,6 @@ std::uint8_t Par_KanD::obsluz() {
       formula()->ustaw(formula_przed);
       return CD_ODSWIEZ;
     }
-    // Totalisers that would hold on to the old quantity join later.
     wynik = CD_PRZEBUDUJ;
   }
   if ((typ_przed == TYP_OBLICZANA) != (typ() == TYP_OBLICZANA)) wynik = CD_PRZEBUDUJ;

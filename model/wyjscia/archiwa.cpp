@@ -6,6 +6,7 @@
 #include "drzewo/param.h"
 #include "drzewo/zaczepy.h"
 #include "parametry/opcja.h"
+#include "progi/progi.h"
 #include "sett_fp3.h"
 #include "teksty/komunikaty.h"
 #include "wyjscia/wartosci_aktywne.h"

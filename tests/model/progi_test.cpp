@@ -294,6 +294,39 @@ TEST_F(Progi, ARemovedValueTakesItsThresholdsAndTotalisersAlong) {
   EXPECT_FALSE(static_cast<Par_Prog*>(progi.dziecko(2))->wlaczony());
 }
 
+// A value whose quantity changes leaves totalisers counting the old one behind only with the
+// user's consent: "No" changes nothing, "Yes" switches them off.
+TEST_F(Progi, AQuantityChangeSwitchesTheTotalisersOffOnlyByConsent) {
+  constexpr std::uint8_t Q1 = 54;
+  constexpr std::uint32_t TYP = A(38, 0, 0, 8), FORMULA = A(38, 0, 0, 10);
+  auto s = zestaw();
+  ASSERT_EQ(s->klik(A(32, 0, 0, 5), false), 58);  // a computed mass flow in application A
+  s->wybierz(A(58, 0, 0, 5), TYP_OBLICZANA);
+  s->wpisz(A(58, 0, 0, 4), "Q1", 0, 0);
+  s->klik(A(58, 0, 0, 11), false);
+  pokaz(*s, Q1);
+  ASSERT_EQ(wpisz(*s, FORMULA, "A.qmD * 2"), CD_PRZEBUDUJ);
+  ASSERT_EQ(wybierz(*s, sumator(SUM_2, TRYB), 1), CD_PRZEBUDUJ);
+  ASSERT_NE(maska_sumatorow(Q1), 0);
+  rejestr.komunikaty.clear();
+  const bajty przed = s->zapisz();
+  const std::string pytanie =
+      "Changing the unit will cause switching the totalisers of this process value off. Do you "
+      "want to continue?";
+
+  rejestr.odpowiedz = false;
+  EXPECT_EQ(wybierz(*s, TYP, TYP_TEMPERATURA), CD_ODSWIEZ);
+  ASSERT_EQ(rejestr.komunikaty.size(), 1u);
+  EXPECT_EQ(rejestr.komunikaty[0].tekst, pytanie);
+  EXPECT_EQ(s->zapisz(), przed);
+
+  rejestr.odpowiedz = true;
+  EXPECT_EQ(wybierz(*s, TYP, TYP_TEMPERATURA), CD_PRZEBUDUJ);
+  EXPECT_EQ(rejestr.komunikaty.size(), 2u);
+  EXPECT_EQ(maska_sumatorow(Q1), 0);
+  EXPECT_EQ(wartosc(*s, TYP), "Temp measurement");
+}
+
 // Relay outputs count on a totaliser chosen among those switched on.
 TEST_F(Progi, ATotaliserChoiceHoldsWhileItsTotaliserIsOn) {
   auto s = zestaw();
