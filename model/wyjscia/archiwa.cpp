@@ -15,8 +15,10 @@ namespace {
 constexpr int TEKST_ARCHIWUM = 24, TEKST_ARCHIWUM_GODZ = 26, TEKST_INTERWAL_1 = 543,
               TEKST_INTERWAL_2 = 545, TEKST_ARCHIWIZOWANE = 547, TEKST_TRYB = 549,
               TEKST_ROZMIAR_PLIKU = 554, TEKST_ARCH_SUMATORY = 561, TEKST_ARCH_WARTOSCI = 563,
-              TEKST_ZA_DUZO = 565;
+              TEKST_ZA_DUZO = 565, TEKST_ARCHIWIZUJ = 567;
 constexpr std::uint8_t NAJWIECEJ_GODZINOWYCH = 15;
+// Edit modes 252-255: totaliser (mode & 3) of the value on the screen.
+constexpr std::uint8_t TRYB_SUMATOR_WARTOSCI = 252;
 constexpr std::uint8_t INTERWAL_5S = 4;
 
 const tekst_ref PODPOWIEDZI_ARCH[] = {T(544), T(546), T(548), T(550), T(555), tekst_ref()};
@@ -145,8 +147,11 @@ void Par_ArSum::edycja() {
     u.flagi_elm = 0;
     return;
   }
-  opis_wartosci(wartosc_grupy(std::uint8_t(kod / 4)), OPIS_Z_LITERA, std::uint8_t(kod % 4),
-                u.etykieta);
+  if (u.tryb_edycji >= TRYB_SUMATOR_WARTOSCI)
+    u.etykieta = tekst(TEKST_ARCHIWIZUJ);
+  else
+    opis_wartosci(wartosc_grupy(std::uint8_t(kod / 4)), OPIS_Z_LITERA, std::uint8_t(kod % 4),
+                  u.etykieta);
   if (ustawiony(kod)) u.flagi_elm |= 4 | 8;
 }
 
@@ -156,6 +161,11 @@ std::uint8_t Par_ArSum::zatwierdz() {
 }
 
 std::uint8_t Par_ArSum::pozycja_elementu(std::uint8_t m) const {
+  // The wizard's modes name a totaliser (the mode's low bits) of the value on the screen.
+  if (m >= TRYB_SUMATOR_WARTOSCI) {
+    const std::uint8_t g = grupa_wartosci(U().pozycja);
+    return g < LICZBA_GRUP_SUMATOROW ? std::uint8_t(4 * g + (m & 3)) : std::uint8_t(255);
+  }
   return sumator_na_pozycji(m);
 }
 

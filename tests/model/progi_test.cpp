@@ -190,6 +190,15 @@ TEST_F(Progi, TotaliserModesByKind) {
                         "          Format -> 00000"),
             std::string::npos)
       << raport;
+  // A totaliser switched on can be archived from its own column.
+  constexpr std::uint8_t ARCHIWUM = 7;
+  std::uint8_t f = 0;
+  EXPECT_EQ(s->opis_elementu(sumator(SUM_H, ARCHIWUM), f), "Archive");
+  EXPECT_EQ(flagi(*s, sumator(SUM_H, ARCHIWUM)) & FLAGA_ZAZNACZONY, 0);
+  EXPECT_NE(s->klik(sumator(SUM_H, ARCHIWUM), false), CD_ODSWIEZ);
+  EXPECT_NE(flagi(*s, sumator(SUM_H, ARCHIWUM)) & FLAGA_ZAZNACZONY, 0);
+  EXPECT_EQ(flagi(*s, sumator(SUM_2, ARCHIWUM)) & FLAGA_ZAZNACZONY, 0);
+  EXPECT_NE(s->raport().find("Archived totalisers -> A.TotH:qmD\r\n"), std::string::npos);
   // Off again: the mask forgets it.
   EXPECT_EQ(wybierz(*s, sumator(SUM_H, TRYB), 0), CD_PRZEBUDUJ);
   EXPECT_EQ(maska_sumatorow(MASA), 0b0001);
