@@ -15,10 +15,11 @@ namespace {
 constexpr int TEKST_ARCHIWUM = 24, TEKST_ARCHIWUM_GODZ = 26, TEKST_INTERWAL_1 = 543,
               TEKST_INTERWAL_2 = 545, TEKST_ARCHIWIZOWANE = 547, TEKST_TRYB = 549,
               TEKST_ROZMIAR_PLIKU = 554, TEKST_ARCH_SUMATORY = 561, TEKST_ARCH_WARTOSCI = 563,
-              TEKST_ZA_DUZO = 565, TEKST_ARCHIWIZUJ = 567;
+              TEKST_ZA_DUZO = 565, TEKST_ARCHIWIZUJ = 567, TEKST_ARCHIWIZUJ_GLOWNE = 560,
+              TEKST_ARCHIWIZUJ_GODZINOWE = 566;
 constexpr std::uint8_t NAJWIECEJ_GODZINOWYCH = 15;
-// Edit modes 252-255: totaliser (mode & 3) of the value on the screen.
-constexpr std::uint8_t TRYB_SUMATOR_WARTOSCI = 252;
+// Edit modes 252-255: totaliser (mode & 3) of the value on the screen; 255 that value itself.
+constexpr std::uint8_t TRYB_SUMATOR_WARTOSCI = 252, TRYB_WARTOSC_EKRANU = 255;
 constexpr std::uint8_t INTERWAL_5S = 4;
 
 const tekst_ref PODPOWIEDZI_ARCH[] = {T(544), T(546), T(548), T(550), T(555), tekst_ref()};
@@ -115,7 +116,10 @@ void Par_ArWyn::edycja() {
     u.flagi_elm = 0;
     return;
   }
-  opis_wartosci(v, OPIS_Z_LITERA, BEZ_SUMATORA, u.etykieta);
+  if (u.tryb_edycji == TRYB_WARTOSC_EKRANU)
+    u.etykieta = etykieta_wartosci;
+  else
+    opis_wartosci(v, OPIS_Z_LITERA, BEZ_SUMATORA, u.etykieta);
   if (ustawiony(v)) u.flagi_elm |= 4 | 8;
 }
 
@@ -125,6 +129,10 @@ std::uint8_t Par_ArWyn::zatwierdz() {
 }
 
 std::uint8_t Par_ArWyn::pozycja_elementu(std::uint8_t m) const {
+  if (m == TRYB_WARTOSC_EKRANU) {
+    const std::uint8_t v = U().pozycja;
+    return etykieta_wartosci && v < LICZBA_WARTOSCI && wartosc_aktywna(v) ? v : BRAK_WARTOSCI;
+  }
   return aktywna_na_pozycji(m);
 }
 
@@ -192,7 +200,9 @@ void czysc_pola(pola_raportu& pola) {
 Par_Arch::Par_Arch() : Par_Gr(tekst(TEKST_ARCHIWUM), LICZBA_POZYCJI, PODPOWIEDZI_ARCH) {
   wstaw(INTERWAL_1, new Par_Opcja(tekst(TEKST_INTERWAL_1), interwaly()));
   wstaw(INTERWAL_2, new Par_Opcja(tekst(TEKST_INTERWAL_2), interwaly()));
-  wstaw(WARTOSCI, new Par_ArWyn(tekst(TEKST_ARCHIWIZOWANE), bity.data(), Par_ArPola::BEZ_LIMITU));
+  auto* wartosci = new Par_ArWyn(tekst(TEKST_ARCHIWIZOWANE), bity.data(), Par_ArPola::BEZ_LIMITU);
+  wartosci->etykieta_wartosci = tekst(TEKST_ARCHIWIZUJ_GLOWNE);
+  wstaw(WARTOSCI, wartosci);
   wstaw(TRYB, new Par_Opcja(tekst(TEKST_TRYB), TRYBY));
   wstaw(ROZMIAR_PLIKU, new Par_Opcja(tekst(TEKST_ROZMIAR_PLIKU), ROZMIARY));
 }
@@ -210,7 +220,9 @@ void Par_Arch::czysc() {
 Par_ArchS::Par_ArchS() : Par_Gr(tekst(TEKST_ARCHIWUM_GODZ), LICZBA_POZYCJI, PODPOWIEDZI_ARCHS) {
   wstaw(SUMATORY, new Par_ArSum(tekst(TEKST_ARCH_SUMATORY), pola.data() + Par_ArPola::ROZMIAR,
                                 NAJWIECEJ_GODZINOWYCH));
-  wstaw(WARTOSCI, new Par_ArWyn(tekst(TEKST_ARCH_WARTOSCI), pola.data(), NAJWIECEJ_GODZINOWYCH));
+  auto* wartosci = new Par_ArWyn(tekst(TEKST_ARCH_WARTOSCI), pola.data(), NAJWIECEJ_GODZINOWYCH);
+  wartosci->etykieta_wartosci = tekst(TEKST_ARCHIWIZUJ_GODZINOWE);
+  wstaw(WARTOSCI, wartosci);
 }
 
 std::uint8_t Par_ArchS::obsluz() {

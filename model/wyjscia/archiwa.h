@@ -43,6 +43,10 @@ class Par_ArWyn : public Par_ArPola {
   void edycja() override;
   std::uint8_t zatwierdz() override;
 
+  // The label of the one check box a value's own screen shows (edit mode 255) for the value on
+  // it; none where the list has no such box.
+  const char* etykieta_wartosci = nullptr;
+
  protected:
   std::uint8_t pozycja_elementu(std::uint8_t m) const override;
   bajty elementy() const override;

@@ -279,6 +279,22 @@ TEST_F(Wyjscia, ARemovedValueLeavesBothArchives) {
   EXPECT_EQ(r.find("A.T2", r.find("Main Archive\r\n")), std::string::npos) << r;
 }
 
+// A value's own screen archives that value with one check box.
+TEST_F(Wyjscia, AValuesScreenArchivesItWithOneCheckBox) {
+  dodaj("T1", TYP_TEMPERATURA);
+  komunikaty();
+  constexpr std::uint8_t T1 = 54;
+  constexpr std::uint32_t ARCHIWIZUJ = A(33, 0, 0, 36);
+  fp3(s).idz_do(3, 0, T1);
+  std::uint8_t f = 0;
+  EXPECT_EQ(s->opis_elementu(ARCHIWIZUJ, f), "Record this value in the hourly archive");
+  EXPECT_EQ(f & FLAGA_ZAZNACZONY, 0);
+  EXPECT_EQ(s->klik(ARCHIWIZUJ, false), CD_ODSWIEZ_PELNE);
+  EXPECT_NE(flagi(*s, ARCHIWIZUJ) & FLAGA_ZAZNACZONY, 0);
+  const sett_fp3& u = fp3(s);
+  EXPECT_NE(static_cast<Par_ArchS*>(u.korzen->dziecko(Param::ARCHIWUM_GODZ))->pola[T1 / 8], 0);
+}
+
 TEST_F(Wyjscia, ThePortsPasswordIsSetInItsDialogAndKeptInTheFile) {
   constexpr std::uint32_t HASLO = A(60, 0, 0, 4), POWTORZ = A(60, 0, 0, 5), OK = A(60, 0, 0, 7);
   EXPECT_EQ(linia(*s, "Password"), "Password");
