@@ -27,6 +27,8 @@ void zarejestruj_sekcje_38();
 void zarejestruj_sekcje_39();
 void zarejestruj_sekcje_40();
 void zarejestruj_sekcje_49();
+void zarejestruj_sekcje_50();
+void zarejestruj_sekcje_52();
 void zarejestruj_sekcje_54();
 void zarejestruj_sekcje_55();
 void zarejestruj_sekcje_56();
@@ -65,6 +67,8 @@ void zarejestruj_ekrany() {
     zarejestruj_sekcje_39();
     zarejestruj_sekcje_40();
     zarejestruj_sekcje_49();
+    zarejestruj_sekcje_50();
+    zarejestruj_sekcje_52();
     zarejestruj_sekcje_54();
     zarejestruj_sekcje_55();
     zarejestruj_sekcje_56();

@@ -43,15 +43,6 @@ void dodaj_wartosc(sett& u, const char* symbol, std::uint8_t typ) {
   QVERIFY(u.klik(adres(OKNO_DODATKOWEJ, 0, 0, 11), false) != 0);
 }
 
-// The line of the set's report that begins with `poczatek`, without its indentation.
-QString linia_raportu(sett& u, const QString& poczatek) {
-  for (QString l : QString::fromStdString(u.raport()).split(QStringLiteral("\r\n"))) {
-    l = l.trimmed();
-    if (l.startsWith(poczatek)) return l;
-  }
-  return {};
-}
-
 template <class T>
 T* kontrolka(QWidget* e, const char* nazwa) {
   return e->findChild<T*>(QLatin1String(nazwa));
@@ -61,13 +52,6 @@ T* kontrolka(QWidget* e, const char* nazwa) {
 void zaznacz(QAbstractButton* b) {
   QVERIFY(b);
   QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-}
-
-void kliknij_kafelek(wiersz_kafelkow* w, int k) {
-  QVERIFY(w);
-  QTest::mouseClick(w->viewport(), Qt::LeftButton, {},
-                    w->visualItemRect(w->item(0, k - 1)).center());
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "glowne_testowe.h"
 #include "model/sett.h"
+#include "ramka/kafelki.h"
 #include "uChild.h"
 #include "uMain.h"
 
@@ -106,6 +107,26 @@ inline QString wartosc(sett& u, std::uint32_t a) {
 inline QString tekst(sett& u, std::uint32_t a) {
   std::uint8_t flagi = 0;
   return QString::fromStdString(u.opis_elementu(a, flagi));
+}
+
+// The first line of the set's report that begins with `poczatek` and follows the line `po` (any
+// line when `po` is empty), without its indentation; empty when there is none.
+inline QString linia_raportu(sett& u, const QString& poczatek, const QString& po = {}) {
+  bool za = po.isEmpty();
+  for (QString l : QString::fromStdString(u.raport()).split(QStringLiteral("\r\n"))) {
+    l = l.trimmed();
+    if (za && l.startsWith(poczatek)) return l;
+    za = za || l == po;
+  }
+  return {};
+}
+
+// A click on tile k (from 1) of a tile row; a row the click removed is gone afterwards.
+inline void kliknij_kafelek(wiersz_kafelkow* w, int k) {
+  QVERIFY(w);
+  QTest::mouseClick(w->viewport(), Qt::LeftButton, {},
+                    w->visualItemRect(w->item(0, k - 1)).center());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 inline void wpisz(QLineEdit* e, const QString& t) {
