@@ -132,8 +132,7 @@ void TfrChild::FormActivate() {
 
 void TfrChild::pokaz_popup(int kod) {
   QPointer<QDialog> okno;
-  if (auto it = rejestr_okien().find(kod); czy_popup(kod) && it != rejestr_okien().end())
-    okno = it->second(this, ustawienia.get());
+  if (czy_popup(kod)) okno = utworz_okno_sekcji(kod, this, ustawienia.get());
   if (!okno) {
     uslugi().informacja(this, TfrMain::tytul_aplikacji(),
                         QStringLiteral("numer: %1\nnie ma takiego POPupu").arg(kod));
