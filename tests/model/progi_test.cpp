@@ -49,11 +49,6 @@ std::string wybrany(sett& s, std::uint32_t adres) {
   return indeks < l.size() ? l[indeks] : std::string();
 }
 
-std::uint8_t wybierz(sett& s, std::uint32_t adres, std::uint8_t indeks) {
-  flagi(s, adres);
-  return s.wybierz(adres, indeks);
-}
-
 std::uint8_t wpisz(sett& s, std::uint32_t adres, const std::string& tekst) {
   flagi(s, adres);
   return s.wpisz(adres, tekst, 0, 0);
@@ -91,7 +86,7 @@ TEST_F(Progi, ThresholdModesNameTheThresholdAndShowItsItems) {
     EXPECT_EQ(flagi(*s, prog(2, POZIOM)) & FLAGA_AKTYWNY, 0);
     EXPECT_EQ(s->raport().find("Threshold 2"), std::string::npos);
 
-    EXPECT_EQ(wybierz(*s, prog(2, TRYB), p.wybor), CD_ODSWIEZ_RAMKE);
+    EXPECT_EQ(wybierz_opisany(*s, prog(2, TRYB), p.wybor), CD_ODSWIEZ_RAMKE);
     EXPECT_EQ(wartosc(*s, prog(2, TRYB)), p.tryb);
     EXPECT_NE(flagi(*s, prog(2, POZIOM)) & FLAGA_AKTYWNY, 0);
     EXPECT_NE(wpisz(*s, prog(2, POZIOM), "12.5"), CD_ODSWIEZ);
@@ -125,7 +120,7 @@ TEST_F(Progi, TheDistanceToSaturationReachesOnPastItsEmptyMiddleOption) {
   EXPECT_EQ(
       s->podpowiedz(prog(1, TRYB)),
       "This threshold activates as the distance to the satur temp drops below the given level.");
-  EXPECT_EQ(wybierz(*s, prog(1, TRYB), 1), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(wybierz_opisany(*s, prog(1, TRYB), 1), CD_ODSWIEZ_RAMKE);
   EXPECT_EQ(wartosc(*s, prog(1, TRYB)), "On");
   EXPECT_EQ(s->podpowiedz(prog(1, POZIOM)),
             "A distance to the saturation temperature below which the treshold is to be activated");
@@ -142,16 +137,16 @@ TEST_F(Progi, TheDistanceToSaturationReachesOnPastItsEmptyMiddleOption) {
 TEST_F(Progi, AThresholdAFormulaReadsStaysOn) {
   auto s = zestaw();
   pokaz(*s, MASA);
-  EXPECT_EQ(wybierz(*s, prog(1, TRYB), 0), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(wybierz_opisany(*s, prog(1, TRYB), 0), CD_ODSWIEZ_RAMKE);
   fp3_(*s).liczniki.uzycia[MASA][1] = 1;
-  wybierz(*s, prog(1, TRYB), 0);  // chosen again: off
+  wybierz_opisany(*s, prog(1, TRYB), 0);  // chosen again: off
   ASSERT_EQ(rejestr.komunikaty.size(), 1u);
   EXPECT_EQ(rejestr.komunikaty[0].tekst,
             "This treshold cannot be turned off, for it is already used in a formula.");
   EXPECT_EQ(wartosc(*s, prog(1, TRYB)), "High");
   // The other thresholds are free.
-  wybierz(*s, prog(2, TRYB), 0);
-  EXPECT_EQ(wybierz(*s, prog(2, TRYB), 0), CD_ODSWIEZ_RAMKE);
+  wybierz_opisany(*s, prog(2, TRYB), 0);
+  EXPECT_EQ(wybierz_opisany(*s, prog(2, TRYB), 0), CD_ODSWIEZ_RAMKE);
   EXPECT_EQ(wartosc(*s, prog(2, TRYB)), "Off");
   EXPECT_EQ(rejestr.komunikaty.size(), 1u);
 }
@@ -170,8 +165,8 @@ TEST_F(Progi, TotaliserModesByKind) {
 
   EXPECT_EQ(maska_sumatorow(MASA), 0);
   EXPECT_EQ(flagi(*s, sumator(SUM_H, LIMIT)) & FLAGA_AKTYWNY, 0);
-  EXPECT_EQ(wybierz(*s, sumator(SUM_H, TRYB), 3), CD_PRZEBUDUJ);  // Hourly
-  EXPECT_EQ(wybierz(*s, sumator(SUM_1, TRYB), 1), CD_PRZEBUDUJ);  // Unresettable
+  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_H, TRYB), 3), CD_PRZEBUDUJ);  // Hourly
+  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_1, TRYB), 1), CD_PRZEBUDUJ);  // Unresettable
   EXPECT_EQ(maska_sumatorow(MASA), 0b0101);
   EXPECT_NE(flagi(*s, sumator(SUM_H, LIMIT)) & FLAGA_AKTYWNY, 0);
   EXPECT_EQ(wpisz(*s, sumator(SUM_H, LIMIT), "100"), CD_ODSWIEZ_PELNE);
@@ -200,7 +195,7 @@ TEST_F(Progi, TotaliserModesByKind) {
   EXPECT_EQ(flagi(*s, sumator(SUM_2, ARCHIWUM)) & FLAGA_ZAZNACZONY, 0);
   EXPECT_NE(s->raport().find("Archived totalisers -> A.TotH:qmD\r\n"), std::string::npos);
   // Off again: the mask forgets it.
-  EXPECT_EQ(wybierz(*s, sumator(SUM_H, TRYB), 0), CD_PRZEBUDUJ);
+  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_H, TRYB), 0), CD_PRZEBUDUJ);
   EXPECT_EQ(maska_sumatorow(MASA), 0b0001);
 }
 
@@ -218,8 +213,8 @@ TEST_F(Progi, TotaliserUnitsIntegrateTheValuesUnit) {
     SCOPED_TRACE(p.oczekiwana);
     auto s = zestaw();
     pokaz(*s, p.wartosc);
-    wybierz(*s, A(p.sekcja, 0, 0, 5), p.jednostka);
-    EXPECT_EQ(wybierz(*s, sumator(SUM_2, TRYB), 1), CD_PRZEBUDUJ);
+    wybierz_opisany(*s, A(p.sekcja, 0, 0, 5), p.jednostka);
+    EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_2, TRYB), 1), CD_PRZEBUDUJ);
     EXPECT_EQ(wybrany(*s, sumator(SUM_2, JEDNOSTKA)), p.oczekiwana);
   }
 }
@@ -230,7 +225,7 @@ TEST_F(Progi, TwelveTotalisersHAndLAtOnce) {
   for (std::uint8_t v : wartosci) {
     pokaz(*s, v);
     for (std::uint8_t n : {SUM_H, SUM_L})
-      EXPECT_EQ(wybierz(*s, sumator(n, TRYB), 4), CD_PRZEBUDUJ) << int(v);  // Daily
+      EXPECT_EQ(wybierz_opisany(*s, sumator(n, TRYB), 4), CD_PRZEBUDUJ) << int(v);  // Daily
   }
   const auto przydzial = fp3_(*s).prz_sum->przydzial;
   EXPECT_EQ(przydzial[0], MOC);
@@ -239,7 +234,7 @@ TEST_F(Progi, TwelveTotalisersHAndLAtOnce) {
 
   // The thirteenth is refused and stays off.
   pokaz(*s, 36 + MASA);
-  EXPECT_EQ(wybierz(*s, sumator(SUM_L, TRYB), 4), CD_ODSWIEZ);
+  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_L, TRYB), 4), CD_ODSWIEZ);
   ASSERT_EQ(rejestr.komunikaty.size(), 1u);
   EXPECT_EQ(rejestr.komunikaty[0].tekst,
             "The totaliser cannot be turned on. No more than 12 totalisers L and H can be used at "
@@ -247,19 +242,19 @@ TEST_F(Progi, TwelveTotalisersHAndLAtOnce) {
   EXPECT_EQ(wartosc(*s, sumator(SUM_L, TRYB)), "Off");
   EXPECT_EQ(maska_sumatorow(36 + MASA), 0);
   // Totalisers 1 and 2 have places of their own.
-  EXPECT_EQ(wybierz(*s, sumator(SUM_2, TRYB), 4), CD_PRZEBUDUJ);
+  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_2, TRYB), 4), CD_PRZEBUDUJ);
 
   // Another period for one already on keeps its place.
   pokaz(*s, MASA);
-  EXPECT_EQ(wybierz(*s, sumator(SUM_H, TRYB), 5), CD_PRZEBUDUJ);  // Monthly
+  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_H, TRYB), 5), CD_PRZEBUDUJ);  // Monthly
   EXPECT_EQ(wartosc(*s, sumator(SUM_H, TRYB)), "Monthly");
   EXPECT_EQ(fp3_(*s).prz_sum->przydzial, przydzial);
   EXPECT_EQ(rejestr.komunikaty.size(), 1u);
 
   // One switched off makes room.
-  EXPECT_EQ(wybierz(*s, sumator(SUM_H, TRYB), 0), CD_PRZEBUDUJ);
+  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_H, TRYB), 0), CD_PRZEBUDUJ);
   pokaz(*s, 36 + MASA);
-  EXPECT_EQ(wybierz(*s, sumator(SUM_L, TRYB), 4), CD_PRZEBUDUJ);
+  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_L, TRYB), 4), CD_PRZEBUDUJ);
   EXPECT_EQ(fp3_(*s).prz_sum->przydzial[2], 36 + MASA + 128);
   EXPECT_EQ(rejestr.komunikaty.size(), 1u);
 }
@@ -276,11 +271,11 @@ TEST_F(Progi, SettlementDayIsANumberOrTheLastOne) {
   EXPECT_NE(s->raport().find("\r\n  Nominal month beginning\r\n    Day = 1\r\n    Hour = 0"),
             std::string::npos);
 
-  EXPECT_EQ(wybierz(*s, DZIEN, 28), CD_ODSWIEZ_PELNE);
-  EXPECT_EQ(wybierz(*s, GODZINA, 6), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(wybierz_opisany(*s, DZIEN, 28), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(wybierz_opisany(*s, GODZINA, 6), CD_ODSWIEZ_PELNE);
   EXPECT_NE(s->raport().find("Nominal month beginning\r\n    Day -> The last one\r\n    Hour = 6"),
             std::string::npos);
-  EXPECT_EQ(wybierz(*s, DZIEN, 27), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(wybierz_opisany(*s, DZIEN, 27), CD_ODSWIEZ_PELNE);
   EXPECT_NE(s->raport().find("Nominal month beginning\r\n    Day = 28\r\n"), std::string::npos);
 }
 
@@ -293,7 +288,7 @@ TEST_F(Progi, ARemovedValueTakesItsThresholdsAndTotalisersAlong) {
   s->klik(A(58, 0, 0, 11), false);
   ASSERT_EQ(uklad_wartosci(T1), 0);
   pokaz(*s, T1);
-  EXPECT_EQ(wybierz(*s, prog(3, TRYB), 0), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(wybierz_opisany(*s, prog(3, TRYB), 0), CD_ODSWIEZ_RAMKE);
   EXPECT_NE(s->raport().find("Threshold 3 [ H"), std::string::npos);
 
   ASSERT_EQ(s->klik(A(32, 1, 0, 4), true), CD_MENU);
@@ -315,7 +310,7 @@ TEST_F(Progi, AQuantityChangeSwitchesTheTotalisersOffOnlyByConsent) {
   s->klik(A(58, 0, 0, 11), false);
   pokaz(*s, Q1);
   ASSERT_EQ(wpisz(*s, FORMULA, "A.qmD * 2"), CD_PRZEBUDUJ);
-  ASSERT_EQ(wybierz(*s, sumator(SUM_2, TRYB), 1), CD_PRZEBUDUJ);
+  ASSERT_EQ(wybierz_opisany(*s, sumator(SUM_2, TRYB), 1), CD_PRZEBUDUJ);
   ASSERT_NE(maska_sumatorow(Q1), 0);
   rejestr.komunikaty.clear();
   const bajty przed = s->zapisz();
@@ -324,13 +319,13 @@ TEST_F(Progi, AQuantityChangeSwitchesTheTotalisersOffOnlyByConsent) {
       "want to continue?";
 
   rejestr.odpowiedz = false;
-  EXPECT_EQ(wybierz(*s, TYP, TYP_TEMPERATURA), CD_ODSWIEZ);
+  EXPECT_EQ(wybierz_opisany(*s, TYP, TYP_TEMPERATURA), CD_ODSWIEZ);
   ASSERT_EQ(rejestr.komunikaty.size(), 1u);
   EXPECT_EQ(rejestr.komunikaty[0].tekst, pytanie);
   EXPECT_EQ(s->zapisz(), przed);
 
   rejestr.odpowiedz = true;
-  EXPECT_EQ(wybierz(*s, TYP, TYP_TEMPERATURA), CD_PRZEBUDUJ);
+  EXPECT_EQ(wybierz_opisany(*s, TYP, TYP_TEMPERATURA), CD_PRZEBUDUJ);
   EXPECT_EQ(rejestr.komunikaty.size(), 2u);
   EXPECT_EQ(maska_sumatorow(Q1), 0);
   EXPECT_EQ(wartosc(*s, TYP), "Temp measurement");
@@ -340,7 +335,7 @@ TEST_F(Progi, AQuantityChangeSwitchesTheTotalisersOffOnlyByConsent) {
 TEST_F(Progi, ATotaliserChoiceHoldsWhileItsTotaliserIsOn) {
   auto s = zestaw();
   pokaz(*s, MASA);
-  wybierz(*s, sumator(SUM_H, TRYB), 3);
+  wybierz_opisany(*s, sumator(SUM_H, TRYB), 3);
   sett_fp3& u = fp3_(*s);
   Par_WybSum wybor;
   std::string linia;
@@ -358,7 +353,7 @@ TEST_F(Progi, ATotaliserChoiceHoldsWhileItsTotaliserIsOn) {
   EXPECT_EQ(u.wybrany_indeks, 0);
 
   // A totaliser switched off is no choice, though the choice is kept.
-  wybierz(*s, sumator(SUM_H, TRYB), 0);
+  wybierz_opisany(*s, sumator(SUM_H, TRYB), 0);
   wybor.raport(linia);
   EXPECT_EQ(linia, "Totaliser -> None");
   EXPECT_EQ(wybor.wartosc, MASA);
@@ -370,16 +365,16 @@ TEST_F(Progi, SaveAndLoadKeepEveryByte) {
     SCOPED_TRACE(typ);
     auto s = zestaw(typ);
     pokaz(*s, MASA);
-    wybierz(*s, prog(1, TRYB), 1);
+    wybierz_opisany(*s, prog(1, TRYB), 1);
     wpisz(*s, prog(1, POZIOM), "7.25");
-    wybierz(*s, sumator(SUM_L, TRYB), 3);
-    wybierz(*s, sumator(SUM_1, TRYB), 2);
+    wybierz_opisany(*s, sumator(SUM_L, TRYB), 3);
+    wybierz_opisany(*s, sumator(SUM_1, TRYB), 2);
     pokaz(*s, 18 + CISNIENIE);
-    wybierz(*s, prog(4, TRYB), 0);
+    wybierz_opisany(*s, prog(4, TRYB), 0);
     pokaz(*s, NASYCENIE);
-    wybierz(*s, prog(3, TRYB), 1);
+    wybierz_opisany(*s, prog(3, TRYB), 1);
     s->komenda(KOM_GRUPA + 8);
-    wybierz(*s, DZIEN, 28);
+    wybierz_opisany(*s, DZIEN, 28);
 
     // The whole tree fits the image.
     EXPECT_LE(fp3_(*s).koniec_obrazu, ROZMIAR_OBRAZU - ROZMIAR_SUMY_OBRAZU);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "elementy.h"
 #include "jednostki/jednostki.h"
 #include "jednostki/par_jedn.h"
 #include "komunikaty_rejestr.h"
@@ -48,17 +49,6 @@ constexpr std::uint32_t koniec_zakresu(std::uint8_t n) {
 std::string opis(sett& s, std::uint32_t adres) {
   std::uint8_t flagi = 0;
   return s.opis_elementu(adres, flagi);
-}
-
-std::string wartosc(sett& s, std::uint32_t adres) {
-  opis(s, adres);
-  return s.wartosc();
-}
-
-std::vector<std::string> lista(sett& s, std::uint32_t adres) {
-  opis(s, adres);
-  std::uint8_t indeks = 0;
-  return s.lista_wyboru(indeks);
 }
 
 // The report lines of one input, from its name to the next line as little indented.
