@@ -36,7 +36,14 @@ std::uint8_t Par_PlanPr::stan() {
 
 Par_MPlan::Par_MPlan() : Par_MenuWartosci(tekst(TEKST_EKRANY), LICZBA, WARTOSCI) {
   grupa = new Par_Plan();
+  // The aliases take the registry position the main screens register at next.
+  for (std::uint8_t u = 0; u < 6; ++u) wstaw(std::uint8_t(GLOWNE + u), new Par_WirtU(u));
+  glowne_ = new Par_PlanGl();
   for (std::uint8_t u = 0; u < 6; ++u) wstaw(std::uint8_t(TABELE_PROGOW + u), new Par_PlanPr(u));
+}
+
+Par_MPlan::~Par_MPlan() {
+  delete glowne_;
 }
 
 bool Par_MPlan::widoczna(std::uint8_t i) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "drzewo/hierarchia.h"
+#include "ekrany/glowny.h"
 #include "ekrany/plan.h"
 #include "parametry/opcja.h"
 #include "progi/menu_wartosci.h"
@@ -32,9 +33,14 @@ class Par_MPlan : public Par_MenuWartosci {
   };
 
   Par_MPlan();
+  ~Par_MPlan() override;
 
   bool widoczna(std::uint8_t i) override;
   Par_Plan& plany() { return *static_cast<Par_Plan*>(grupa); }
+  Par_PlanGl& glowne() { return *glowne_; }
+
+ private:
+  Par_PlanGl* glowne_ = nullptr;  // owned
 };
 
 // "Screens $" as the device shows it: the auto-browse interval, the applications, and the
