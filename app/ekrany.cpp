@@ -29,6 +29,7 @@ void zarejestruj_sekcje_40();
 void zarejestruj_sekcje_49();
 void zarejestruj_sekcje_50();
 void zarejestruj_sekcje_52();
+void zarejestruj_sekcje_53();
 void zarejestruj_sekcje_54();
 void zarejestruj_sekcje_55();
 void zarejestruj_sekcje_56();
@@ -69,6 +70,7 @@ void zarejestruj_ekrany() {
     zarejestruj_sekcje_49();
     zarejestruj_sekcje_50();
     zarejestruj_sekcje_52();
+    zarejestruj_sekcje_53();
     zarejestruj_sekcje_54();
     zarejestruj_sekcje_55();
     zarejestruj_sekcje_56();
