@@ -21,6 +21,7 @@
 #include "platform/konfiguracja.h"
 #include "platform/uslugi_skryptowe.h"
 #include "platform/wyglad.h"
+#include "results/u_sekcja_53.h"
 #include "results/u_sekcja_55.h"
 #include "results/u_sekcja_56.h"
 #include "uChild.h"
@@ -29,7 +30,7 @@
 namespace {
 
 constexpr std::uint8_t PIERWSZA_GRUPA = 4;  // the tool-bar command of screen group 1
-constexpr int GRUPA_UKLADU = 2, GRUPA_MEDIOW = 10, GRUPA_UZYTKOWNIKOW = 11;
+constexpr int GRUPA_UKLADU = 2, GRUPA_EKRANOW = 7, GRUPA_MEDIOW = 10, GRUPA_UZYTKOWNIKOW = 11;
 constexpr int NAJWIECEJ_UZYTKOWNIKOW = 25;
 constexpr int K740 = 6;
 
@@ -189,3 +190,25 @@ int main(int argc, char** argv) {
   glowne.reset();
   return 0;
 }
+
+// The display screen of the steam system with all four table pages in small print and full, so
+// that every preview draws five rows.
+static void OdswiezEkranGlowny(benchmark::State& stan) {
+  auto s = uklad_pary();
+  if (!s) return stan.SkipWithError("the set was not made");
+  s->komenda(std::uint8_t(PIERWSZA_GRUPA - 1 + GRUPA_EKRANOW));
+  constexpr int WIERSZE = 5, KAFELKI = 7;
+  for (std::uint32_t strona = 1; strona <= 4; ++strona) {
+    s->wybierz(0x35000003u | strona << 8, 1);  // small print
+    for (int w = 0; w < WIERSZE; ++w) {
+      s->klik(0x35000105u | std::uint32_t(w % KAFELKI + 1) << 16, false);
+      s->klik_lcd(0x35000004u | strona << 8, false, 50, std::uint8_t(9 + 11 * w + 5));
+    }
+  }
+  const std::string raport = s->raport();
+  if (raport.find("Empty") != std::string::npos)
+    return stan.SkipWithError("a table row stayed empty");
+  std::unique_ptr<TfrChild> okno;
+  odswiezaj(stan, ekran<Tfr_sekcja_53>(okno, std::move(s)));
+}
+BENCHMARK(OdswiezEkranGlowny)->ArgName("malowanie")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
