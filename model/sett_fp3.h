@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "drzewo/zaczepy.h"
 #include "formuly/formula.h"
 #include "jednostki/jednostki.h"
 #include "sett.h"
 #include "silnik/stan_silnika.h"
 #include "teksty/teksty.h"
+#include "wartosci/wartosci.h"
 
 class Param;
 class Par_Gr;

@@ -1,7 +1,6 @@
 #include "drzewo/instancje.h"
 
 #include "drzewo/stan_drzewa.h"
-#include "drzewo/zaczepy.h"
 #include "sett_fp3.h"
 
 void Par_OpKan::rejestruj(std::uint8_t liczba) {

@@ -3,6 +3,7 @@
 #include "drzewo/instancje.h"
 #include "drzewo/stan_drzewa.h"
 #include "sett_fp3.h"
+#include "uklady/nazwa_ukladu.h"
 
 stan_drzewa drzewo;
 

@@ -1,7 +1,6 @@
 #include "drzewo/param.h"
 
 #include "drzewo/hierarchia.h"
-#include "drzewo/zaczepy.h"
 #include "ekrany/menu_ekranow.h"
 #include "formuly/par_form.h"
 #include "parametry/korzen_pojedyncze.h"

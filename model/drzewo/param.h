@@ -5,7 +5,7 @@
 
 class Param : public Par_Gr {
  public:
-  // Items in menu order; an item whose parameter class is not built stays absent.
+  // Items in menu order.
   enum : std::uint8_t {
     EKRANY = 0,
     HIERARCHIA_EKRANOW,

@@ -5,8 +5,8 @@
 
 #include "drzewo/param.h"
 #include "drzewo/stan_drzewa.h"
-#include "drzewo/zaczepy.h"
 #include "jednostki/jednostki.h"
+#include "jednostki/kody.h"
 #include "lcd/lcd.h"
 #include "parametry/opis.h"
 #include "progi/progi.h"

@@ -1,6 +1,6 @@
 #include "ekrany/plan.h"
 
-#include "drzewo/zaczepy.h"
+#include "jednostki/kody.h"
 #include "progi/progi.h"
 #include "sett_fp3.h"
 #include "wartosci/kanal.h"

@@ -6,7 +6,6 @@
 
 #include "drzewo/kursor.h"
 #include "drzewo/stan_drzewa.h"
-#include "drzewo/zaczepy.h"
 #include "lcd/lcd.h"
 #include "parametry/opcja.h"
 #include "parametry/przypisanie.h"

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,17 @@ std::optional<std::size_t> adres_rekordu(std::uint8_t id);
 // Bytes of the memory not taken by the chain.
 std::size_t wolna_pamiec();
 
+// An entry of the media or characteristics list the media screen shows.
+struct wpis_bazy {
+  std::string nazwa;  // device text
+  std::uint8_t id = 0;
+  std::uint32_t dlugosc = 0;  // bytes of its record
+};
+// How many media (or characteristics) are stored.
+std::uint8_t liczba_w_bazie(bool charakterystyki);
+// Entry n of the sorted media (or characteristics) list; false past its end.
+bool wpis_w_bazie(bool charakterystyki, std::uint8_t n, wpis_bazy& wpis);
+
 // Density (kelvin, kg/m3) and enthalpy (kelvin, kJ/kg) tables of a stored medium.
 struct tabele_medium {
   std::vector<para_liczb> gestosc, entalpia;
@@ -85,3 +97,6 @@ class cont_man final : public context {
 
   std::uint8_t id;
 };
+
+// Offers the removal of the media record `id` as a context menu.
+void kontekst_rekordu(std::uint8_t id);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "bajty_le.h"
-#include "drzewo/zaczepy.h"
 #include "jednostki/jednostki.h"
 #include "media/media.h"
 #include "plik/crc.h"
@@ -146,6 +145,21 @@ std::size_t wolna_pamiec() {
   return ROZMIAR_PAMIECI_MEDIOW - std::min<std::size_t>(U().dlugosc_mediow, ROZMIAR_PAMIECI_MEDIOW);
 }
 
+std::uint8_t liczba_w_bazie(bool charakterystyki) {
+  if (!biezace_ustawienia) return 0;
+  return charakterystyki ? U().liczba_charakterystyk : U().liczba_mediow;
+}
+
+bool wpis_w_bazie(bool charakterystyki, std::uint8_t n, wpis_bazy& wpis) {
+  if (n >= liczba_w_bazie(charakterystyki)) return false;
+  const sett_fp3& u = U();
+  wpis.nazwa = (charakterystyki ? u.nazwy_charakterystyk : u.nazwy_mediow)[n].data();
+  wpis.id = (charakterystyki ? u.id_charakterystyk : u.id_mediow)[n];
+  const auto a = adres_rekordu(wpis.id);
+  wpis.dlugosc = a ? czytaj16(u.pamiec_mediow.data() + *a + 2) : 0;
+  return true;
+}
+
 bool tabele_medium_id(std::uint8_t id, tabele_medium& tabele) {
   std::size_t dlugosc = 0;
   const std::uint8_t* r = rekord(id, dlugosc);
@@ -194,4 +208,8 @@ std::uint8_t cont_man::wykonaj(std::uint8_t n) {
   czytaj_media(u);
   u.zapamietaj_zmiane();
   return 2;
+}
+
+void kontekst_rekordu(std::uint8_t id) {
+  new cont_man(id);
 }

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drzewo/zaczepy.h"
 #include "jednostki/jednostki.h"
+#include "jednostki/kody.h"
 #include "sett_fp3.h"
 #include "teksty/komunikaty.h"
 #include "teksty/liczby.h"
+#include "wejscia/menu_wejsc.h"
 
 namespace {
 
-constexpr std::uint8_t KOD_WEJSCIA = 128;  // 128 + n: the unit of the value on input n
 constexpr int TEKST_BOTH_1 = 262, TEKST_BOTH_2 = 499;
 constexpr int TEKST_POZA_ZAKRESEM = 728, TEKST_DO = 729;
 
@@ -241,8 +241,7 @@ void Par_Liczba::ustaw_wartosc_bazowa(float x) {
 
 void Par_Liczba::dopisz_jednostke(std::string& bufor, std::uint8_t kod) {
   bufor += ' ';
-  if (kod >= KOD_WEJSCIA && kod < KOD_WEJSCIA + 12 && !wejscie_przypisane(kod - KOD_WEJSCIA))
-    return;
+  if (kod >= KOD_WEJSCIA && kod < KOD_WARTOSCI && !wejscie_przypisane(kod - KOD_WEJSCIA)) return;
   bufor += tekst_jednostki(kod);
 }
 

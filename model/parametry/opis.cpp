@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "drzewo/stan_drzewa.h"
-#include "drzewo/zaczepy.h"
 #include "lcd/lcd.h"
 #include "parametry/opcja.h"
 #include "sett_fp3.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "drzewo/stan_drzewa.h"
-#include "drzewo/zaczepy.h"
 #include "jednostki/par_jedn.h"
 #include "parametry/opcja.h"
 #include "sett_fp3.h"

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "drzewo/stan_drzewa.h"
-#include "drzewo/zaczepy.h"
+#include "jednostki/kody.h"
 #include "progi/progi.h"
 #include "sett_fp3.h"
 #include "teksty/komunikaty.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "drzewo/stan_drzewa.h"
-#include "drzewo/zaczepy.h"
+#include "jednostki/kody.h"
 #include "jednostki/par_jedn.h"
 #include "parametry/korzen_pojedyncze.h"
 #include "progi/progi.h"

@@ -5,7 +5,6 @@
 // item, II the instance, PP the parameter number and B the menu of the additional value i.
 #include "silnik/adresy.h"
 
-#include "drzewo/zaczepy.h"
 #include "parametry/opcja.h"
 #include "progi/progi.h"
 #include "sett_fp3.h"

@@ -5,6 +5,7 @@
 
 #include "drzewo/instancje.h"
 #include "drzewo/param.h"
+#include "media/media.h"
 #include "parametry/opcja.h"
 #include "sett_fp3.h"
 #include "silnik/adresy.h"

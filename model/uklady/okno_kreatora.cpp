@@ -1,10 +1,10 @@
 #include "uklady/okno_kreatora.h"
 
-#include "drzewo/zaczepy.h"
 #include "lcd/lcd.h"
 #include "parametry/opcja.h"
 #include "sett_fp3.h"
 #include "silnik/silnik.h"
+#include "uklady/nazwa_ukladu.h"
 #include "uklady/schemat.h"
 
 namespace {

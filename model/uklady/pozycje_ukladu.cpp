@@ -1,8 +1,8 @@
 #include "uklady/pozycje_ukladu.h"
 
 #include "drzewo/stan_drzewa.h"
-#include "drzewo/zaczepy.h"
 #include "jednostki/jednostki.h"
+#include "jednostki/kody.h"
 #include "sett_fp3.h"
 #include "silnik/silnik.h"
 #include "teksty/liczby.h"

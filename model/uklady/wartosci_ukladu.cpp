@@ -1,6 +1,5 @@
 #include "uklady/wartosci_ukladu.h"
 
-#include "drzewo/zaczepy.h"
 #include "formuly/par_form.h"
 #include "sett_fp3.h"
 #include "uklady/szablony.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "drzewo/kursor.h"
-#include "drzewo/zaczepy.h"
 #include "jednostki/jednostki.h"
+#include "jednostki/kody.h"
 #include "media/media.h"
 #include "para/wlasciwosci.h"
 #include "parametry/przypisanie.h"

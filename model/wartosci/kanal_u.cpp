@@ -1,7 +1,6 @@
 #include "wartosci/kanal_u.h"
 
 #include "drzewo/stan_drzewa.h"
-#include "drzewo/zaczepy.h"
 #include "formuly/par_form.h"
 #include "jednostki/par_jedn.h"
 #include "lcd/lcd.h"

@@ -1,6 +1,5 @@
 // What the engine and the other groups ask about a value by its index, and the names of values
 // on the screens.
-#include "drzewo/zaczepy.h"
 #include "parametry/opis.h"
 #include "sett_fp3.h"
 #include "wartosci/kanal.h"

@@ -1,8 +1,8 @@
 #include "wejscia/menu_wejsc.h"
 
-#include "drzewo/zaczepy.h"
 #include "parametry/przypisanie.h"
 #include "sett_fp3.h"
+#include "wartosci/wartosci.h"
 #include "wejscia/wejscie.h"
 
 namespace {
@@ -21,6 +21,10 @@ bool Par_MWej::widoczna(std::uint8_t i) {
 
 Par_Wej* daj_wejscie(std::uint8_t n) {
   return biezace_ustawienia && n < U().wejscia.size() ? U().wejscia[n] : nullptr;
+}
+
+bool wejscie_przypisane(std::uint8_t n) {
+  return biezace_ustawienia && U().przyp && U().przyp->najwyzsza(n) != BRAK_WARTOSCI;
 }
 
 void po_przypisaniu_wejscia(std::uint8_t n) {

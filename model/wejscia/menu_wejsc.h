@@ -18,6 +18,8 @@ class Par_MWej : public Par_Gr {
 
 // Input n of the current set; nullptr when it has none.
 Par_Wej* daj_wejscie(std::uint8_t n);
+// False when input n carries no value (its unit is then left blank).
+bool wejscie_przypisane(std::uint8_t n);
 // Tells input n that the values assigned to it changed.
 void po_przypisaniu_wejscia(std::uint8_t n);
 // Refreshes what every input derives from the rest of the set.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "drzewo/zaczepy.h"
+#include "jednostki/kody.h"
 #include "jednostki/par_jedn.h"
 #include "parametry/liczba_listy.h"
 #include "parametry/przypisanie.h"

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "drzewo/param.h"
-#include "drzewo/zaczepy.h"
 #include "parametry/opcja.h"
 #include "progi/progi.h"
 #include "sett_fp3.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "drzewo/zaczepy.h"
 #include "sett_fp3.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "wyjscia/wyjscia_pradowe.h"
 
-#include "drzewo/zaczepy.h"
 #include "jednostki/jednostki.h"
+#include "jednostki/kody.h"
 #include "parametry/opcja.h"
 #include "sett_fp3.h"
 #include "wyjscia/wartosci_aktywne.h"

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "formuly/par_form.h"
+#include "jednostki/kody.h"
 #include "komunikaty_rejestr.h"
 #include "model/sett.h"
 #include "silnik/silnik.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "drzewo/zaczepy.h"
 #include "jednostki/jednostki.h"
+#include "jednostki/kody.h"
 #include "jednostki/par_jedn.h"
 #include "komunikaty_rejestr.h"
 #include "lcd/lcd.h"

@@ -6,6 +6,7 @@
 
 #include "drzewo/param.h"
 #include "drzewo/stan_drzewa.h"
+#include "jednostki/kody.h"
 #include "jednostki/par_jedn.h"
 #include "komunikaty_rejestr.h"
 #include "model/sett.h"
@@ -15,6 +16,7 @@
 #include "parametry/symbol.h"
 #include "sett_fp3.h"
 #include "wartosci/kanal_d.h"
+#include "wejscia/menu_wejsc.h"
 
 namespace {
 

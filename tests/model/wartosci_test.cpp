@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "jednostki/kody.h"
 #include "komunikaty_rejestr.h"
 #include "kreator_testowy.h"
 #include "lcd/lcd.h"

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "jednostki/kody.h"
 #include "komunikaty_rejestr.h"
 #include "kreator_testowy.h"
 #include "model/sett.h"
