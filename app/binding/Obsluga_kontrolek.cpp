@@ -182,7 +182,11 @@ template <typename T>
 void wiaz_grupe(QGroupBox* grupa, const char* binder, bool ukryj_reszte = false) {
   const auto e = opisz(grupa, binder, {grupa});
   if (!e) return;
-  grupa->setTitle(doslownie(e->tekst));
+  // A caption wider than its box would be drawn over the members: it becomes the box's hint.
+  const QString tytul = doslownie(e->tekst);
+  const bool miesci = grupa->fontMetrics().horizontalAdvance(tytul) <= grupa->width();
+  grupa->setTitle(miesci ? tytul : QString());
+  grupa->setToolTip(miesci ? QString() : tytul);
   grupa->setVisible(e->widoczny());
   if (e->widoczny()) grupa->setEnabled(e->aktywny());
   std::uint8_t wybrany = 0;
@@ -305,7 +309,11 @@ void wiaz_combo(QComboBox* combo) {
 void wiaz_radio(grupa_radiowa* grupa) {
   const auto e = opisz(grupa, "wiaz_radio", {grupa});
   if (!e) return;
-  grupa->setTitle(doslownie(e->tekst));
+  // A caption wider than its box would be drawn over the members: it becomes the box's hint.
+  const QString tytul = doslownie(e->tekst);
+  const bool miesci = grupa->fontMetrics().horizontalAdvance(tytul) <= grupa->width();
+  grupa->setTitle(miesci ? tytul : QString());
+  grupa->setToolTip(miesci ? QString() : tytul);
   grupa->setVisible(e->widoczny());
   if (!e->widoczny()) return;
   std::uint8_t wybrany = 0;

@@ -178,6 +178,15 @@ class Przebieg : public QObject {
     zarejestruj_ekrany();
   }
   void init() { glowne = otworz_glowne(folder.path(), skrypt); }
+  // With PRZEBIEG_ZRZUTY set to a folder, each group is photographed as a user would see it on a
+  // 1366 x 768 screen (run with QT_SCALE_FACTOR=2 for the doubled look).
+  void zrzut(const QString& nazwa) {
+    const QString folder_zrzutow = qEnvironmentVariable("PRZEBIEG_ZRZUTY");
+    if (folder_zrzutow.isEmpty()) return;
+    glowne->resize(1366, 768);
+    petla();
+    glowne->grab().save(QDir(folder_zrzutow).filePath(nazwa + QStringLiteral(".png")));
+  }
   void cleanup() { zamknij_glowne(glowne); }
 
   void everyScreenOfEveryGroupEditsSavesAndReopens_data() {
@@ -243,6 +252,7 @@ class Przebieg : public QObject {
       pozycja->trigger();
       petla();
       QVERIFY(pozycja->isChecked());
+      zrzut(QStringLiteral("typ%1_grupa%2").arg(typ).arg(grupa));
       const bajty lista = w->ustawienia->lista_sekcji();
       std::vector<int> oczekiwane;
       for (std::uint8_t s : lista)

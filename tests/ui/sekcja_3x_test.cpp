@@ -161,6 +161,13 @@ class Sekcja3x : public QObject {
     QCOMPARE(wartosci->kolor(n % 13, n / 13), kolor_wyroznienia());
     QCOMPARE(e->findChild<siatka*>(QStringLiteral("hh_21000002h"))->kolor(0, 0),
              kolor_wyroznienia());
+    // The primary element's column is too narrow for its caption, which would cover a member.
+    auto* glowny = e->findChild<QGroupBox*>(QStringLiteral("dd_21000006d"));
+    QVERIFY(glowny->isVisible() || sekcja == 36);
+    if (glowny->isVisible()) {
+      QCOMPARE(glowny->title(), QString());
+      QCOMPARE(glowny->toolTip(), tekst(u(), adres(33, 0, 0, 6)));
+    }
 
     const std::uint32_t a = *adres_z_nazwy(kontrolka);
     if (auto* edit = nad->findChild<QLineEdit*>(kontrolka)) {
