@@ -16,20 +16,14 @@
 #include "uChild.h"
 #include "uMain.h"
 
+// Outside any namespace: the resource's initializer is declared in the global one.
+static void zaladuj_typowe() {
+  Q_INIT_RESOURCE(typowe);
+}
+
 namespace {
 
 constexpr int TEKST_PUSTY_PLIK = 5, TEKST_PUSTY_REJESTR = 6, TEKST_STARSZA_WERSJA = 8;
-
-// Until the built-in typical sets ship, a fuel that needs one says so.
-const char* const brak_typowego[] = {
-    "Zestaw typowy dla tego paliwa nie jest jeszcze dost\xc4\x99pny.",
-    "The typical settings for this fuel are not available yet.",
-    "Les param\xc3\xa8tres types de ce combustible ne sont pas encore disponibles.",
-    "Die Standardeinstellungen f\xc3\xbcr diesen Brennstoff sind noch nicht verf\xc3\xbcgbar.",
-    "Los ajustes t\xc3\xadpicos de este combustible a\xc3\xban no est\xc3\xa1n disponibles.",
-    "As defini\xc3\xa7\xc3\xb5"
-    "es t\xc3\xadpicas deste combust\xc3\xadvel ainda n\xc3\xa3o est\xc3\xa3o dispon\xc3\xadveis.",
-};
 
 QString bez_akceleratora(QString t) {
   t.remove(QRegularExpression(QStringLiteral("&(?!&)")));
@@ -82,14 +76,12 @@ void TfrMain::OtworzTypoweClick(QAction* pozycja) {
     nowe_okno(nowe_ustawienia(imperialne ? 9 : 8), 0, QStringLiteral("R740"), tytul);
     return;
   }
+  zaladuj_typowe();
   QFile typowy(QStringLiteral(":/typowe/r740_%1_%2.set")
                    .arg(imperialne ? QLatin1String("imp") : QLatin1String("met"))
                    .arg(dialog.paliwo));
-  if (!typowy.open(QIODevice::ReadOnly)) {
-    uslugi().informacja(this, tytul_aplikacji(),
-                        QString::fromUtf8(brak_typowego[qBound(0, nr_jezyka, 5)]));
-    return;
-  }
+  // Every fuel the dialog offers has its set built in; a fuel code without one opens nothing.
+  if (!typowy.open(QIODevice::ReadOnly)) return;
   auto ustawienia = wczytaj_ustawienia(na_bajty(typowy.readAll()));
   if (!ustawienia) return;
   const bool starsza = ustawienia->starsza_wersja();
