@@ -309,11 +309,7 @@ void wiaz_combo(QComboBox* combo) {
 void wiaz_radio(grupa_radiowa* grupa) {
   const auto e = opisz(grupa, "wiaz_radio", {grupa});
   if (!e) return;
-  // A caption wider than its box would be drawn over the members: it becomes the box's hint.
-  const QString tytul = doslownie(e->tekst);
-  const bool miesci = grupa->fontMetrics().horizontalAdvance(tytul) <= grupa->width();
-  grupa->setTitle(miesci ? tytul : QString());
-  grupa->setToolTip(miesci ? QString() : tytul);
+  grupa->setTitle(doslownie(e->tekst));
   grupa->setVisible(e->widoczny());
   if (!e->widoczny()) return;
   std::uint8_t wybrany = 0;

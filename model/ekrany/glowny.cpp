@@ -80,10 +80,7 @@ std::string tytul(std::uint8_t uklad) {
   std::string t(1, uklad < LICZBA_UKLADOW ? LITERY_UKLADOW[uklad] : ' ');
   t += '.';
   Par_Ukl* u = uklad < LICZBA_UKLADOW ? U().uklady[uklad] : nullptr;
-  if (u && u->liczba_pozycji() >= Par_Ukl::LINIE_APLIKACJI) {
-    const auto i = std::uint8_t(u->liczba_pozycji() - Par_Ukl::LINIE_APLIKACJI + Par_Ukl::OPIS);
-    if (auto* opis = dynamic_cast<Par_Opis*>(u->dziecko(i))) t += opis->tekst_opisu();
-  }
+  if (Par_Opis* o = u ? u->opis() : nullptr) t += o->tekst_opisu();
   return t;
 }
 

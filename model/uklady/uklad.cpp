@@ -79,6 +79,13 @@ void Par_Ukl::nazwa(std::string& bufor) {
   bufor.clear();
   if (uklad < LICZBA_UKLADOW) bufor += LITERY_UKLADOW[uklad];
   bufor += '.';
+  if (Par_Opis* o = opis()) bufor += o->pokazywany();
+}
+
+Par_Opis* Par_Ukl::opis() const {
+  const std::uint8_t n = liczba_pozycji();
+  if (n < LINIE_APLIKACJI) return nullptr;
+  return dynamic_cast<Par_Opis*>(dziecko(std::uint8_t(n - LINIE_APLIKACJI + OPIS)));
 }
 
 bool Par_Ukl::w_uzyciu() {
@@ -120,8 +127,7 @@ void Par_UklP::edycja() {
   sett_fp3& u = U();
   std::string etykieta(1, LITERY_UKLADOW[uklad]);
   etykieta += ". ";
-  if (auto* opis = dynamic_cast<Par_Opis*>(dziecko(POZYCJE_UKLADU_GLOWNEGO + OPIS)))
-    etykieta += opis->pokazywany();
+  if (Par_Opis* o = opis()) etykieta += o->pokazywany();
   u.etykieta = etykieta;
   rysuj_schemat(rekord, this);
   // The set's wizard configures a system from its installation line, not from here.

@@ -7,6 +7,8 @@
 #include "drzewo/par.h"
 #include "uklady/instalacja.h"
 
+class Par_Opis;
+
 class Par_Ukl : public Par_Gr {
  public:
   // Main systems' own items, before the lines every application ends with.
@@ -26,6 +28,8 @@ class Par_Ukl : public Par_Gr {
 
   // Some additional value is placed in it.
   virtual bool w_uzyciu();
+  // The application's tag, the last line but one of its menu.
+  Par_Opis* opis() const;
 
   const std::uint8_t uklad;
 };

@@ -76,10 +76,13 @@ TEST_F(Typowe, EachSetIsABoilerHouseForItsFuel) {
                                "\r\n          Type -> Other measurement\r\n          Unit -> " +
                                t.jednostka + "\r\n";
     EXPECT_NE(raport.find(paliwo), std::string::npos) << paliwo;
-    // The report heads a system with its letter alone; the overview shows its name.
+    // The report heads a system with its letter and name, as the overview shows it.
     for (std::uint8_t u = 0; u < 3; ++u) {
       std::uint8_t flagi = 0;
       EXPECT_EQ(s->opis_elementu(A(22, 0, std::uint8_t(u + 1), 4), flagi), uklady[u]);
+      std::string naglowek = uklady[u];
+      naglowek.erase(2, 1);
+      EXPECT_NE(raport.find("\r\n    " + naglowek + "\r\n"), std::string::npos) << naglowek;
     }
   }
 }

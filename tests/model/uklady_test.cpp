@@ -181,7 +181,7 @@ TEST_F(Uklady, TheReportListsEachQuestionWithItsAnswer) {
     auto s = wczytany(typ);
     ASSERT_EQ(kreator(*s, 0, {4, 1, 0}), CD_ZAMKNIJ_PRZEBUDUJ);
     const std::string raport = s->raport();
-    EXPECT_NE(raport.find("    A.\r\n"
+    EXPECT_NE(raport.find("    A.[No tag]\r\n"
                           "      Installation\r\n"
                           "        Choose the type of measurement and installation. -> The flow "
                           "and heat of steam\r\n"

@@ -101,7 +101,7 @@ TEST_F(Wartosci, ASystemValueInUseIsReportedWithItsTagAndUnit) {
     fp3(s).pozycja = 20;
     s->wpisz(A(34, 0, 0, 3), "Steam flow", 0, 0);
     const std::string raport = s->raport();
-    EXPECT_NE(raport.find("\r\n    B.\r\n      Installation\r\n        Choose the type of "
+    EXPECT_NE(raport.find("\r\n    B.[No tag]\r\n      Installation\r\n        Choose the type of "
                           "measurement and installation. -> None\r\n      Units and tags\r\n"
                           "        B.qm   Steam flow\r\n"
                           "          Unit -> " +
