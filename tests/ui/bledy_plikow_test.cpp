@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "glowne_testowe.h"
+#include "montowanie_testowe.h"
 #include "platform/komunikaty_urzadzenia.h"
 
 namespace {
@@ -17,25 +18,8 @@ using rodzaj = uslugi_skryptowe::rodzaj;
 
 constexpr int ROZMIAR_ZESTAWU = 11674;  // a set without media
 
-bool pisz_do_proc(const char* plik, const QByteArray& tresc) {
-  QFile f{QString::fromLatin1(plik)};
-  return f.open(QIODevice::WriteOnly) && f.write(tresc) == tresc.size();
-}
-
 // The superuser writes into any folder whatever its permissions: for it a read-only folder is a
-// read-only mount, in a mount namespace of the process's own. False when none can be had.
-bool wlasna_przestrzen_montowania() {
-  if (unshare(CLONE_NEWNS) != 0) {
-    const QByteArray uid = QByteArray::number(getuid()), gid = QByteArray::number(getgid());
-    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
-        !pisz_do_proc("/proc/self/setgroups", "deny") ||
-        !pisz_do_proc("/proc/self/uid_map", "0 " + uid + " 1") ||
-        !pisz_do_proc("/proc/self/gid_map", "0 " + gid + " 1"))
-      return false;
-  }
-  return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
-
+// read-only mount.
 bool moze_montowac = false;
 bool nadzorca() {
   return geteuid() == 0;
