@@ -391,6 +391,8 @@ void wiaz_obraz(QLabel* obraz) {
     }
   }
   obraz->setScaledContents(true);
+  // The same picture again would only cost a repaint of the whole enlarged preview.
+  if (obraz->pixmap().toImage() == ekran) return;
   obraz->setPixmap(QPixmap::fromImage(ekran));
 }
 
