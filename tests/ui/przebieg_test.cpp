@@ -25,6 +25,9 @@ const QString INSTALACJA_A = QStringLiteral("gg_14000105g");
 const QString PYTANIE = QStringLiteral("dd_39000003d");
 const QString DALEJ = QStringLiteral("gg_39000006g");
 constexpr std::uint8_t ZAZNACZONY = 8;  // flag of a checked element
+// The serial port's protocol choice and the group of the text messages it opens.
+constexpr int SEKCJA_PORTOW = 54, GRUPA_SMS = 12;
+const QString PROTOKOL_GSM = QStringLiteral("dd_36000010d03");
 
 // What the event loop does between two moves of the user: deferred deletions, the inputs screen's
 // timer, layouts.
@@ -280,7 +283,17 @@ class Przebieg : public QObject {
         else
           bez_edycji << QString::number(s);
       }
+      // The text messages have a screen group only while the serial port speaks GSM.
+      if (ramka_sekcji* porty = ramka(w, SEKCJA_PORTOW)) {
+        auto* gsm = porty->findChild<QAbstractButton*>(PROTOKOL_GSM);
+        QVERIFY(gsm && gsm->isEnabled());
+        QTest::mouseClick(gsm, Qt::LeftButton, {}, QPoint(6, gsm->height() / 2));
+        petla();
+        QVERIFY(akcja(QStringLiteral("MPD_%1").arg(GRUPA_SMS))->isEnabled());
+      }
     }
+    QVERIFY2(!przebieg.contains(QStringLiteral("group %1 disabled").arg(GRUPA_SMS)),
+             qPrintable(przebieg.join(u'\n')));
     QVERIFY2(bledy.isEmpty(), qPrintable(bledy.join(u'\n')));
     // The fuel and wizard dialogs were all the walk asked; a message would be a refused edit or an
     // action code the window did not know.
