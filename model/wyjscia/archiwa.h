@@ -21,7 +21,8 @@ class Par_ArPola : public Par_Poj {
   void przenies_rekord(Kursor& k, bool zapis) override;
   bool raport(std::string& linia) override;
 
-  bool ustawiony(std::uint8_t i) const { return bity_[i / 8] >> (i % 8) & 1; }
+  // Item i is archived; an item beyond the field (a totaliser without a place) never is.
+  bool ustawiony(std::uint8_t i) const { return i < 8 * ROZMIAR && (bity_[i / 8] >> (i % 8) & 1); }
   // Flips item i; refused with a notice when that would archive more than allowed.
   bool przelacz(std::uint8_t i);
 

@@ -9,12 +9,14 @@
 #include "elementy.h"
 #include "kreator_testowy.h"
 #include "model/sett.h"
+#include "progi/sumator.h"
 #include "silnik/silnik.h"
 #include "silnik_atrapy.h"
 #include "uzytkownicy/uzytkownicy.h"
 #include "wartosci_dodatkowe.h"
 #include "wyjscia/archiwa.h"
 #include "wyjscia/ethernet.h"
+#include "wyjscia/wartosci_aktywne.h"
 
 namespace {
 
@@ -277,6 +279,22 @@ TEST_F(Wyjscia, ARemovedValueLeavesBothArchives) {
   dodaj("T2", TYP_TEMPERATURA);
   const std::string r = s->raport();
   EXPECT_EQ(r.find("A.T2", r.find("Main Archive\r\n")), std::string::npos) << r;
+}
+
+// A damaged set may switch on a totaliser of a value that has no place for totalisers: the
+// hourly archive lists nothing for it and reads nothing beyond its own field.
+TEST(WyjsciaUszkodzone, ATotaliserWithoutAPlaceIsInNoArchiveList) {
+  auto s = zestaw_pary(K740_METRYCZNY);
+  sett_fp3& u = fp3(s);
+  s->raport();  // makes the set the current one
+  std::uint8_t v = BRAK_WARTOSCI;
+  for (std::uint8_t k = 0; k < WARTOSCI_UKLADU && v == BRAK_WARTOSCI; ++k)
+    if ((cechy_wartosci(k) & 3) != 0 && grupa_wartosci(k) == 255) v = k;
+  ASSERT_NE(v, BRAK_WARTOSCI);
+  u.mm_sum->maska[v] = 1;
+  u.odswiez_listy();
+  ASSERT_GT(u.listy.liczba_par(), 0u);
+  EXPECT_EQ(linia(*s, "Archived totalisers"), "Archived totalisers -> ");
 }
 
 // A value's own screen archives that value with one check box.
