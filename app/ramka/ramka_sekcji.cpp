@@ -53,6 +53,17 @@ int ramka_sekcji::sekcja() const {
   return liczba ? s : -1;
 }
 
+void ramka_sekcji::ustaw_naglowek(QLabel* naglowek, const QWidget* ksztalt) {
+  if (!naglowek || !ksztalt || !ustawienia) return;
+  const auto adres = adres_z_nazwy(naglowek->objectName());
+  if (!adres) return;
+  std::uint8_t flagi = 0;
+  const QString tekst = QString::fromStdString(ustawienia->opis_elementu(*adres, flagi));
+  naglowek->setText(u' ' + tekst + u' ');
+  naglowek->adjustSize();
+  naglowek->move(ksztalt->x() + (ksztalt->width() - naglowek->width()) / 2, naglowek->y());
+}
+
 void ramka_sekcji::zaloz(const polozenie_ramki& polozenie) {
   QPoint miejsce(polozenie.left, polozenie.top);
   if (!polozenie.przy_ramce.isEmpty() && wlasciciel) {

@@ -109,6 +109,9 @@ class ramka_sekcji : public QFrame {
   void uzyj_siatki(siatka* g, wariant_siatki wariant);
   // Fills a visible container (kind h) that no common filler serves; nothing by default.
   virtual void wypelnij_pojemnik(QWidget* pojemnik);
+  // A heading over an outline: the model's text of the label's element between two blanks,
+  // centred over `ksztalt` whatever its length.
+  void ustaw_naglowek(QLabel* naglowek, const QWidget* ksztalt);
 
   // What a screen adds to the controls of an event once the dispatch has bound them again.
   virtual void po_zwiazaniu(const kontrolki_zdarzenia&) {}

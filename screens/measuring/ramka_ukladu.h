@@ -23,8 +23,6 @@ class ramka_ukladu : public ramka_sekcji {
                    QWidget* opis);
 
  private:
-  void ustaw_naglowek();
-
   QLabel* naglowek_ = nullptr;
   const QWidget* ksztalt_ = nullptr;
 };

@@ -20,7 +20,7 @@ Tfr_sekcja_53::Tfr_sekcja_53(TfrChild* w, sett* u)
 Tfr_sekcja_53::~Tfr_sekcja_53() = default;
 
 void Tfr_sekcja_53::odswiez() {
-  ustaw_naglowek();
+  ustaw_naglowek(ui->lb_35000000, ui->Shape1);
   wiaz_opis(ui->aa_35000001a, nullptr, nullptr);
   wiaz_opis(ui->aa_35000006a, nullptr, nullptr);
   for (QLabel* f : {ui->ff_35000104f, ui->ff_35000204f, ui->ff_35000304f, ui->ff_35000404f})
@@ -42,18 +42,6 @@ void Tfr_sekcja_53::odswiez() {
   g->unsetCursor();
   if (!g->isHidden()) wypelnij_siatke();
   buduj_kafelki(this, ui->hh_35000005h);
-}
-
-void Tfr_sekcja_53::ustaw_naglowek() {
-  const auto adres = adres_z_nazwy(ui->lb_35000000->objectName());
-  if (!adres || !ustawienia) return;
-  std::uint8_t flagi = 0;
-  const QString tekst = QString::fromStdString(ustawienia->opis_elementu(*adres, flagi));
-  QLabel* l = ui->lb_35000000;
-  l->setText(u' ' + tekst + u' ');
-  l->adjustSize();
-  const QWidget* obszar = ui->Shape1;
-  l->move(obszar->x() + (obszar->width() - l->width()) / 2, l->y());
 }
 
 void Tfr_sekcja_53::wypelnij_siatke() {

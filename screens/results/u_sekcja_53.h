@@ -31,9 +31,6 @@ class Tfr_sekcja_53 : public ramka_sekcji {
   void po_zwiazaniu(const kontrolki_zdarzenia& k) override;
 
  private:
-  // The model's title of the main screen, centred over the outline of the main-screen area
-  // whatever its length.
-  void ustaw_naglowek();
   void wypelnij_siatke();
 
   std::unique_ptr<Ui::Tfr_sekcja_53> ui;
