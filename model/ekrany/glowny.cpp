@@ -25,7 +25,6 @@ const tekst_ref NIE_TAK[] = {T(55), T(56), tekst_ref()};
 const tekst_ref DUZY_MALY[] = {T(99), T(100), tekst_ref()};
 constexpr std::uint8_t AUTO_TAK = 1;
 
-constexpr std::uint8_t SEKCJA_EKRANOW = 53, PP_KAFELKI = 5;
 // Row codes: the entry in the low bits, the totaliser (1-4) above it.
 constexpr std::uint8_t MASKA_MIEJSCA = 0x1F, PRZESUNIECIE_SUMATORA = 5;
 constexpr std::uint8_t MIEJSCE_DODATKOWEJ = 18, OSTATNIE_MIEJSCE = 25;
@@ -204,24 +203,6 @@ std::uint8_t Par_Tab::wiersz_pod(int y) const {
   return w < liczba_wierszy() ? std::uint8_t(w) : 255;
 }
 
-std::uint8_t Par_Tab::kod_wybranego() const {
-  const sett_fp3& u = U();
-  const std::uint32_t a = u.wybrany_element;
-  const std::uint8_t ss = a >> 24, kk = a >> 16 & 0xFF, ii = a >> 8 & 0xFF, pp = a & 0xFF;
-  if (ss != SEKCJA_EKRANOW || pp != PP_KAFELKI || kk == 0) return Par_Wiersz::PUSTY;
-  const listy_silnika& l = u.listy;
-  const std::uint8_t s = u.strona < LICZBA_STRON ? u.strona : 0;
-  if (ii == 1) {
-    if (kk > l.wartosci[s].size()) return Par_Wiersz::PUSTY;
-    const std::uint8_t v = l.wartosci[s][kk - 1];
-    return v < PIERWSZA_DODATKOWA ? std::uint8_t(v % WARTOSCI_UKLADU)
-                                  : std::uint8_t(v - PIERWSZA_DODATKOWA + MIEJSCE_DODATKOWEJ);
-  }
-  if (ii >= 2 && ii - 2u < l.elementy_ekranu.size() && kk <= l.elementy_ekranu[ii - 2].size())
-    return l.elementy_ekranu[ii - 2][kk - 1];
-  return Par_Wiersz::PUSTY;
-}
-
 std::uint8_t Par_Tab::zatwierdz() {
   sett_fp3& u = U();
   const std::uint8_t w = wiersz_pod(u.y_lcd);
@@ -231,7 +212,7 @@ std::uint8_t Par_Tab::zatwierdz() {
     if (r.wazny()) new cont_ms(r, ekran.biezaca);
     return CD_ODSWIEZ;
   }
-  const std::uint8_t kod = kod_wybranego();
+  const std::uint8_t kod = kod_kafelka(u, u.wybrany_element);
   if (kod == Par_Wiersz::PUSTY) return CD_ODSWIEZ;
   r.kod = kod;
   u.wybrany_element = 0;

@@ -67,9 +67,6 @@ class Par_Tab : public Par_Gr {
  private:
   // The row under canvas row y; 255 when the click misses every shown row.
   std::uint8_t wiersz_pod(int y) const;
-  // The row code the chosen tile of section 53 stands for; PUSTY when no tile is chosen or it
-  // no longer names anything.
-  std::uint8_t kod_wybranego() const;
 };
 
 // The main screens, one instance per application.

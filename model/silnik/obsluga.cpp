@@ -20,6 +20,7 @@ constexpr char LITERY_STRON[] = "ABCXYZ";
 constexpr int TEKST_NAGLOWEK_UKLADU = 267, TEKST_NAGLOWEK_EKRANU = 88, TEKST_HASLO = 595,
               TEKST_HASLO_ADMINISTRATORA = 1, TEKST_DODAJ_MEDIUM = 631, TEKST_DODAJ = 632;
 constexpr std::uint8_t TYP_HASLA_ADMINISTRATORA = 62, TYP_HASLA_PORTU = 63;
+constexpr std::uint8_t SEKCJA_EKRANOW = 53, PP_KAFELKI = 5;
 
 // Guide texts of the screen groups: in the wizard and in the editor (-1: none).
 struct przewodnik {
@@ -155,16 +156,8 @@ std::uint8_t kafelek(sett_fp3& u, const adres_elm& a) {
     }
     return 0;
   }
-  std::uint8_t v = 0, sumator = BEZ_SUMATORA;
-  if (a.ii == 1 && a.kk <= l.wartosci[strona].size()) {
-    v = l.wartosci[strona][a.kk - 1];
-  } else if (a.ii >= 2 && a.ii - 2u < l.elementy_ekranu.size() &&
-             a.kk <= l.elementy_ekranu[a.ii - 2].size()) {
-    const std::uint8_t c = l.elementy_ekranu[a.ii - 2][a.kk - 1];
-    const std::uint8_t miejsce = c % 32;
-    v = miejsce > 17 ? miejsce + 36 : std::uint8_t(miejsce + 18 * strona);
-    sumator = std::uint8_t(c / 32 - 1);
-  } else {
+  const std::uint8_t kod = kod_kafelka(u, a.calosc);
+  if (kod == 255) {
     if (u.polecenie == POLECENIE_OPISZ) u.flagi_elm = 0;
     return 0;
   }
@@ -174,7 +167,11 @@ std::uint8_t kafelek(sett_fp3& u, const adres_elm& a) {
   }
   if (u.polecenie == POLECENIE_OPISZ) {
     if (a.calosc == u.wybrany_element) u.flagi_elm |= FLAGA_WYROZNIONY;
-    opis_wartosci(v, 0, sumator, u.etykieta);
+    const std::uint8_t miejsce = kod % 32;
+    const auto v =
+        std::uint8_t(miejsce >= WARTOSCI_UKLADU ? PIERWSZA_DODATKOWA + miejsce - WARTOSCI_UKLADU
+                                                : WARTOSCI_UKLADU * strona + miejsce);
+    opis_wartosci(v, 0, std::uint8_t(kod / 32 - 1), u.etykieta);
   }
   return 0;
 }
@@ -326,4 +323,20 @@ void sett_fp3::obsluz_adres(std::uint32_t adres) {
     }
   }
   polecenie = wynik;
+}
+
+std::uint8_t kod_kafelka(const sett_fp3& u, std::uint32_t adres) {
+  const adres_elm a(adres);
+  if (a.ss != SEKCJA_EKRANOW || a.pp != PP_KAFELKI || a.kk == 0) return 255;
+  const listy_silnika& l = u.listy;
+  const std::uint8_t strona = u.strona < LICZBA_STRON ? u.strona : 0;
+  if (a.ii == 1 && a.kk <= l.wartosci[strona].size()) {
+    const std::uint8_t v = l.wartosci[strona][a.kk - 1];
+    return v < PIERWSZA_DODATKOWA ? std::uint8_t(v % WARTOSCI_UKLADU)
+                                  : std::uint8_t(v - PIERWSZA_DODATKOWA + WARTOSCI_UKLADU);
+  }
+  if (a.ii >= 2 && a.ii - 2u < l.elementy_ekranu.size() &&
+      a.kk <= l.elementy_ekranu[a.ii - 2].size())
+    return l.elementy_ekranu[a.ii - 2][a.kk - 1];
+  return 255;
 }

@@ -53,3 +53,7 @@ std::uint8_t ponow_zmiane(sett_fp3& u);
 // Takes the set back to the current undo snapshot, the screen item included.
 void przywroc_biezaca_migawke(sett_fp3& u);
 std::uint8_t wykonaj_kontekst(sett_fp3& u, std::uint8_t n);
+// The main-screen row code (entry in the low 5 bits, totaliser 1-4 above them) of the tile of
+// section 53 at `adres`: row 1 the page's values, rows 2 on their totalisers; 255 when the
+// address names no tile the lists hold now.
+std::uint8_t kod_kafelka(const sett_fp3& u, std::uint32_t adres);
