@@ -376,12 +376,19 @@ void wiaz_memo(memo_formuly* memo, bool z_zaznaczeniem) {
   }
 }
 
+// The device pixels a preview shows now, kept on the picture itself.
+constexpr char PIKSELE_OBRAZU[] = "piksele_lcd";
+
 void wiaz_obraz(QLabel* obraz) {
   const auto e = opisz(obraz, "wiaz_obraz", {obraz});
   if (!e) return;
   obraz->setVisible(e->widoczny());
   if (!e->widoczny()) return;
   const bajty lcd = e->ustawienia->obraz_lcd();
+  // The same picture again would only cost a repaint of the whole enlarged preview.
+  const QByteArray piksele(reinterpret_cast<const char*>(lcd.data()), qsizetype(lcd.size()));
+  if (!obraz->pixmap().isNull() && obraz->property(PIKSELE_OBRAZU).toByteArray() == piksele) return;
+  obraz->setProperty(PIKSELE_OBRAZU, piksele);
   QImage ekran(SZEROKOSC_LCD, WYSOKOSC_LCD, QImage::Format_RGB32);
   for (int y = 0; y < WYSOKOSC_LCD; ++y) {
     auto* wiersz = reinterpret_cast<QRgb*>(ekran.scanLine(y));
@@ -391,8 +398,6 @@ void wiaz_obraz(QLabel* obraz) {
     }
   }
   obraz->setScaledContents(true);
-  // The same picture again would only cost a repaint of the whole enlarged preview.
-  if (obraz->pixmap().toImage() == ekran) return;
   obraz->setPixmap(QPixmap::fromImage(ekran));
 }
 
