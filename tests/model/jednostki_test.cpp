@@ -368,6 +368,11 @@ TEST_F(Jednostki, UserTextMustBeShortAndNarrow) {
   constexpr const char* DLUGI_I_SZEROKI = "\300\300\300\300\300\300\300";
   ASSERT_GT(szerokosc(SZEROKI), 37);
   ASSERT_GT(szerokosc(DLUGI_I_SZEROKI), 37);
+  // The widest a user unit may be, and one pixel more.
+  constexpr const char* NAJSZERSZY = "MMMaac";
+  constexpr const char* O_PIKSEL_SZERSZY = "MMMaaa";
+  ASSERT_EQ(szerokosc(NAJSZERSZY), 37);
+  ASSERT_EQ(szerokosc(O_PIKSEL_SZERSZY), 38);
   struct {
     const char* wpisany;
     std::uint8_t wynik;
@@ -376,6 +381,8 @@ TEST_F(Jednostki, UserTextMustBeShortAndNarrow) {
   } przypadki[] = {
       {DLUGI_I_SZEROKI, CD_ODSWIEZ, "kg", "The unit cannot exceed 6 characters."},
       {SZEROKI, CD_ODSWIEZ, "kg", "The unit too wide."},
+      {O_PIKSEL_SZERSZY, CD_ODSWIEZ, "kg", "The unit too wide."},
+      {NAJSZERSZY, CD_ODSWIEZ_PELNE, "MMMaac", nullptr},
       {"kg", CD_ODSWIEZ, "kg", nullptr},
       {"MMBt/m", CD_ODSWIEZ_PELNE, "MMBt/m", nullptr},
       {" ab  ", CD_ODSWIEZ_PELNE, "ab", nullptr},

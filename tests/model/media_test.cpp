@@ -7,7 +7,9 @@
 #include <string>
 
 #include "komunikaty_rejestr.h"
+#include "lcd/lcd.h"
 #include "media/media.h"
+#include "media_rekord.h"
 #include "parametry/opcja.h"
 #include "silnik/silnik.h"
 #include "silnik_atrapy.h"
@@ -26,6 +28,9 @@ const char* const OLEJ =
     "#\n"
     "20 40 100 200\n";
 const char* const PRZEPLYW = "#char Flow\n0 0\n50 40,5\n100 100\n";
+// The narrowest name refused for its width in font 0 and the widest one taken.
+const char* const ZA_SZEROKA = "Mmmmmmmmmmmc";
+const char* const NAJSZERSZA = "Mmmmmmmmmmaa";
 
 bajty b(std::string_view t) {
   return bajty(t.begin(), t.end());
@@ -134,6 +139,8 @@ struct ZlyPlik {
 };
 
 TEST(Media, EveryFaultOfAFileIsRefusedWithItsMessage) {
+  ASSERT_EQ(lcd_szerokosc_w(0, ZA_SZEROKA), 91);
+  const std::string za_szeroka = "#medium " + std::string(ZA_SZEROKA) + " K 1 1 2 2 # 1 1 2 2";
   const ZlyPlik przypadki[] = {
       {true, "medium Oil K 1 1 2 2 # 1 1 2 2", 645},
       {true, "#mediums Oil K 1 1 2 2 # 1 1 2 2", 645},
@@ -146,6 +153,7 @@ TEST(Media, EveryFaultOfAFileIsRefusedWithItsMessage) {
       {true, "#medium ", 647},
       {true, "#medium -#-,.", 647},
       {false, "#char Abcdefghijklm 1 1 2 2", 647},
+      {true, za_szeroka.c_str(), 648},
       {true, "#medium Oil 5 1 1 2 2 # 1 1 2 2", 649},
       {true, "#medium Oil D 1 1 2 2 # 1 1 2 2", 649},
       {true, "#medium Oil KK 1 1 2 2 # 1 1 2 2", 649},
@@ -181,12 +189,16 @@ TEST(Media, EveryFaultOfAFileIsRefusedWithItsMessage) {
 }
 
 TEST(Media, WhatTheGrammarLetsPass) {
+  ASSERT_EQ(lcd_szerokosc_w(0, NAJSZERSZA), 89);
+  const std::string najszersza = "#medium " + std::string(NAJSZERSZA) + " K 1 1 2 2 # 1 1 2 2";
   const ZlyPlik przypadki[] = {
       {false, " \t\r\n#char Abcdefghijkl 1 1 2 2", 0},  // 12 letters, narrow enough
       {false, "#char Flow! 1 1 2 2 # ignored 9 9", 0},
       {false, "#char Flow - 1 1 2 -.5 3 2", 0},           // a lone "-" is skipped
       {true, "#medium Oil K, 1 1; 2 2 #\n1 1 2 2 #", 0},  // symbol followed by a non-letter
       {false, "#char Flow 1234567.8 1 1234568.8 2", 0},   // nine characters
+      {true, najszersza.c_str(), 0},
+      {true, "#medium Oil K 1 0 2 2 # 1 1 2 2", 0},  // a density of zero
   };
   for (const ZlyPlik& p : przypadki) {
     SCOPED_TRACE(p.plik);
@@ -327,6 +339,26 @@ TEST(Media, MemoryAndCountLimits) {
   EXPECT_EQ(rejestr.komunikaty[1].tekst, komunikat(657));
   EXPECT_TRUE(fp3(t).opcje_mediow[19].pusty());
   EXPECT_STREQ(fp3(t).opcje_mediow[18].tekst(), tekst(328));
+
+  // A memory holding one characteristic more than the lists take, as no device writes it: the
+  // lists keep the first 16 and end where they should; nothing behind them is touched.
+  auto r = wczytany(8);
+  sett_fp3& u = fp3(r);
+  const auto obraz = u.obraz_ustawien;
+  for (std::uint8_t i = 0; i < NAJWIECEJ_REKORDOW + 1; ++i) {
+    const char nazwa[] = {'C', char('a' + i), 0};
+    wpisz_rekord_charakterystyki(u, i * ROZMIAR_BLOKU_REKORDU, ROZMIAR_BLOKU_REKORDU,
+                                 std::uint8_t(PIERWSZE_ID_CHARAKTERYSTYKI + i), nazwa);
+  }
+  czytaj_media(u);
+  EXPECT_EQ(u.liczba_charakterystyk, NAJWIECEJ_REKORDOW);
+  EXPECT_EQ(u.liczba_mediow, 0);
+  EXPECT_EQ(u.dlugosc_mediow, NAJWIECEJ_REKORDOW * ROZMIAR_BLOKU_REKORDU);
+  EXPECT_STREQ(u.opcje_charakterystyk[17].tekst(), "Cp");
+  EXPECT_STREQ(u.opcje_charakterystyk[18].tekst(), tekst(473));
+  EXPECT_TRUE(u.opcje_charakterystyk[19].pusty());
+  EXPECT_EQ(u.id_charakterystyk.back(), PIERWSZE_ID_CHARAKTERYSTYKI + 15);
+  EXPECT_EQ(u.obraz_ustawien, obraz);
 }
 
 TEST(Media, Section55ListsAndRemovesRecords) {

@@ -265,9 +265,12 @@ TEST_F(Progi, SettlementDayIsANumberOrTheLastOne) {
   const auto dni = lista(*s, DZIEN);
   ASSERT_EQ(dni.size(), 29u);
   EXPECT_EQ(dni.front(), "01");
+  EXPECT_EQ(dni[8], "09");
+  EXPECT_EQ(dni[9], "10");
   EXPECT_EQ(dni[27], "28");
   EXPECT_EQ(dni.back(), "The last one");
   EXPECT_EQ(lista(*s, GODZINA).back(), "23");
+  EXPECT_EQ(lista(*s, GODZINA)[9], "09");
   EXPECT_NE(s->raport().find("\r\n  Nominal month beginning\r\n    Day = 1\r\n    Hour = 0"),
             std::string::npos);
 
