@@ -20,6 +20,11 @@ awaria_zapisu& awaria() {
   return a;
 }
 
+zmiana_zapisu& zmiana() {
+  static zmiana_zapisu z;
+  return z;
+}
+
 // The temporary file's data must be on the device before it replaces the old file. The
 // platform's commit syncs too but does not say when that fails, and a device that allocates
 // late reports a full disk only there.
@@ -48,6 +53,7 @@ std::optional<QString> zapisz(const QString& sciezka, const QByteArray& tresc) {
   }
   if (zawodzi(krok_zapisu::oproznienie) || !plik.flush()) return powod();
   if (auto blad = na_urzadzenie(plik)) return blad;
+  if (zmiana()) zmiana()(plik);
   if (const qint64 rozmiar = plik.size(); zawodzi(krok_zapisu::rozmiar) || rozmiar != tresc.size())
     return QStringLiteral("The written file has %1 bytes instead of %2.")
         .arg(rozmiar)
@@ -68,4 +74,8 @@ bool zapisz_caly_plik(QWidget* okno, const QString& sciezka, const QByteArray& t
 
 void ustaw_awarie_zapisu(awaria_zapisu a) {
   awaria() = std::move(a);
+}
+
+void ustaw_zmiane_zapisu(zmiana_zapisu z) {
+  zmiana() = std::move(z);
 }

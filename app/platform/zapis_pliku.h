@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+class QFileDevice;
 class QWidget;
 
 // True once the file holds `tresc` whole; otherwise false after the error was shown over `okno`.
@@ -21,3 +22,8 @@ inline constexpr qint64 BLOK_ZAPISU = 4096;
 // if the system had refused it. An empty function, the default, fails nothing.
 using awaria_zapisu = std::function<bool(krok_zapisu krok, const QString& sciezka)>;
 void ustaw_awarie_zapisu(awaria_zapisu awaria);
+
+// For tests: runs on the temporary file once its content is on the device, just before its size
+// is checked, so that a test can make the file differ from the content. Empty by default.
+using zmiana_zapisu = std::function<void(QFileDevice& plik_tymczasowy)>;
+void ustaw_zmiane_zapisu(zmiana_zapisu zmiana);

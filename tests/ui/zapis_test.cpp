@@ -118,6 +118,28 @@ class Zapis : public QObject {
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), pliki);  // no temporary file left
   }
 
+  // A temporary file that came out one byte longer than the set is never committed.
+  void aLongerFileFailsTheSizeCheck() {
+    TfrChild* okno = zapisany_i_zmieniony(folder.path());
+    QVERIFY(okno);
+    const QByteArray stary_zestaw = czytaj(plik(QStringLiteral("x.set")));
+    const QByteArray stary_raport = czytaj(plik(QStringLiteral("x.txt")));
+    const QStringList pliki = QDir(folder.path()).entryList(QDir::Files);
+    ustaw_zmiane_zapisu([](QFileDevice& tymczasowy) { tymczasowy.write("x", 1); });
+    const auto bez_zmiany = qScopeGuard([] { ustaw_zmiane_zapisu({}); });
+
+    QVERIFY(!glowne->MPK_02Click());
+    QCOMPARE(skrypt->ile(rodzaj::blad), 1);
+    QVERIFY(skrypt->zadane.back().tekst.endsWith(
+        QStringLiteral("The written file has %1 bytes instead of %2.")
+            .arg(ROZMIAR_ZESTAWU + 1)
+            .arg(ROZMIAR_ZESTAWU)));
+    QCOMPARE(czytaj(plik(QStringLiteral("x.set"))), stary_zestaw);
+    QCOMPARE(czytaj(plik(QStringLiteral("x.txt"))), stary_raport);
+    QVERIFY(okno->zmieniony());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), pliki);
+  }
+
   void aFullDiskKeepsTheOldFiles() {
     const QString maly = plik(QStringLiteral("maly"));
     QVERIFY(QDir().mkpath(maly));
