@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,6 +132,23 @@ TEST(TekstyUrzadzenia, EnglishEscapesBecomeDeviceBytes) {
   };
   const char* const* en = teksty_urzadzenia(JEZYK_ANGIELSKI);
   for (const auto& p : przypadki) EXPECT_EQ(std::string(en[p.id]), p.bajty) << "id " << p.id;
+}
+
+// The port's password (the Ethernet panel's button and the port-password prompt) is named as the
+// users' password prompt names it, in every language: never the SIM card's PIN beside it.
+TEST(TekstyUrzadzenia, ThePortPasswordIsCalledAPassword) {
+  constexpr int HASLO_PORTU = 595, WPISZ_HASLO = 704, PIN_KARTY = 596;
+  const auto male = [](std::string t) {
+    for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+  };
+  for (int j = 0; j < LICZBA_JEZYKOW; ++j) {
+    const char* const* t = teksty_urzadzenia(j);
+    const std::string haslo = male(t[HASLO_PORTU]);
+    EXPECT_NE(male(t[WPISZ_HASLO]).find(haslo), std::string::npos)
+        << NAZWY_JEZYKOW[j] << ": \"" << t[HASLO_PORTU] << "\", \"" << t[WPISZ_HASLO] << '"';
+    EXPECT_EQ(male(t[PIN_KARTY]).find(haslo), std::string::npos) << NAZWY_JEZYKOW[j];
+  }
 }
 
 TEST(TekstyUrzadzenia, TablesOutOfRangeAreAbsent) {
