@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ekrany/glowny.h"
+#include "ekrany/menu_ekranow.h"
 #include "elementy.h"
 #include "komunikaty_rejestr.h"
 #include "kreator_testowy.h"
@@ -236,6 +238,17 @@ TEST_F(EkranGlowny, ARowWhoseTotaliserIsSwitchedOffReadsEmptyAndIsNotDrawn) {
   // Nothing is there to remove.
   EXPECT_EQ(s->klik_lcd(podglad(1), true, 60, y_duzy(0)), CD_ODSWIEZ);
   EXPECT_TRUE(s->menu_kontekstowe().empty());
+}
+
+// Row codes 18-25 name the additional values 54-61; a code past them names none.
+TEST_F(EkranGlowny, RowCodesEndWithTheLastAdditionalValue) {
+  auto& plan = *static_cast<Par_MPlan*>(fp3(s).korzen->dziecko(Param::EKRANY));
+  Par_Wiersz& w = plan.glowne().tabela(0).wiersz(0);
+  for (const auto& [kod, wartosc] :
+       {std::pair<std::uint8_t, std::uint8_t>{18, 54}, {25, 61}, {26, BRAK_WARTOSCI}}) {
+    w.kod = kod;
+    EXPECT_EQ(w.wartosc(), wartosc) << int(kod);
+  }
 }
 
 TEST_F(ZWartosciamiA, AMainScreenRowOfARemovedValueReadsEmpty) {

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "ekrany/menu_ekranow.h"
 #include "elementy.h"
 #include "komunikaty_rejestr.h"
 #include "kreator_testowy.h"
 #include "model/sett.h"
 #include "parametry/opcja.h"
+#include "progi/sumator.h"
 #include "silnik/silnik.h"
 #include "silnik_atrapy.h"
 #include "teksty/teksty.h"
@@ -47,6 +49,34 @@ TEST_F(Ekrany, AValueScreenStartsWithItsDefaults) {
   EXPECT_EQ(wartosc(*s, WYKRES_100), "100.00");
   EXPECT_EQ(wartosc(*s, AUTO), "Yes");
   EXPECT_EQ(lista(*s, element(TREND)), (std::vector<std::string>{"Hidden", "Visible", "Primary"}));
+  // The large digits lead on the screen of a value the system measures.
+  EXPECT_EQ(wybrany(*s, GLOWNY), DUZE_CYFRY);
+  EXPECT_EQ(wartosc(*s, element(DUZE_CYFRY)), "Primary");
+}
+
+// Each totalisers element shows while one of its two totalisers is on.
+TEST_F(Ekrany, ATotalisersElementFollowsItsTotalisers) {
+  constexpr std::uint8_t SUMATORY_HL = 4;
+  const struct {
+    std::uint8_t maska;
+    bool sumatory_12, sumatory_hl;
+  } przypadki[] = {{0b0001, true, false}, {0b0100, false, true}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(int(p.maska));
+    auto s = zestaw_pary(K740_METRYCZNY);
+    fp3(s).mm_sum->maska[MASA_PARY] = p.maska;
+    EXPECT_EQ((flagi(*s, element(SUMATORY_12)) & FLAGA_AKTYWNY) != 0, p.sumatory_12);
+    EXPECT_EQ((flagi(*s, element(SUMATORY_HL)) & FLAGA_AKTYWNY) != 0, p.sumatory_hl);
+  }
+}
+
+// The screens of the additional values are listed whether or not a value is placed: their own
+// lines decide.
+TEST_F(Ekrany, TheScreensMenuKeepsEveryAdditionalValuesItem) {
+  auto s = wczytany(K740_METRYCZNY);
+  auto& plan = *static_cast<Par_MPlan*>(fp3(s).korzen->dziecko(Param::EKRANY));
+  for (std::uint8_t v = PIERWSZA_DODATKOWA; v < LICZBA_WARTOSCI; ++v)
+    EXPECT_TRUE(plan.widoczna(std::uint8_t(Par_MPlan::WARTOSCI + v))) << int(v);
 }
 
 TEST_F(Ekrany, APrimaryElementIsChosenAmongTheVisibleOnes) {

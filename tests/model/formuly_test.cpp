@@ -55,6 +55,7 @@ TEST_F(Formuly, TypedFormulasGiveTheirErrorsAndSpans) {
     std::size_t pozycja, dlugosc;
   } przypadki[] = {
       {"12345678", 8, 0, 8},
+      {"1e20", 0, 0, 0},
       {"1e21", 11, 0, 4},
       {"1e", 9, 0, 2},
       {"1e123", 10, 0, 5},

@@ -67,6 +67,20 @@ TEST_F(FormulyWartosci, AComputedValueTakesATypedFormulaAndItsUnit) {
   EXPECT_EQ(liczniki().wolne, OBSZAR_FORMUL - 8 - 6 * 2 - 4 * 2 - par(M).kod().size());
 }
 
+// A formula may take every free byte of the area, and not one byte more.
+TEST_F(FormulyWartosci, AFormulaMayFillTheAreaExactly) {
+  ASSERT_EQ(par(M).zapisz("1").kod, 0);
+  const std::size_t miejsce = par(M).kod().size() + liczniki().wolne;
+  // Digits and "+" take a byte each.
+  std::string pelna = "1";
+  while (pelna.size() + 2 <= miejsce) pelna += "+1";
+  if (pelna.size() < miejsce) pelna += "1";
+  EXPECT_EQ(par(M).zapisz(pelna + "1").kod, 23);
+  ASSERT_EQ(par(M).zapisz(pelna).kod, 0);
+  EXPECT_EQ(par(M).kod().size(), miejsce);
+  EXPECT_EQ(liczniki().wolne, 0u);
+}
+
 TEST_F(FormulyWartosci, ARefusedFormulaOpensTheEditorOnWhatWasTypedAndChangesNothing) {
   ASSERT_EQ(formula(M, "A.T1 * 2"), CD_PRZEBUDUJ);
   struct {

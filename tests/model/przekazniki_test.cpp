@@ -74,6 +74,9 @@ TEST_F(Przekazniki, EachModeShowsItsElementsAndNamesTheOutput) {
     EXPECT_EQ(lista(*s, tryb(3)), TRYBY);
     wybierz_opisany(*s, tryb(3), p.tryb);
     EXPECT_EQ(wartosc(*s, tryb(3)), TRYBY[p.tryb]);
+    std::string nazwa;
+    pk(*s, 3).nazwa(nazwa);
+    EXPECT_EQ(nazwa, p.nazwa);
     EXPECT_EQ(widoczny(*s, aktywny(3)), p.aktywny);
     EXPECT_EQ(widoczny(*s, sumator(3)), p.sumator);
     EXPECT_EQ(widoczny(*s, waga(3)), p.sumator);
@@ -162,6 +165,18 @@ TEST_F(Przekazniki, ARelayFormulaIsLogical) {
 
 // The formula mode comes only with a loaded set; leaving it drops the formula when asked.
 TEST_F(Przekazniki, LeavingTheFormulaModeAsksToDropTheFormula) {
+  {
+    SCOPED_TRACE("the default formula");
+    auto s = wczytany(K740_IMPERIALNY);
+    pk(*s, 4).tryb().wybrana = Par_TrPk::FORMULA;
+    fp3(s).korzen->synchronizuj();
+    auto w = wczytaj_ustawienia(s->zapisz());
+    ASSERT_TRUE(w);
+    ASSERT_EQ(pk(*w, 4).formula().kod(), kod_formuly("0"));
+    wybierz_opisany(*w, tryb(4), ZATRZASK);
+    EXPECT_TRUE(rejestr.komunikaty.empty());
+    EXPECT_EQ(wartosc(*w, tryb(4)), "Latched");
+  }
   for (bool tak : {false, true}) {
     SCOPED_TRACE(tak);
     auto s = wczytany(K740_IMPERIALNY);

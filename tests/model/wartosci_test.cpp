@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "elementy.h"
 #include "jednostki/kody.h"
 #include "komunikaty_rejestr.h"
 #include "kreator_testowy.h"
@@ -244,7 +245,7 @@ TEST_F(Wartosci, TheNinthValueIsRefusedWithTheLimitMessage) {
 }
 
 TEST_F(Wartosci, ChangingTheTypeSetsTheUnitAndRebuildsTheScreens) {
-  constexpr std::uint32_t TYP = A(37, 0, 0, 8), IGNORUJ = A(38, 0, 0, 9);
+  constexpr std::uint32_t TYP = A(37, 0, 0, 8), IGNORUJ = A(38, 0, 0, 9), FILTR = A(38, 0, 0, 12);
   struct {
     std::uint32_t gdzie;
     std::uint8_t opcja;
@@ -270,12 +271,28 @@ TEST_F(Wartosci, ChangingTheTypeSetsTheUnitAndRebuildsTheScreens) {
       EXPECT_EQ(cechy_wartosci(54), k.cechy);
       EXPECT_EQ(tekst_jednostki(KOD_JEDNOSTKI_WARTOSCI + 54),
                 imperialny(typ) ? k.imperialna : k.metryczna);
+      // Only a computed value is filtered.
+      EXPECT_EQ(flagi(*s, FILTR) & FLAGA_AKTYWNY,
+                opcja_dziecka(kanal(54), Par_KanD::TYP) == TYP_OBLICZANA ? FLAGA_AKTYWNY : 0);
     }
     // A measured value shows no computing settings.
     std::uint8_t flagi = 0;
     s->opis_elementu(IGNORUJ, flagi);
     EXPECT_EQ(flagi & FLAGA_AKTYWNY, 0);
   }
+}
+
+// Ignoring units keeps a unit text of six characters, the longest a user text holds.
+TEST_F(Wartosci, IgnoringUnitsKeepsASixCharacterUnitText) {
+  constexpr std::uint32_t TYP = A(37, 0, 0, 8), JEDNOSTKA = A(37, 0, 0, 6);
+  auto s = wczytany(K740_METRYCZNY);
+  dodaj(*s, DODAJ_W_A, "O1");
+  ASSERT_EQ(s->wybierz(TYP, TYP_INNY_POMIAR), CD_PRZEBUDUJ);
+  s->wpisz(JEDNOSTKA, "abcdef", 0, 0);
+  ASSERT_EQ(tekst_jednostki(KOD_JEDNOSTKI_WARTOSCI + 54), "abcdef");
+  auto& d = *static_cast<Par_KanD*>(kanal(54));
+  EXPECT_TRUE(d.zmiana_opcji(Par_OpD::RODZAJ_IGNORUJ, IGNORUJ_TAK));
+  EXPECT_EQ(tekst_jednostki(KOD_JEDNOSTKI_WARTOSCI + 54), "abcdef");
 }
 
 TEST_F(Wartosci, AnAddIsOneUndoStep) {
@@ -333,6 +350,16 @@ TEST_F(Wartosci, APlaceOutOfRangeInALoadedImageReadsAsFree) {
   EXPECT_EQ(u.wolne_dodatkowe, 7);
   EXPECT_EQ(dodatkowa_wartosc(0), 55);  // placed values come first whatever the image says
   EXPECT_EQ(u.m_kan_d->wartosc(0)->kolejnosc, 1);
+
+  // Order position 8 is none either: the value takes its own number; 7 is a position.
+  for (const auto& [bajt, pierwsza] : {std::pair<std::uint8_t, int>{8, 54}, {7, 55}}) {
+    SCOPED_TRACE(int(bajt));
+    u.obraz_ustawien[miejsce(0)] = 0;
+    u.obraz_ustawien[miejsce(0) + 1] = bajt;
+    u.obraz_ustawien[miejsce(1) + 1] = 1;
+    u.powiaz();
+    EXPECT_EQ(dodatkowa_wartosc(0), pierwsza);
+  }
 }
 
 // What a screen shows of an element: its label, flags and value, the value being the chosen entry

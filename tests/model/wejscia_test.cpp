@@ -186,6 +186,8 @@ TEST_F(Wejscia, TheRangeStartIsNamedByTheCurrentRange) {
   auto s = skonfigurowany(K740_METRYCZNY);
   fp3(s).przyp->przypisz(P, WE1);
   EXPECT_EQ(opis(*s, poczatek_zakresu(WE1)), "4 mA");
+  // The range a new input starts from.
+  EXPECT_EQ(wartosc(*s, koniec_zakresu(WE1)), "100.00");
   EXPECT_NE(s->wybierz(tryb(WE1), 1), CD_ODSWIEZ);
   EXPECT_EQ(opis(*s, poczatek_zakresu(WE1)), "0 mA");
   EXPECT_NE(blok(s->raport(), "Input IN01").find("\r\n      0 mA = 0.00 "), std::string::npos);
@@ -267,6 +269,17 @@ TEST_F(Wejscia, AModeTheNewValueCannotHaveGivesWayToTheFirstModeOfTheInputsKind)
     // A value taken off leaves the input's mode as it is.
     fp3(s).przyp->odlacz(p.wartosc);
     EXPECT_EQ(tryb_wejscia(p.wejscie).wybrana, p.oczekiwany);
+  }
+}
+
+// Only pulses are weighed, also on an input that carries no value yet.
+TEST_F(Wejscia, OnlyThePulseModeShowsThePulseWeight) {
+  auto s = skonfigurowany(K740_METRYCZNY);
+  Par_Wej1& we = *static_cast<Par_Wej1*>(daj_wejscie(WE10));
+  for (std::uint8_t t : {TRYB_CZESTOTLIWOSC, TRYB_IMPULSY, TRYB_STAN}) {
+    SCOPED_TRACE(int(t));
+    tryb_wejscia(WE10).wybrana = t;
+    EXPECT_EQ(we.widoczna(Par_Wej1::IMPULS), t == TRYB_IMPULSY);
   }
 }
 

@@ -146,6 +146,27 @@ TEST_F(Wyjscia, TheGsmProtocolLeavesOnlyItselfInThePortAndOpensTheTextMessages) 
   EXPECT_EQ(linia(*s, "Parity"), "");
 }
 
+TEST_F(Wyjscia, ModbusRtuLeavesOutTheCrcCheckAndTheLongestDelay) {
+  ASSERT_NE(s->wybierz(PROTOKOL, MODBUS), CD_ODSWIEZ);
+  for (const char* l : {"Protocol", "Device ID", "Baud rate", "Parity", "Min delay"})
+    EXPECT_NE(linia(*s, l), "") << l;
+  for (const char* l : {"CRC7 check", "Max delay"}) EXPECT_EQ(linia(*s, l), "") << l;
+}
+
+// The hourly archive holds up to 15 items: the sixteenth is refused with a notice.
+TEST_F(Wyjscia, AFullArchiveFieldRefusesOneItemMore) {
+  sett_fp3& u = fp3(s);
+  auto& pole =
+      *static_cast<Par_ArPola*>(static_cast<Par_ArchS*>(u.korzen->dziecko(Param::ARCHIWUM_GODZ))
+                                    ->dziecko(Par_ArchS::WARTOSCI));
+  komunikaty();
+  for (std::uint8_t v = 0; v < 15; ++v) ASSERT_TRUE(pole.przelacz(v)) << int(v);
+  EXPECT_TRUE(komunikaty().empty());
+  EXPECT_FALSE(pole.przelacz(15));
+  EXPECT_FALSE(pole.ustawiony(15));
+  EXPECT_EQ(komunikaty().size(), 1u);
+}
+
 TEST_F(Wyjscia, MobileNumbersStayTogetherWhateverRowTheyAreTypedIn) {
   sms();
   // A number typed below the first empty row joins the list instead of being lost.
@@ -213,6 +234,7 @@ TEST_F(Wyjscia, TheFailCurrentLiesBetween36And22MilliAmps) {
   EXPECT_NE(s->klik(wartosc_wyjscia(0), false), CD_ODSWIEZ);
   EXPECT_NE(flagi(*s, OPCJA_AWARII) & FLAGA_AKTYWNY, 0);
   EXPECT_EQ(s->klik(OPCJA_AWARII, false), CD_ODSWIEZ_RAMKE);  // "Enter..."
+  EXPECT_EQ(wartosc(*s, WARTOSC_AWARII), "22.00");
   EXPECT_EQ(linia(*s, "Value -> "), "Value -> A.T1");
   komunikaty();
   for (const char* zly : {"3.5", "22.5"}) {

@@ -156,6 +156,7 @@ TEST_F(Zwezki, TheDesignPointStaysOnTheMediumsSideOfTheSaturationLine) {
   } przypadki[] = {
       // 120 degC is below the saturation at 500 kPa: the pressure drops to that of 120 degC.
       {"steam, temperature typed", PARA_ZWEZKA, {{TEMPERATURA, "120"}}, 198.5f, 120},
+      {"saturated steam by its temperature", {4, 2, 2}, {{TEMPERATURA, "120"}}, 198.5f, 120},
       // At 5 MPa steam saturates at 263.9 degC: the temperature that was not typed rises.
       {"steam, pressure typed",
        PARA_ZWEZKA,
@@ -247,9 +248,11 @@ TEST_F(Zwezki, AFlowmeterCodeIsSixDigits) {
   EXPECT_EQ(s->opis_elementu(kod, flagi), "V");
   EXPECT_EQ(wartosc(*s, kod), "123456");
   EXPECT_NE(s->raport().find("V -> 123456\r\n"), std::string::npos);
-  // A TARVEN flowmeter names its codes from A.
+  EXPECT_NE(s->raport().find("Size -> "), std::string::npos);
+  // A TARVEN flowmeter names its codes from A and has no size to choose.
   s->wybierz(element(PANEL_PRZEPLYWOMIERZA, TYP), Par_TypZw::TARVEN);
   EXPECT_EQ(s->opis_elementu(kod, flagi), "A");
+  EXPECT_EQ(s->raport().find("Size -> "), std::string::npos);
   zapis_wierny(*s);
 }
 
