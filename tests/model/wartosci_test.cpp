@@ -655,4 +655,52 @@ TEST_F(Wartosci, AStateInputMakesItsValueALogicalWithoutThresholdsOrBarGraph) {
   }
 }
 
+// A new type may not fit the value's input: the value stays on it only while the input takes
+// such a value, whether the type changes on the value's screen or in the add-value dialog.
+TEST_F(Wartosci, AChangedTypeKeepsTheInputOnlyWhereItStillFits) {
+  constexpr std::uint32_t WEJSCIE = A(37, 0, 0, 7), TYP = A(37, 0, 0, 8);
+  constexpr std::uint32_t WEJSCIE_W_OKNIE = A(OKNO_DODATKOWEJ, 0, 0, 10),
+                          TYP_W_OKNIE = A(OKNO_DODATKOWEJ, 0, 0, 5);
+  constexpr std::uint8_t WE1 = 0, WE7 = 6;
+  const struct {
+    std::uint8_t wejscie, typ;
+    bool zostaje;
+  } przypadki[] = {
+      {WE1, TYP_OBLICZANA, false},
+      {WE7, TYP_CISNIENIE, false},  // a resistance thermometer measures no pressure
+      {WE1, TYP_CISNIENIE, true},
+  };
+  for (const auto& p : przypadki)
+    for (bool w_oknie : {false, true}) {
+      SCOPED_TRACE(testing::Message() << int(p.wejscie) << " " << int(p.typ) << " " << w_oknie);
+      auto s = wczytany(K740_METRYCZNY);
+      const std::string wejscie = "Input IN0" + std::to_string(p.wejscie + 1);
+      ASSERT_EQ(s->klik(DODAJ_W_A, false), OKNO_DODATKOWEJ);
+      if (w_oknie) {
+        wybierz_opisany(*s, WEJSCIE_W_OKNIE, p.wejscie);
+        wybierz_opisany(*s, TYP_W_OKNIE, p.typ);
+      }
+      s->wpisz(WIERSZ_SYMBOLU, "T1", 0, 0);
+      ASSERT_EQ(s->klik(DODAJ_DO_APLIKACJI, false), CD_ZAMKNIJ_PRZEBUDUJ);
+      if (!w_oknie) {
+        s->klik(A(32, 1, 0, 4), false);
+        ASSERT_NE(wybierz_opisany(*s, WEJSCIE, p.wejscie), CD_ODSWIEZ);
+        ASSERT_NE(s->raport().find(wejscie + "\r\n      Mode -> "), std::string::npos);
+        EXPECT_NE(wybierz_opisany(*s, TYP, p.typ), CD_ODSWIEZ);
+      }
+      // The saved set holds what the report shows; back to a temperature, the value keeps the
+      // input it has.
+      auto w = wczytaj_ustawienia(s->zapisz());
+      for (sett* z : {s.get(), w.get()}) {
+        const std::string r = z->raport();
+        EXPECT_EQ(r.find(wejscie + "\r\n") != std::string::npos, p.zostaje) << r;
+        EXPECT_EQ(r.find("Mode -> Pt100"), std::string::npos) << r;
+        EXPECT_EQ(r.find("-> A.T1 IN") != std::string::npos, p.zostaje) << r;
+      }
+      w->klik(A(32, 1, 0, 4), false);
+      wybierz_opisany(*w, A(p.typ == TYP_OBLICZANA ? 38 : 37, 0, 0, 8), TYP_TEMPERATURA);
+      EXPECT_EQ(opisz(*w, WEJSCIE).wartosc.empty(), !p.zostaje);
+    }
+}
+
 }  // namespace
