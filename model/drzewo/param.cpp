@@ -7,6 +7,7 @@
 #include "parametry/opis.h"
 #include "progi/okres.h"
 #include "progi/prog.h"
+#include "progi/progi.h"
 #include "progi/sumator.h"
 #include "przekazniki/przekazniki.h"
 #include "sett_fp3.h"
@@ -25,6 +26,15 @@ const tekst_ref podpowiedzi_korzenia[] = {
     T(3),  T(3),  T(5),  "",    T(11), T(13), T(15), T(15), T(17), T(17), T(19), T(19),      "",
     T(21), T(23), T(25), T(27), T(30), T(32), T(34), T(36), T(39), T(41), "",    tekst_ref()};
 static_assert(std::size(podpowiedzi_korzenia) == Param::LICZBA_POZYCJI + 1);
+
+// Values whose signal became a state, or stopped being one: thresholds apply only to the other
+// signals, and only a state reads as a logical in a formula.
+void po_zmianie_stanow(std::uint64_t zmienione) {
+  if (!zmienione) return;
+  for (std::uint8_t v = 0; v < LICZBA_WARTOSCI; ++v)
+    if (zmienione >> v & 1) domyslne_progi(v);
+  przelicz_formuly(U());
+}
 }  // namespace
 
 Param::Param() : Par_Gr(tekst(0), LICZBA_POZYCJI, podpowiedzi_korzenia) {
@@ -69,8 +79,11 @@ bool Param::widoczna(std::uint8_t i) {
 
 std::uint8_t Param::obsluz() {
   const std::uint8_t polecenie = U().polecenie;
+  const bool zmiana = polecenie == 3 || polecenie == 4;
+  const std::uint64_t stany = zmiana ? wartosci_stanu() : 0;
   const std::uint8_t wynik = Par_Gr::obsluz();
-  if (wynik != 0 && (polecenie == 3 || polecenie == 4)) {
+  if (wynik != 0 && zmiana) {
+    po_zmianie_stanow(stany ^ wartosci_stanu());
     odswiez_wejscia();
     czysc_archiwa();
     synchronizuj();

@@ -97,7 +97,7 @@ bool Par_Plan::widoczna(std::uint8_t i) {
     case MIN_MAX:
     case MIN_MAX_SLUPEK: {
       Par_Kan* k = kanal(biezaca);
-      return !k || k->klasa() != 3;
+      return !k || k->klasa() != SYGNAL_STAN;
     }
     case SUMATORY_12:
       return (maska_sumatorow(biezaca) & SUMATORY_1_2) != 0;

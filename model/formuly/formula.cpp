@@ -6,7 +6,6 @@
 namespace {
 
 constexpr std::size_t NAJDLUZSZY_SYMBOL = 3;
-constexpr std::uint8_t NIE_W_UZYCIU = 0;  // signal class of a value that cannot be used
 
 // The typed span of the bytes [p, p + d) of a code compiled from `tekst`.
 blad_formuly w_tekscie(const blad_formuly& b, const wynik_kompilacji& k, std::size_t dlugosc) {
@@ -69,7 +68,7 @@ statusy_symboli oznacz_symbole(std::uint8_t wlasciciel, const zaleznosci_formul&
       s[v] = SYMBOL_WLASNY;
     else if (zalezne & (std::uint64_t(1) << v))
       s[v] = SYMBOL_ZALEZNY;
-    else if (!k || k->klasa() == NIE_W_UZYCIU)
+    else if (!k || k->klasa() == SYGNAL_BRAK)
       s[v] = SYMBOL_NIEUZYWANY;
   }
   return s;

@@ -11,8 +11,6 @@
 namespace {
 
 constexpr int BAJTY_LICZBY = 5, BAJTY_WARUNKU = 7;
-// A value measured by an input in "State" mode: it may stand where a logical is expected.
-constexpr std::uint8_t KLASA_STANU = 3;
 
 // A kind is 0 difference, 1 level or anything else: any.
 bool dowolny(float rodzaj) {
@@ -89,7 +87,8 @@ std::unique_ptr<Wyraz> Wyr_Zm::sprawdz(kontekst_sprawdzania& k, bool logiczny, j
   j = jednostka{};
   if (logiczny && !rodzaj) {
     Par_Kan* kn = kanal(v);
-    if (!kn || kn->klasa() != KLASA_STANU) {
+    // Only a value measured by an input in "State" mode stands where a logical is expected.
+    if (!kn || kn->klasa() != SYGNAL_STAN) {
       blad(k, BF_OCZEKIWANA_LOGICZNA, *this);
       return nullptr;
     }

@@ -163,5 +163,5 @@ bool Par_MMProg::widoczna(std::uint8_t i) {
 
 bool progi_wartosci(std::uint8_t v) {
   Par_Kan* k = kanal(v);
-  return k && (k->cechy() & (CECHA_UZYCIE_A | CECHA_SPECJALNA)) && k->klasa() != 3;
+  return k && (k->cechy() & (CECHA_UZYCIE_A | CECHA_SPECJALNA)) && k->klasa() != SYGNAL_STAN;
 }

@@ -20,13 +20,16 @@ void wylacz_sumatory(std::uint8_t v) {
 
 }  // namespace
 
-void domyslne_progi_i_sumatory(std::uint8_t v) {
+void domyslne_progi(std::uint8_t v) {
   sett_fp3& u = U();
+  if (v >= LICZBA_WARTOSCI || !u.mm_prog) return;
+  u.mm_prog->progi().wybierz_instancje(v);
+  u.mm_prog->progi().domyslna();
+}
+
+void domyslne_progi_i_sumatory(std::uint8_t v) {
   if (v >= LICZBA_WARTOSCI) return;
-  if (u.mm_prog) {
-    u.mm_prog->progi().wybierz_instancje(v);
-    u.mm_prog->progi().domyslna();
-  }
+  domyslne_progi(v);
   wylacz_sumatory(v);
 }
 

@@ -5,6 +5,7 @@
 #include "formuly/par_form.h"
 #include "parametry/przypisanie.h"
 #include "parametry/symbol.h"
+#include "progi/progi.h"
 #include "sett_fp3.h"
 #include "teksty/komunikaty.h"
 #include "uklady/uklad.h"
@@ -65,6 +66,12 @@ bool wartosc_z_formuly_znika(const Par_UklP& uklad, const instalacja& nowy) {
   return false;
 }
 
+// Thresholds and totalisers follow what a value is: none, present, or the distance to the
+// saturation temperature.
+std::uint8_t klasa_stanu(std::uint8_t stan) {
+  return stan == STAN_BRAK ? 0 : stan == STAN_UKRYTA_LINIA ? 2 : 1;
+}
+
 }  // namespace
 
 bool zmien_uklad(std::uint8_t s, const instalacja& nowy) {
@@ -90,8 +97,14 @@ bool zmien_uklad(std::uint8_t s, const instalacja& nowy) {
     for (std::uint8_t p = 0; p < WARTOSCI_UKLADU; ++p)
       wejscia[p] = przyp->odlacz(std::uint8_t(s * WARTOSCI_UKLADU + p));
   const bool byl_gaz = kod_gazu(uklad->rekord.kod1);
+  std::array<std::uint8_t, WARTOSCI_UKLADU> klasy{};
+  for (std::uint8_t p = 0; p < WARTOSCI_UKLADU; ++p)
+    if (Par_KanU* k = wartosc_ukladu(s, p)) klasy[p] = klasa_stanu(k->stan_);
   uklad->rekord = nowy;
   ustaw_wartosci_ukladu(nowy, s);
+  for (std::uint8_t p = 0; p < WARTOSCI_UKLADU; ++p)
+    if (Par_KanU* k = wartosc_ukladu(s, p); k && klasa_stanu(k->stan_) != klasy[p])
+      domyslne_progi_i_sumatory(std::uint8_t(s * WARTOSCI_UKLADU + p));
   // The first position changes its quantity between a gas's normal volume flow and a heat power.
   if (byl_gaz != kod_gazu(nowy.kod1))
     if (Par_KanU* k = wartosc_ukladu(s, pozycje_ukladu::MOC_1)) k->ustaw_domyslna_jednostke();

@@ -1,8 +1,13 @@
 #include "wartosci/kanal.h"
 
 #include "drzewo/stan_drzewa.h"
+#include "parametry/opcja.h"
 #include "parametry/opis.h"
+#include "parametry/przypisanie.h"
 #include "sett_fp3.h"
+#include "wejscia/liscie_wejscia.h"
+#include "wejscia/menu_wejsc.h"
+#include "wejscia/wejscie.h"
 
 Par_Kan::Par_Kan(std::uint8_t i, std::uint8_t liczba, const tekst_ref* podpowiedzi)
     : Par_Gr("", liczba, podpowiedzi), indeks(i) {
@@ -32,7 +37,13 @@ void Par_Kan::nazwa(std::string& bufor) {
 }
 
 std::uint8_t Par_Kan::klasa_sygnalu() {
-  // Inputs carry the class of their signal; until a value can be assigned to one, every value
-  // is read as computed.
-  return 1;
+  // Per input mode: currents, resistance thermometers and frequencies are continuous.
+  static constexpr std::uint8_t KLASY[LICZBA_TRYBOW] = {
+      SYGNAL_CIAGLY, SYGNAL_CIAGLY,    SYGNAL_CIAGLY, SYGNAL_CIAGLY,
+      SYGNAL_CIAGLY, SYGNAL_IMPULSOWY, SYGNAL_STAN};
+  const Par_Przyp* p = U().przyp;
+  if (!p || rodzaj_pomiaru() == POMIAR_OBLICZANY) return SYGNAL_CIAGLY;
+  const Par_Wej* w = daj_wejscie(p->wejscie(indeks));
+  const std::uint8_t tryb = w ? opcja_dziecka(w, Par_Wej1::TRYB) : std::uint8_t(LICZBA_TRYBOW);
+  return tryb < LICZBA_TRYBOW ? KLASY[tryb] : std::uint8_t(SYGNAL_CIAGLY);
 }

@@ -22,6 +22,14 @@ enum : std::uint8_t {
   CECHA_Z_JEDNOSTKA = 32,  // its unit takes part in the formulas' unit checks
 };
 
+// Signal classes (`Par_Kan::klasa`): how a value's signal reaches the device.
+enum : std::uint8_t {
+  SYGNAL_BRAK = 0,       // a value not in use
+  SYGNAL_CIAGLY = 1,     // computed, on no input, or a current, resistance or frequency input
+  SYGNAL_IMPULSOWY = 2,  // an input counting pulses
+  SYGNAL_STAN = 3,       // an input read as open or closed
+};
+
 // Measurement kinds.
 enum : std::uint8_t {
   POMIAR_OBLICZANY = 0,
@@ -40,7 +48,7 @@ class Par_Kan : public Par_Gr {
   // "A.qm   [No tag]": letter, symbol in 4 characters, tag.
   void nazwa(std::string& bufor) override;
 
-  // 1, 2 or 3: how the value's signal reaches the device; 0 for a value not in use.
+  // The signal class; SYGNAL_BRAK for a value not in use.
   virtual std::uint8_t klasa() = 0;
   virtual std::uint8_t cechy() = 0;
   virtual bool znacznik_a() { return true; }
@@ -61,7 +69,7 @@ class Par_Kan : public Par_Gr {
   // The compiled formula the value is computed by; empty when it has none.
   virtual const kod_formuly& wzor() = 0;
 
-  // The signal class of a value in use (1 when computed or not assigned to an input).
+  // The signal class of a value in use: that of its input's mode when it is measured by one.
   std::uint8_t klasa_sygnalu();
 
   const std::uint8_t indeks;

@@ -7,6 +7,7 @@
 #include "jednostki/par_jedn.h"
 #include "lcd/lcd.h"
 #include "parametry/opis.h"
+#include "parametry/przypisanie.h"
 #include "parametry/symbol.h"
 #include "progi/progi.h"
 #include "sett_fp3.h"
@@ -211,6 +212,15 @@ bool Par_KanD::zmiana_opcji(std::uint8_t rodzaj, std::uint8_t nowa) {
   return true;
 }
 
+void Par_KanD::przypisz_ponownie() {
+  Par_Przyp* p = U().przyp;
+  if (!p) return;
+  // A value of another type may no longer fit its input: it goes back only where it still may.
+  const std::uint8_t n = p->odlacz(indeks);
+  if (n != BRAK_WEJSCIA && typ() != TYP_OBLICZANA && p->powod(indeks, n) == PRZYPISZ_MOZNA)
+    p->przypisz(indeks, n);
+}
+
 std::uint8_t Par_KanD::obsluz() {
   drzewo.biezaca_wartosc = indeks;
   const ::jednostka przed = jednostka_d()->daj_jednostke();
@@ -239,6 +249,7 @@ std::uint8_t Par_KanD::obsluz() {
     }
     wynik = CD_PRZEBUDUJ;
   }
+  if (typ() != typ_przed) przypisz_ponownie();
   if ((typ_przed == TYP_OBLICZANA) != (typ() == TYP_OBLICZANA)) wynik = CD_PRZEBUDUJ;
   return wynik;
 }

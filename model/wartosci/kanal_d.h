@@ -84,4 +84,7 @@ class Par_KanD : public Par_Kan {
 
  private:
   void przenies_miejsce(Kursor& k, bool zapis);
+  // After a change of type: the value leaves its input and goes back when the input still
+  // accepts it.
+  void przypisz_ponownie();
 };

@@ -41,6 +41,13 @@ std::uint8_t rodzaj_pomiaru(std::uint8_t v) {
   return k ? k->rodzaj_pomiaru() : 0;
 }
 
+std::uint64_t wartosci_stanu() {
+  std::uint64_t stany = 0;
+  for (std::uint8_t v = 0; v < LICZBA_WARTOSCI; ++v)
+    if (Par_Kan* k = kanal(v); k && k->klasa() == SYGNAL_STAN) stany |= std::uint64_t(1) << v;
+  return stany;
+}
+
 void opis_wartosci(std::uint8_t v, std::uint8_t rodzaj, std::uint8_t s, std::string& etykieta) {
   etykieta.clear();
   Par_Kan* k = kanal(v);

@@ -36,6 +36,8 @@ bool nazwa_wartosci(std::uint8_t v, std::string& bufor);
 std::uint8_t cechy_wartosci(std::uint8_t v);
 // Measurement kind of value v (`Par_Kan::rodzaj_pomiaru`); 0 when computed or not measured.
 std::uint8_t rodzaj_pomiaru(std::uint8_t v);
+// Bit v set: value v is measured by an input in "State" mode.
+std::uint64_t wartosci_stanu();
 // The additional value (54-61) at display position p (0-7).
 std::uint8_t dodatkowa_wartosc(std::uint8_t p);
 

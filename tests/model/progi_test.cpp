@@ -301,6 +301,37 @@ TEST_F(Progi, ARemovedValueTakesItsThresholdsAndTotalisersAlong) {
   EXPECT_FALSE(static_cast<Par_Prog*>(progi.dziecko(2))->wlaczony());
 }
 
+// A reconfiguration that takes a value away, even for a while, switches its thresholds and
+// totalisers off; one that only makes it computed keeps them.
+TEST_F(Progi, AValueThatLeavesItsSystemLeavesItsThresholdsAndTotalisersOff) {
+  const std::initializer_list<std::uint8_t> WODA = {1, 0, 0, 0}, BRAK = {0},
+                                            WODA_OBJETOSCIOWA = {1, 0, 1, 0};
+  const struct {
+    std::initializer_list<std::uint8_t> przez, nowa;
+    bool zostaja;
+  } przypadki[] = {
+      {BRAK, WODA, false},
+      {WODA_OBJETOSCIOWA, WODA, true},  // the mass flow computed, then measured again
+      {WODA, WODA_OBJETOSCIOWA, true},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.zostaja);
+    auto s = wczytany(K740_METRYCZNY);
+    ASSERT_EQ(kreator(*s, 0, WODA), CD_ZAMKNIJ_PRZEBUDUJ);
+    pokaz(*s, MASA);
+    ASSERT_EQ(wybierz_opisany(*s, sumator(SUM_1, TRYB), 1), CD_PRZEBUDUJ);  // Unresettable
+    ASSERT_EQ(wybierz_opisany(*s, prog(1, TRYB), 0), CD_ODSWIEZ_RAMKE);     // High
+    kreator(*s, 0, p.przez);
+    ASSERT_EQ(kreator(*s, 0, p.nowa), CD_ZAMKNIJ_PRZEBUDUJ);
+    pokaz(*s, MASA);
+    EXPECT_EQ(wartosc(*s, sumator(SUM_1, TRYB)), p.zostaja ? "Unresettable" : "Off");
+    EXPECT_EQ(wartosc(*s, prog(1, TRYB)), p.zostaja ? "High" : "Off");
+    const std::string r = wczytaj_ustawienia(s->zapisz())->raport();
+    EXPECT_EQ(r.find("Mode -> Unresettable") != std::string::npos, p.zostaja) << r;
+    EXPECT_EQ(r.find("Threshold 1 [ H") != std::string::npos, p.zostaja) << r;
+  }
+}
+
 // A value whose quantity changes leaves totalisers counting the old one behind only with the
 // user's consent: "No" changes nothing, "Yes" switches them off.
 TEST_F(Progi, AQuantityChangeSwitchesTheTotalisersOffOnlyByConsent) {

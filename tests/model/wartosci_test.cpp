@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "elementy.h"
+#include "formuly/par_form.h"
 #include "jednostki/kody.h"
 #include "komunikaty_rejestr.h"
 #include "kreator_testowy.h"
 #include "lcd/lcd.h"
 #include "model/sett.h"
+#include "przekazniki/przekazniki.h"
 #include "silnik/silnik.h"
 #include "silnik_atrapy.h"
 #include "wartosci/kanal_d.h"
@@ -615,6 +617,116 @@ TEST_F(Wartosci, ValueListsNameTheirValuesAndLeadToThem) {
     }
     EXPECT_TRUE(rejestr.komunikaty.empty());
   }
+}
+
+// An input's mode decides the signal class of the value it measures: a state takes no thresholds,
+// no bar graph and no minimum and maximum, and a formula may read it as a logical.
+TEST_F(Wartosci, AStateInputMakesItsValueALogicalWithoutThresholdsOrBarGraph) {
+  // On the value's screen: its unit, input and first threshold; the inputs screen's IN10 mode.
+  constexpr std::uint32_t JEDNOSTKA = A(37, 0, 0, 6), WEJSCIE = A(37, 0, 0, 7),
+                          PROG_1 = A(39, 0, 1, 3), TRYB_WE10 = A(42, 0, 10, 3);
+  // Display elements on the value's screen: bar graph, min,max and min,max (bar), and the trend.
+  constexpr std::uint32_t SLUPEK = A(33, 0, 0, 18), MIN_MAX = A(33, 0, 0, 21),
+                          MIN_MAX_SLUPEK = A(33, 0, 0, 22), TREND = A(33, 0, 0, 17);
+  constexpr std::uint8_t WE10 = 9, CZESTOTLIWOSC = 0, IMPULSY = 1, STAN = 2, WYSOKI = 0;
+  struct {
+    const char* jednostka;  // pulses count a rate
+    std::uint8_t tryb;
+    bajty sekcje;
+    bool stan;
+  } przypadki[] = {
+      {"", CZESTOTLIWOSC, {33, 37, 39}, false},
+      {"m3/h", IMPULSY, {33, 37, 39, 40}, false},
+      {"", STAN, {33, 37}, true},
+      {"m3/h", STAN, {33, 37, 40}, true},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(testing::Message() << int(p.tryb) << " " << p.jednostka);
+    auto s = wczytany(K740_METRYCZNY);
+    ASSERT_EQ(s->klik(DODAJ_W_A, false), OKNO_DODATKOWEJ);
+    s->wybierz(A(OKNO_DODATKOWEJ, 0, 0, 5), TYP_INNY_POMIAR);
+    s->wpisz(WIERSZ_SYMBOLU, "O1", 0, 0);
+    ASSERT_EQ(s->klik(DODAJ_DO_APLIKACJI, false), CD_ZAMKNIJ_PRZEBUDUJ);
+    s->klik(A(32, 1, 0, 4), false);
+    if (*p.jednostka) {
+      ASSERT_NE(s->wpisz(JEDNOSTKA, p.jednostka, 0, 0), CD_ODSWIEZ);
+    }
+    ASSERT_NE(wybierz_opisany(*s, WEJSCIE, WE10), CD_ODSWIEZ);
+    ASSERT_EQ(wybierz_opisany(*s, PROG_1, WYSOKI), CD_ODSWIEZ_RAMKE);
+    // Relay 4 of a loaded set works by a formula that reads the value as a logical.
+    Par_Pk& pk = *static_cast<Par_Pk*>(fp3(s).m_pk->dziecko(3));
+    pk.tryb().wybrana = Par_TrPk::FORMULA;
+    pk.formula().ustaw(kod_formuly(1, char(KF_WARTOSC + 54)));
+    fp3(s).korzen->synchronizuj();
+
+    wybierz_opisany(*s, TRYB_WE10, p.tryb);
+    EXPECT_EQ(wartosc(*s, TRYB_WE10), lista(*s, TRYB_WE10).at(p.tryb));
+    s->klik(A(32, 1, 0, 4), false);
+    EXPECT_EQ(s->lista_sekcji(), p.sekcje);
+    for (std::uint32_t e : {SLUPEK, MIN_MAX, MIN_MAX_SLUPEK})
+      EXPECT_EQ(flagi(*s, e) & FLAGA_AKTYWNY, p.stan ? 0 : FLAGA_AKTYWNY) << std::hex << e;
+    EXPECT_EQ(flagi(*s, TREND) & FLAGA_AKTYWNY, FLAGA_AKTYWNY);
+    const std::string r = s->raport();
+    EXPECT_EQ(r.find("Alarms and control A\r\n      A.O1   [No tag]\r\n") == std::string::npos,
+              p.stan)
+        << r;
+    EXPECT_EQ(r.find("Formula -> A.O1 (!)") == std::string::npos, p.stan) << r;
+    // A state's thresholds went off; back on a frequency, none of them is on.
+    if (p.stan) {
+      ASSERT_NE(wybierz_opisany(*s, TRYB_WE10, CZESTOTLIWOSC), CD_ODSWIEZ);
+      s->klik(A(32, 1, 0, 4), false);
+      EXPECT_EQ(wartosc(*s, PROG_1), "Off");
+    }
+    EXPECT_EQ(s->raport().find("Threshold 1 [ H") == std::string::npos, p.stan);
+  }
+}
+
+// A new type may not fit the value's input: the value stays on it only while the input takes
+// such a value, whether the type changes on the value's screen or in the add-value dialog.
+TEST_F(Wartosci, AChangedTypeKeepsTheInputOnlyWhereItStillFits) {
+  constexpr std::uint32_t WEJSCIE = A(37, 0, 0, 7), TYP = A(37, 0, 0, 8);
+  constexpr std::uint32_t WEJSCIE_W_OKNIE = A(OKNO_DODATKOWEJ, 0, 0, 10),
+                          TYP_W_OKNIE = A(OKNO_DODATKOWEJ, 0, 0, 5);
+  constexpr std::uint8_t WE1 = 0, WE7 = 6;
+  const struct {
+    std::uint8_t wejscie, typ;
+    bool zostaje;
+  } przypadki[] = {
+      {WE1, TYP_OBLICZANA, false},
+      {WE7, TYP_CISNIENIE, false},  // a resistance thermometer measures no pressure
+      {WE1, TYP_CISNIENIE, true},
+  };
+  for (const auto& p : przypadki)
+    for (bool w_oknie : {false, true}) {
+      SCOPED_TRACE(testing::Message() << int(p.wejscie) << " " << int(p.typ) << " " << w_oknie);
+      auto s = wczytany(K740_METRYCZNY);
+      const std::string wejscie = "Input IN0" + std::to_string(p.wejscie + 1);
+      ASSERT_EQ(s->klik(DODAJ_W_A, false), OKNO_DODATKOWEJ);
+      if (w_oknie) {
+        wybierz_opisany(*s, WEJSCIE_W_OKNIE, p.wejscie);
+        wybierz_opisany(*s, TYP_W_OKNIE, p.typ);
+      }
+      s->wpisz(WIERSZ_SYMBOLU, "T1", 0, 0);
+      ASSERT_EQ(s->klik(DODAJ_DO_APLIKACJI, false), CD_ZAMKNIJ_PRZEBUDUJ);
+      if (!w_oknie) {
+        s->klik(A(32, 1, 0, 4), false);
+        ASSERT_NE(wybierz_opisany(*s, WEJSCIE, p.wejscie), CD_ODSWIEZ);
+        ASSERT_NE(s->raport().find(wejscie + "\r\n      Mode -> "), std::string::npos);
+        EXPECT_NE(wybierz_opisany(*s, TYP, p.typ), CD_ODSWIEZ);
+      }
+      // The saved set holds what the report shows; back to a temperature, the value keeps the
+      // input it has.
+      auto w = wczytaj_ustawienia(s->zapisz());
+      for (sett* z : {s.get(), w.get()}) {
+        const std::string r = z->raport();
+        EXPECT_EQ(r.find(wejscie + "\r\n") != std::string::npos, p.zostaje) << r;
+        EXPECT_EQ(r.find("Mode -> Pt100"), std::string::npos) << r;
+        EXPECT_EQ(r.find("-> A.T1 IN") != std::string::npos, p.zostaje) << r;
+      }
+      w->klik(A(32, 1, 0, 4), false);
+      wybierz_opisany(*w, A(p.typ == TYP_OBLICZANA ? 38 : 37, 0, 0, 8), TYP_TEMPERATURA);
+      EXPECT_EQ(opisz(*w, WEJSCIE).wartosc.empty(), !p.zostaje);
+    }
 }
 
 }  // namespace
