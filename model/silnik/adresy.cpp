@@ -496,31 +496,95 @@ constexpr regula reguly[] = {
     R({56}, 8, 8, "1", 255),
 };
 
-bool serwuje(const regula& r, const adres_elm& a) {
-  bool sekcja = false;
-  for (std::uint8_t s : r.sekcje) sekcja |= s != 0 && s == a.ss;
-  if (!sekcja || a.pp < r.pp_od || a.pp > r.pp_do) return false;
-  switch (r.ii) {
+// Whether a rule's instances include instance ii.
+constexpr bool dla_instancji(instancje z, std::uint8_t ii) {
+  switch (z) {
     case WSZYSTKIE:
       return true;
     case ZERO:
-      return a.ii == 0;
+      return ii == 0;
     case JEDEN_DWA:
-      return a.ii == 1 || a.ii == 2;
+      return ii == 1 || ii == 2;
     case TRZY:
-      return a.ii == 3;
+      return ii == 3;
     case CZTERY:
-      return a.ii == 4;
+      return ii == 4;
     case JEDEN_PIEC:
-      return a.ii >= 1 && a.ii <= 5;
+      return ii >= 1 && ii <= 5;
     case OD_SZESCIU:
-      return a.ii >= 6;
+      return ii >= 6;
     case DWA:
-      return a.ii == 2;
+      return ii == 2;
     case INNE_NIZ_DWA:
-      return a.ii != 2;
+      return ii != 2;
   }
   return false;
+}
+
+// The rules of every section and parameter number, in the table's order: the first of them
+// that serves the instance is the address's rule. Every element a screen shows looks its rule
+// up, many times a refresh, so the table is sorted into these cells when the program is compiled
+// instead of being read through from the top for each address.
+constexpr std::size_t PARAMETRY = 256;
+
+consteval std::uint8_t skrajna_sekcja(bool pierwsza) {
+  std::uint8_t wynik = pierwsza ? 255 : 0;
+  for (const regula& r : reguly)
+    for (std::uint8_t s : r.sekcje)
+      if (s != 0 && (pierwsza ? s < wynik : s > wynik)) wynik = s;
+  return wynik;
+}
+
+constexpr std::uint8_t PIERWSZA_SEKCJA = skrajna_sekcja(true);
+constexpr std::uint8_t OSTATNIA_SEKCJA = skrajna_sekcja(false);
+constexpr std::size_t KOMORKI = (OSTATNIA_SEKCJA - PIERWSZA_SEKCJA + 1) * PARAMETRY;
+
+constexpr std::size_t komorka(std::uint8_t ss, std::uint8_t pp) {
+  return (ss - PIERWSZA_SEKCJA) * PARAMETRY + pp;
+}
+
+// Calls f(cell) for every cell a rule covers.
+template <typename F>
+constexpr void komorki_reguly(const regula& r, F f) {
+  for (std::uint8_t s : r.sekcje)
+    if (s != 0)
+      for (int pp = r.pp_od; pp <= r.pp_do; ++pp) f(komorka(s, std::uint8_t(pp)));
+}
+
+consteval std::size_t liczba_wpisow() {
+  std::size_t n = 0;
+  for (const regula& r : reguly) komorki_reguly(r, [&](std::size_t) { ++n; });
+  return n;
+}
+
+struct indeks_regul {
+  std::array<std::uint16_t, KOMORKI + 1> poczatek{};  // of each cell's rules in `numery`
+  std::array<std::uint16_t, liczba_wpisow()> numery{};
+};
+
+// A counting sort: the cells' sizes, where each cell starts, then the rules in table order.
+consteval indeks_regul zbuduj_indeks() {
+  static_assert(std::size(reguly) <= UINT16_MAX && liczba_wpisow() <= UINT16_MAX);
+  indeks_regul x;
+  for (const regula& r : reguly) komorki_reguly(r, [&](std::size_t k) { ++x.poczatek[k + 1]; });
+  for (std::size_t k = 0; k < KOMORKI; ++k) x.poczatek[k + 1] += x.poczatek[k];
+  std::array<std::uint16_t, KOMORKI> wolne{};
+  for (std::size_t k = 0; k < KOMORKI; ++k) wolne[k] = x.poczatek[k];
+  for (std::uint16_t n = 0; n < std::size(reguly); ++n)
+    komorki_reguly(reguly[n], [&](std::size_t k) { x.numery[wolne[k]++] = n; });
+  return x;
+}
+
+constexpr indeks_regul indeks = zbuduj_indeks();
+
+const regula* regula_adresu(const adres_elm& a) {
+  if (a.ss < PIERWSZA_SEKCJA || a.ss > OSTATNIA_SEKCJA) return nullptr;
+  const std::size_t k = komorka(a.ss, a.pp);
+  for (std::size_t i = indeks.poczatek[k]; i < indeks.poczatek[k + 1]; ++i) {
+    const regula& r = reguly[indeks.numery[i]];
+    if (dla_instancji(r.ii, a.ii)) return &r;
+  }
+  return nullptr;
 }
 
 // The element of a section: the flow element of 28, 30, 45 and 46, the formula of 29 and 31.
@@ -554,12 +618,7 @@ std::size_t liczba_regul() {
 przeklad przeloz_adres(const sett_fp3& u, std::uint32_t adres) {
   const adres_elm a(adres);
   przeklad p;
-  const regula* r = nullptr;
-  for (const regula& kandydat : reguly)
-    if (serwuje(kandydat, a)) {
-      r = &kandydat;
-      break;
-    }
+  const regula* r = regula_adresu(a);
   if (!r) return p;
   p.regula = int(r - reguly);
   p.rodzaj = r->rodzaj;

@@ -225,6 +225,7 @@ const przypadek przypadki[] = {
     W(A(42, 0, 3, 36), "7.3.18.3", 3),
     W(A(42, 0, 3, 49), "7.3.5.1", 1),
     W(A(42, 0, 3, 66), "7.3.6.2", 3),
+    W(A(43, 0, 2, 255), "7.2.6.127", 3),
     Odp(A(44, 0, 0, 0), LITERA_PRZETWORNIKA, "7.1.0"),
     Odp(A(44, 0, 2, 0), LITERA_PRZETWORNIKA, "7.1.3"),
     Odp(A(44, 0, 7, 0), LITERA_WEJSCIA, "7.2.1"),
@@ -345,6 +346,7 @@ const przypadek przypadki[] = {
     W(A(54, 0, 0, 86), "14.1.3", 3),
     W(A(54, 0, 0, 87), "14.1.3", 8),
     Odp(A(55, 1, 1, 3), BAZA_MEDIOW),
+    Odp(A(55, 0, 0, 255), BAZA_MEDIOW),
     W(A(56, 0, 2, 3), "0.1", 3, 2),
     W(A(56, 0, 0, 4), "2", 1),
     W(A(56, 0, 0, 5), "3", 1),
@@ -409,8 +411,9 @@ TEST(Adresy, ConditionsHideOrDisableElements) {
 
 TEST(Adresy, AddressesWithoutARuleAreNoElements) {
   auto s = wczytany(8);
-  for (std::uint32_t a : {A(47, 0, 0, 3), A(51, 0, 0, 3), A(20, 0, 1, 99), A(54, 0, 0, 64),
-                          A(33, 0, 0, 37), A(0, 0, 0, 0), A(255, 255, 255, 255)}) {
+  for (std::uint32_t a :
+       {A(47, 0, 0, 3), A(51, 0, 0, 3), A(20, 0, 1, 99), A(54, 0, 0, 64), A(33, 0, 0, 37),
+        A(0, 0, 0, 0), A(255, 255, 255, 255), A(19, 0, 1, 3), A(57, 0, 0, 3)}) {
     std::uint8_t flagi = 0xFF;
     EXPECT_EQ(s->opis_elementu(a, flagi), "") << std::hex << a;
     EXPECT_EQ(flagi, 0) << std::hex << a;
