@@ -47,6 +47,9 @@ class Menu : public Linia {
 constexpr int RODZAJ_POJ = 0;
 constexpr int RODZAJ_GR = 1;
 constexpr int RODZAJ_ALIAS = 2;
+// Families of nodes: the option parameters and, among them, the numbers.
+constexpr std::uint8_t RODZINA_OPCJI = 1;
+constexpr std::uint8_t RODZINA_LICZB = 2;
 
 // Parameter side of a node.
 class Par {
@@ -57,6 +60,8 @@ class Par {
   virtual int przenies(Kursor& /*k*/, std::uint8_t /*flagi*/) { return 0; }
   // 0 single parameter, 1 group, 2 alias: data, for the walks ask it of every node.
   int rodzaj() const { return rodzaj_; }
+  // Families a node belongs to (RODZINA_...), as data: the walks ask it of many nodes.
+  bool z_rodziny(std::uint8_t rodzina) const { return (rodziny_ & rodzina) != 0; }
   virtual void przenies_rekord(Kursor& /*k*/, bool /*zapis*/) {}
   // Writes the report line into `linia`; returns whether it is to be printed.
   virtual bool raport(std::string& linia) = 0;
@@ -69,9 +74,12 @@ class Par {
 
  protected:
   explicit Par(std::uint8_t rodzaj) : rodzaj_(rodzaj) {}
+  // Called by the constructor of each family's base class.
+  void dolacz_do_rodziny(std::uint8_t rodzina) { rodziny_ |= rodzina; }
 
  private:
   std::uint8_t rodzaj_;
+  std::uint8_t rodziny_ = 0;
 };
 
 // A single parameter: one menu line.
