@@ -19,12 +19,11 @@ inline std::string tabela(int pary) {
   return t;
 }
 
-// The file of such a set: 16 media and 16 characteristics of 32 blocks each, the last
-// characteristic one block shorter so that the records take all of the memory. Its size is
+// The file of set `s` with such a memory: 16 media and 16 characteristics of 32 blocks each, the
+// last characteristic one block shorter so that the records take all of the memory. Its size is
 // ROZMIAR_BEZ_MEDIOW + PAMIEC_MEDIOW.
-inline bajty plik(int typ) {
+inline bajty plik(std::unique_ptr<sett> s) {
   ustaw_obsluge_komunikatow([](const std::string&, int) { return true; });
-  auto s = nowe_ustawienia(typ);
   const std::string symbole = "ABCEFHIJKLMNOQTU";
   // 8 x 253 pairs + 24 = 2048 bytes; 8 x 245 + 24 = 1984.
   for (std::size_t i = 0; i < symbole.size(); ++i) {
@@ -40,6 +39,11 @@ inline bajty plik(int typ) {
   }
   ustaw_obsluge_komunikatow({});
   return s->zapisz();
+}
+
+// The same for a new set of device type `typ`.
+inline bajty plik(int typ) {
+  return plik(nowe_ustawienia(typ));
 }
 
 }  // namespace pelna_pamiec

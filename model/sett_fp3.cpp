@@ -1,5 +1,8 @@
 #include "sett_fp3.h"
 
+#include <map>
+#include <utility>
+
 #include "drzewo/param.h"
 #include "drzewo/stan_drzewa.h"
 #include "formuly/par_form.h"
@@ -60,13 +63,32 @@ void sett_fp3::ustaw_jednostki(bool imperialny) {
   }
 }
 
+namespace {
+
+// The default image of each device type in each language: every new set of a type starts from
+// the same bytes, so the tree builds them once and later sets copy them (binding reads them in).
+using obraz = std::array<std::uint8_t, ROZMIAR_OBRAZU>;
+std::map<std::pair<int, int>, obraz>& obrazy_domyslne() {
+  static std::map<std::pair<int, int>, obraz> obrazy;
+  return obrazy;
+}
+
+}  // namespace
+
 void sett_fp3::domyslne() {
   biezace_ustawienia = this;
-  korzen->domyslna();
-  Kursor k(obraz_ustawien.data(), obraz_ustawien.size() - ROZMIAR_SUMY_OBRAZU);
-  korzen->powiaz(k, PRZ_ZAPIS | 2);
-  koniec_obrazu = k.pozycja();
-  zapisz_formuly(*this);
+  const std::pair<int, int> klucz(typ_, jezyk_tekstow());
+  auto& obrazy = obrazy_domyslne();
+  if (const auto it = obrazy.find(klucz); it != obrazy.end()) {
+    obraz_ustawien = it->second;
+  } else {
+    korzen->domyslna();
+    Kursor k(obraz_ustawien.data(), obraz_ustawien.size() - ROZMIAR_SUMY_OBRAZU);
+    korzen->powiaz(k, PRZ_ZAPIS | 2);
+    koniec_obrazu = k.pozycja();
+    zapisz_formuly(*this);
+    obrazy.emplace(klucz, obraz_ustawien);
+  }
   domyslni_uzytkownicy(*this);
   dlugosc_mediow = 0;
   std::fill(pamiec_mediow.begin(), pamiec_mediow.begin() + 64, 0);

@@ -32,7 +32,9 @@ void Par_OpKan::nazwa(std::string& bufor) {
 }
 
 Par_Wirt::Par_Wirt(std::uint8_t inst)
-    : Par_Poj(""), pozycja_grupy(std::uint8_t(U().instancje.size())), instancja(inst) {}
+    : Par_Poj("", RODZAJ_ALIAS),
+      pozycja_grupy(std::uint8_t(U().instancje.size())),
+      instancja(inst) {}
 
 Par_OpKan* Par_Wirt::grupa() {
   auto& rejestr = biezace_ustawienia->instancje;

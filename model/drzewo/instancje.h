@@ -26,7 +26,6 @@ class Par_Wirt : public Par_Poj {
   // Takes the position in the registry that its instance group will register at.
   explicit Par_Wirt(std::uint8_t instancja);
 
-  int rodzaj() const override { return RODZAJ_ALIAS; }
   std::uint8_t stan() override;
   void domyslna() override;
   int przenies(Kursor& k, std::uint8_t flagi) override;

@@ -44,6 +44,13 @@ class Menu : public Linia {
   const tekst_ref* podpowiedzi_pozycji;  // ended by an empty reference, or none
 };
 
+constexpr int RODZAJ_POJ = 0;
+constexpr int RODZAJ_GR = 1;
+constexpr int RODZAJ_ALIAS = 2;
+// Families of nodes: the option parameters and, among them, the numbers.
+constexpr std::uint8_t RODZINA_OPCJI = 1;
+constexpr std::uint8_t RODZINA_LICZB = 2;
+
 // Parameter side of a node.
 class Par {
  public:
@@ -51,8 +58,10 @@ class Par {
   virtual void domyslna() {}
   // Moves the value between the node and the buffer at the cursor and advances the cursor.
   virtual int przenies(Kursor& /*k*/, std::uint8_t /*flagi*/) { return 0; }
-  // 0 single parameter, 1 group, 2 alias.
-  virtual int rodzaj() const = 0;
+  // 0 single parameter, 1 group, 2 alias: data, for the walks ask it of every node.
+  int rodzaj() const { return rodzaj_; }
+  // Families a node belongs to (RODZINA_...), as data: the walks ask it of many nodes.
+  bool z_rodziny(std::uint8_t rodzina) const { return (rodziny_ & rodzina) != 0; }
   virtual void przenies_rekord(Kursor& /*k*/, bool /*zapis*/) {}
   // Writes the report line into `linia`; returns whether it is to be printed.
   virtual bool raport(std::string& linia) = 0;
@@ -62,17 +71,22 @@ class Par {
   // Puts the node's own hint into the label; false when it has none.
   virtual bool podpowiedz() { return false; }
   virtual std::uint8_t wynik_popup(popup* /*p*/) { return 7; }
-};
 
-constexpr int RODZAJ_POJ = 0;
-constexpr int RODZAJ_GR = 1;
-constexpr int RODZAJ_ALIAS = 2;
+ protected:
+  explicit Par(std::uint8_t rodzaj) : rodzaj_(rodzaj) {}
+  // Called by the constructor of each family's base class.
+  void dolacz_do_rodziny(std::uint8_t rodzina) { rodziny_ |= rodzina; }
+
+ private:
+  std::uint8_t rodzaj_;
+  std::uint8_t rodziny_ = 0;
+};
 
 // A single parameter: one menu line.
 class Par_Poj : public Par, public Linia {
  public:
-  explicit Par_Poj(const char* nazwa) : Linia(nazwa) {}
-  int rodzaj() const override { return RODZAJ_POJ; }
+  explicit Par_Poj(const char* nazwa, std::uint8_t rodzaj = RODZAJ_POJ)
+      : Par(rodzaj), Linia(nazwa) {}
   bool raport(std::string& linia) override;
 };
 
@@ -80,9 +94,8 @@ class Par_Poj : public Par, public Linia {
 class Par_Gr : public Par, public Menu {
  public:
   Par_Gr(const char* nazwa, std::uint8_t liczba, const tekst_ref* podpowiedzi = nullptr)
-      : Menu(nazwa, liczba, podpowiedzi), dzieci(liczba, nullptr) {}
+      : Par(RODZAJ_GR), Menu(nazwa, liczba, podpowiedzi), dzieci(liczba, nullptr) {}
 
-  int rodzaj() const override { return RODZAJ_GR; }
   void domyslna() override;
   int przenies(Kursor& k, std::uint8_t flagi) override;
   void przenies_rekord(Kursor& k, bool zapis) override;

@@ -35,7 +35,9 @@ std::string granica(double x) {
 }  // namespace
 
 Par_Opcja::Par_Opcja(const char* nazwa, const tekst_ref* lista)
-    : Par_Poj(nazwa), liczba_opcji(policz_opcje(lista)), opcje(lista) {}
+    : Par_Poj(nazwa), liczba_opcji(policz_opcje(lista)), opcje(lista) {
+  dolacz_do_rodziny(RODZINA_OPCJI);
+}
 
 int Par_Opcja::przenies(Kursor& k, std::uint8_t flagi) {
   przenies_opcje(k, flagi & PRZ_ZAPIS);
@@ -192,7 +194,9 @@ Par_Liczba::Par_Liczba(const char* nazwa, const tekst_ref* lista, std::uint8_t o
       miejsca(m == ZMIENNE_MIEJSCA ? 2 : m),
       zmienne_miejsca(m == ZMIENNE_MIEJSCA),
       opcja_liczby(opcja_l),
-      kod_jednostki(kod) {}
+      kod_jednostki(kod) {
+  dolacz_do_rodziny(RODZINA_LICZB);
+}
 
 void Par_Liczba::domyslna() {
   wybrana = 0;
@@ -382,17 +386,27 @@ std::uint8_t Par_Liczba2::zatwierdz() {
   return wynik;
 }
 
+namespace {
+
+// Child i of g when it is of `rodzina`, else nullptr.
+Par* dziecko_z_rodziny(const Par_Gr* g, std::uint8_t i, std::uint8_t rodzina) {
+  Par* d = g ? g->dziecko(i) : nullptr;
+  return d && d->z_rodziny(rodzina) ? d : nullptr;
+}
+
+}  // namespace
+
 std::uint8_t opcja_dziecka(const Par_Gr* g, std::uint8_t i) {
-  auto* o = dynamic_cast<Par_Opcja*>(g ? g->dziecko(i) : nullptr);
+  auto* o = static_cast<Par_Opcja*>(dziecko_z_rodziny(g, i, RODZINA_OPCJI));
   return o ? o->wybrana : 0;
 }
 
 float wartosc_dziecka(const Par_Gr* g, std::uint8_t i) {
-  auto* l = dynamic_cast<Par_Liczba*>(g ? g->dziecko(i) : nullptr);
+  auto* l = static_cast<Par_Liczba*>(dziecko_z_rodziny(g, i, RODZINA_LICZB));
   return l ? l->wartosc : 0;
 }
 
 float wartosc_bazowa_dziecka(const Par_Gr* g, std::uint8_t i) {
-  auto* l = dynamic_cast<Par_Liczba*>(g ? g->dziecko(i) : nullptr);
+  auto* l = static_cast<Par_Liczba*>(dziecko_z_rodziny(g, i, RODZINA_LICZB));
   return l ? l->wartosc_bazowa() : 0;
 }

@@ -245,6 +245,13 @@ std::string utf8_na_znaki(std::string_view utf8, int grupa, int* utracone) {
   return w;
 }
 
+namespace {
+// A device character that the conversion from the device's table leaves as it is.
+bool przechodzi(unsigned char b, bool skladaj) {
+  return b < 128 && b != '`' && b != '&' && b != 0x7F && !(skladaj && (b == '\n' || b == '\t'));
+}
+}  // namespace
+
 std::string konwertuj_tekst(std::string_view s, int tryb, int grupa) {
   const bool z_tablica = (tryb & 7) != 0;
   const bool skladaj = (tryb & 8) != 0;
@@ -254,6 +261,14 @@ std::string konwertuj_tekst(std::string_view s, int tryb, int grupa) {
   while (i < s.size()) {
     char32_t c;
     if (z_tablica) {
+      // A run of characters that pass unchanged is copied at once: a report is mostly such.
+      std::size_t j = i;
+      while (j < s.size() && przechodzi(static_cast<unsigned char>(s[j]), skladaj)) ++j;
+      if (j > i) {
+        w.append(s.data() + i, j - i);
+        i = j;
+        continue;
+      }
       c = static_cast<unsigned char>(s[i++]);
       if (c == '`') {
         // A backtick at the very end has no glyph to name; it is dropped, not read past.
