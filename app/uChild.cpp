@@ -2,7 +2,11 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollBar>
 #include <map>
 
 #include "Ujezykwersje.h"
@@ -108,8 +112,50 @@ void TfrChild::utworz_ramki(bajty sekcje) {
       ramki.push_back(r);
     }
   }
+  uloz_kontener();
+  if (dopasuj_) {
+    dopasuj_ = false;
+    dopasuj_podokno();
+  }
+}
+
+void TfrChild::uloz_kontener() {
   const QRect zajete = kontener()->childrenRect();
   kontener()->resize(std::max(1, zajete.right() + 1), std::max(1, zajete.bottom() + 1));
+}
+
+void TfrChild::dopasuj_podokno() {
+  auto* podokno = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (!podokno || podokno->isMaximized() || podokno->isMinimized()) return;
+  QMargins wokol = podokno->contentsMargins();
+  if (podokno->layout()) wokol += podokno->layout()->contentsMargins();
+  const int brzeg = 2 * frameWidth();
+  const QSize ekran = kontener()->size() + QSize(brzeg, brzeg).grownBy(wokol);
+  QMdiArea* obszar = podokno->mdiArea();
+  QSize cel = ekran;
+  QPoint miejsce = podokno->pos();
+  if (obszar) {
+    const QSize pole = obszar->viewport()->size();
+    // A scroll bar needed one way takes room the other way, which may then need one too.
+    bool pion = false, poziom = false;
+    for (int i = 0; i < 2; ++i) {
+      pion = ekran.height() + (poziom ? horizontalScrollBar()->sizeHint().height() : 0) >
+             pole.height();
+      poziom = ekran.width() + (pion ? verticalScrollBar()->sizeHint().width() : 0) > pole.width();
+    }
+    if (pion) cel.rwidth() += verticalScrollBar()->sizeHint().width();
+    if (poziom) cel.rheight() += horizontalScrollBar()->sizeHint().height();
+    cel = cel.boundedTo(pole);
+    // Moved back only as far as the whole window needs to stay in the workspace.
+    miejsce.setX(std::clamp(miejsce.x(), 0, pole.width() - cel.width()));
+    miejsce.setY(std::clamp(miejsce.y(), 0, pole.height() - cel.height()));
+  }
+  podokno->setGeometry(QRect(miejsce, cel));
+}
+
+void TfrChild::na_poczatek() {
+  horizontalScrollBar()->setValue(0);
+  verticalScrollBar()->setValue(0);
 }
 
 void TfrChild::usun_ramki(QWidget* oprocz) {
@@ -118,6 +164,8 @@ void TfrChild::usun_ramki(QWidget* oprocz) {
   stare.swap(ramki);
   for (QWidget* r : stare)
     if (r != oprocz) usun_ramke(r);
+  // With no screen kept a new group follows.
+  if (!oprocz) na_poczatek();
 }
 
 void TfrChild::ustaw_paski(bajty stany, std::uint8_t tryb) {

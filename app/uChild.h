@@ -49,8 +49,13 @@ class TfrChild : public QScrollArea {
   void utworz_ramki(bajty sekcje);
   // Destroys the screens; `oprocz` (the screen whose own event asked for a rebuild) is kept and
   // left to its caller. A screen whose own handler is still running is hidden now and destroyed
-  // once that handler has returned.
+  // once that handler has returned. Without a kept screen the scroll bars go back to the start.
   void usun_ramki(QWidget* oprocz = nullptr);
+  // A screen of the group being made asks for its window to take the whole screen's extent; done
+  // once the group's screens all stand, and only to a window that is not maximized.
+  void dopasuj_do_ekranu() { dopasuj_ = true; }
+  // A newly chosen group is shown from its top-left corner.
+  void na_poczatek();
   // Applies the model's button states to the main window's tool bars and go-to menu.
   void ustaw_paski(bajty stany, std::uint8_t tryb);
   // The set differs from its file: changed in the model, or its last save failed.
@@ -87,5 +92,13 @@ class TfrChild : public QScrollArea {
   void closeEvent(QCloseEvent* zdarzenie) override;
 
  private:
+  // The widget the screens live on is made exactly as large as the screens together, so the
+  // scroll bars reach every control and show only where the screens outgrow the window.
+  void uloz_kontener();
+  // The sub-window (not this area, which its layout keeps filling it) takes the screens' extent as
+  // far as the workspace allows.
+  void dopasuj_podokno();
+
   TfrMain* glowne_;
+  bool dopasuj_ = false;
 };

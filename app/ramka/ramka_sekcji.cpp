@@ -75,8 +75,7 @@ void ramka_sekcji::zaloz(const polozenie_ramki& polozenie) {
     if (it != ramki.end()) miejsce += (*it)->pos();
   }
   move(miejsce);
-  if (polozenie.rozszerza_wlasciciela && wlasciciel)
-    wlasciciel->resize(x() + width(), y() + height());
+  if (polozenie.rozszerza_wlasciciela && wlasciciel) wlasciciel->dopasuj_do_ekranu();
   przetlumacz(this);
   for (QWidget* k : findChildren<QWidget*>()) podlacz(k);
   odswiez();
@@ -411,6 +410,7 @@ void ramka_sekcji::przebuduj() {
     odswiez();
   } else {
     hide();
+    wlasciciel->na_poczatek();
   }
   if (!sekcje.empty()) wlasciciel->utworz_ramki(sekcje);
 }

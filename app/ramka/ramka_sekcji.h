@@ -44,7 +44,7 @@ struct polozenie_ramki {
   int top = 0;
   // When named, left and top are offsets from the screen of that name in the same window.
   QString przy_ramce = {};
-  // The window is made exactly as large as the screen's right and bottom edges.
+  // The window is made as large as its screens, as far as the workspace allows.
   bool rozszerza_wlasciciela = false;
 };
 

@@ -8,7 +8,7 @@
 Tfr_sekcja_50::Tfr_sekcja_50(TfrChild* w, sett* u)
     : ramka_sekcji(w, u), ui(std::make_unique<Ui::Tfr_sekcja_50>()) {
   ui->setupUi(this);
-  zaloz({.left = 0, .top = 0});
+  zaloz({.left = 0, .top = 0, .rozszerza_wlasciciela = true});
 }
 
 Tfr_sekcja_50::~Tfr_sekcja_50() = default;

@@ -1,0 +1,162 @@
+// The settings window on a laptop's 1366 x 768 screen, maximized or not: whatever group it shows,
+// its scrolling area stays inside the window, reaches every control, scrolls only where the
+// screens outgrow the room, and a newly chosen group opens at its top-left corner. Run under
+// QT_SCALE_FACTOR=2 the same screen has half the logical pixels, and most screens outgrow it.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest>
+#include <algorithm>
+
+#include "ekrany.h"
+#include "platform/komunikaty_urzadzenia.h"
+#include "uklady_testowe.h"
+
+namespace {
+
+constexpr int OSTATNIA_GRUPA = 14;  // go-to commands run from PIERWSZA_GRUPA
+// The screens that ask for their window to take the group's extent.
+constexpr int SEKCJE_ROZSZERZAJACE[] = {24, 25, 26, 27, 33, 41, 50};
+
+void petla() {
+  QTest::qWait(20);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QRect w_podoknie(const QWidget* k, const QWidget* podokno) {
+  return QRect(k->mapTo(podokno, QPoint(0, 0)), k->size());
+}
+
+bool rozszerza(const TfrChild* w) {
+  for (const QWidget* r : w->ramki)
+    if (!r->isHidden() &&
+        std::ranges::count(SEKCJE_ROZSZERZAJACE, r->objectName().mid(10, 2).toInt()))
+      return true;
+  return false;
+}
+
+// One scroll direction: it scrolls exactly as far as the screens outgrow the room, with its bar
+// shown only then.
+void sprawdz_kierunek(const QScrollBar* pasek, int ekran, int miejsce, const QString& opis) {
+  QVERIFY2(pasek->maximum() == std::max(0, ekran - miejsce),
+           qPrintable(opis + QStringLiteral(": screen %1, room %2, scrolls %3")
+                                 .arg(ekran)
+                                 .arg(miejsce)
+                                 .arg(pasek->maximum())));
+  QVERIFY2(pasek->isVisible() == (pasek->maximum() > 0), qPrintable(opis));
+}
+
+void sprawdz_grupe(TfrChild* w, bool zmaksymalizowane, const QString& opis, bool nowa = true) {
+  auto* podokno = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  QVERIFY(podokno);
+  QCOMPARE(podokno->isMaximized(), zmaksymalizowane);
+  const QWidget* pole = podokno->mdiArea()->viewport();
+  QVERIFY2(pole->rect().contains(podokno->geometry()), qPrintable(opis));
+  QVERIFY2(w_podoknie(w, podokno) == podokno->contentsRect(), qPrintable(opis));
+  const QPoint poczatek(w->horizontalScrollBar()->value(), w->verticalScrollBar()->value());
+  QVERIFY2(
+      !nowa || poczatek.isNull(),
+      qPrintable(opis + QStringLiteral(" opens at %1, %2").arg(poczatek.x()).arg(poczatek.y())));
+
+  // Every control lies on its screen, and every screen on the widget the area scrolls.
+  const QWidget* kontener = w->kontener();
+  for (const QWidget* r : w->ramki) {
+    if (r->isHidden()) continue;
+    QVERIFY2(kontener->rect().contains(r->geometry()), qPrintable(opis + u' ' + r->objectName()));
+    for (const QWidget* k : r->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      QVERIFY2(!k->isVisibleTo(r) || r->rect().contains(k->geometry()),
+               qPrintable(opis + u' ' + r->objectName() + u' ' + k->objectName()));
+  }
+  const QSize miejsce = w->viewport()->size();
+  sprawdz_kierunek(w->horizontalScrollBar(), kontener->width(), miejsce.width(),
+                   opis + QStringLiteral(" across"));
+  sprawdz_kierunek(w->verticalScrollBar(), kontener->height(), miejsce.height(),
+                   opis + QStringLiteral(" down"));
+  // A window sized to its screens scrolls only where the workspace is too small for them.
+  if (!zmaksymalizowane && rozszerza(w)) {
+    QVERIFY2(w->horizontalScrollBar()->maximum() == 0 || podokno->width() == pole->width(),
+             qPrintable(opis));
+    QVERIFY2(w->verticalScrollBar()->maximum() == 0 || podokno->height() == pole->height(),
+             qPrintable(opis));
+  }
+}
+
+}  // namespace
+
+class Przewijanie : public QObject {
+  Q_OBJECT
+  QTemporaryDir folder;
+  uslugi_skryptowe* skrypt = nullptr;
+  std::unique_ptr<TfrMain> glowne;
+
+ private slots:
+  void initTestCase() {
+    zainstaluj_komunikaty_urzadzenia();
+    zarejestruj_ekrany();
+  }
+  void init() {
+    glowne = otworz_glowne(folder.path(), skrypt);
+    glowne->resize(QSize(1366, 768) / glowne->devicePixelRatio());
+  }
+  void cleanup() { zamknij_glowne(glowne); }
+
+  void everyGroupScrollsInsideItsWindow_data() {
+    QTest::addColumn<QString>("polecenie");
+    QTest::addColumn<QString>("paliwo");  // the fuel dialog's choice, empty for none
+    QTest::addColumn<bool>("zmaksymalizowane");
+    for (bool z : {true, false}) {
+      const char* stan = z ? "maximized" : "normal";
+      QTest::addRow("K740 metric %s", stan) << "MPK_11" << QString() << z;
+      QTest::addRow("K740 imperial %s", stan) << "MPK_10" << QString() << z;
+      QTest::addRow("R740 metric %s", stan) << "MPK_13"
+                                            << "RBTpaliwo_inne" << z;
+      QTest::addRow("R740 imperial %s", stan) << "MPK_12"
+                                              << "RBTpaliwo_inne" << z;
+      QTest::addRow("typical gas set %s", stan) << "MPK_13"
+                                                << "RBTpaliwo_gaz" << z;
+    }
+  }
+  void everyGroupScrollsInsideItsWindow() {
+    QFETCH(QString, polecenie);
+    QFETCH(QString, paliwo);
+    QFETCH(bool, zmaksymalizowane);
+    if (!paliwo.isEmpty())
+      skrypt->dialogi.push_back([paliwo](QDialog& d) {
+        auto* b = d.findChild<QRadioButton*>(paliwo);
+        if (!b) return int(QDialog::Rejected);
+        b->click();
+        return int(QDialog::Accepted);
+      });
+    glowne->findChild<QAction*>(polecenie)->trigger();
+    TfrChild* w = glowne->aktywne();
+    QVERIFY(w);
+    if (!zmaksymalizowane) w->parentWidget()->showNormal();
+    petla();
+    sprawdz_grupe(w, zmaksymalizowane, QStringLiteral("first group"));
+    if (!glowne->findChild<QAction*>(QStringLiteral("MPD_4"))->isEnabled()) {
+      glowne->menu_klik(KONIEC_KREATORA);
+      QVERIFY(kreator(*w->ustawienia, 0, {1, 0, 2, 1}));
+      w->pokaz_ramki();
+    }
+    int grupy = 0;
+    for (int grupa = PIERWSZA_GRUPA; grupa <= OSTATNIA_GRUPA; ++grupa) {
+      // The previous group left at its far corner.
+      w->horizontalScrollBar()->setValue(w->horizontalScrollBar()->maximum());
+      w->verticalScrollBar()->setValue(w->verticalScrollBar()->maximum());
+      QAction* pozycja = glowne->findChild<QAction*>(QStringLiteral("MPD_%1").arg(grupa));
+      if (!pozycja->isEnabled()) continue;
+      const std::vector<QWidget*> przed = w->ramki;
+      pozycja->trigger();
+      petla();
+      ++grupy;
+      // The model may keep the screens it shows (the group chosen already, or one it declines).
+      sprawdz_grupe(w, zmaksymalizowane, QStringLiteral("group %1").arg(grupa), w->ramki != przed);
+      if (QTest::currentTestFailed()) return;
+    }
+    QVERIFY(grupy >= 9);
+  }
+};
+
+QTEST_MAIN(Przewijanie)
+#include "przewijanie_test.moc"
