@@ -61,17 +61,19 @@ void sprawdz_grupe(TfrChild* w, bool zmaksymalizowane, const QString& opis, bool
 
   // Every control lies on its screen, and every screen on the widget the area scrolls.
   const QWidget* kontener = w->kontener();
+  QRect zasieg(0, 0, 1, 1);
   for (const QWidget* r : w->ramki) {
     if (r->isHidden()) continue;
+    zasieg |= r->geometry();
     QVERIFY2(kontener->rect().contains(r->geometry()), qPrintable(opis + u' ' + r->objectName()));
     for (const QWidget* k : r->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       QVERIFY2(!k->isVisibleTo(r) || r->rect().contains(k->geometry()),
                qPrintable(opis + u' ' + r->objectName() + u' ' + k->objectName()));
   }
   const QSize miejsce = w->viewport()->size();
-  sprawdz_kierunek(w->horizontalScrollBar(), kontener->width(), miejsce.width(),
+  sprawdz_kierunek(w->horizontalScrollBar(), zasieg.right() + 1, miejsce.width(),
                    opis + QStringLiteral(" across"));
-  sprawdz_kierunek(w->verticalScrollBar(), kontener->height(), miejsce.height(),
+  sprawdz_kierunek(w->verticalScrollBar(), zasieg.bottom() + 1, miejsce.height(),
                    opis + QStringLiteral(" down"));
   // A window sized to its screens scrolls only where the workspace is too small for them.
   if (!zmaksymalizowane && rozszerza(w)) {
@@ -141,7 +143,8 @@ class Przewijanie : public QObject {
     }
     int grupy = 0;
     for (int grupa = PIERWSZA_GRUPA; grupa <= OSTATNIA_GRUPA; ++grupa) {
-      // The previous group left at its far corner.
+      // The previous group left at its far corner, in a window the user made small.
+      if (!zmaksymalizowane) w->parentWidget()->resize(QSize(300, 200));
       w->horizontalScrollBar()->setValue(w->horizontalScrollBar()->maximum());
       w->verticalScrollBar()->setValue(w->verticalScrollBar()->maximum());
       QAction* pozycja = glowne->findChild<QAction*>(QStringLiteral("MPD_%1").arg(grupa));
