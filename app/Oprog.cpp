@@ -10,6 +10,7 @@
 #include "model/sett.h"
 #include "platform/jezyk_platformy.h"
 #include "platform/konfiguracja.h"
+#include "platform/okno_stale.h"
 #include "platform/uslugi_ui.h"
 #include "platform/wyglad.h"
 #include "teksty/teksty_programu.h"
@@ -38,9 +39,7 @@ TFoprog::TFoprog(QWidget* wlasciciel) : QDialog(wlasciciel), ui(new Ui::TFoprog)
   zaladuj_obrazki();
   ui->setupUi(this);
   setWindowTitle(TfrMain::nr_produktu);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
+  ustal_okno(this);
   ui->P1->setBackgroundRole(QPalette::Base);
   ui->Memo4->viewport()->setAutoFillBackground(false);
 

@@ -3,6 +3,7 @@
 #include <QScreen>
 
 #include "Ujezykwersje.h"
+#include "platform/okno_stale.h"
 #include "platform/wyglad.h"
 #include "ui_Otworz_rej_ust.h"
 
@@ -16,9 +17,7 @@ TFopen_rej::TFopen_rej(QWidget* wlasciciel, const QByteArray& plik, qint64* offs
       dlugosc_wyniku(dlugosc_wyniku_),
       opis_wyniku(opis_wyniku_) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
+  ustal_okno(this);
   connect(ui->Botworz, &QPushButton::clicked, this, &QDialog::accept);
   connect(ui->Banuluj, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 
 #include "Ujezykwersje.h"
+#include "platform/okno_stale.h"
 #include "platform/wyglad.h"
 
 dialog_paliwa::dialog_paliwa(QWidget* wlasciciel) : QDialog(wlasciciel) {}
@@ -11,9 +12,7 @@ dialog_paliwa::dialog_paliwa(QWidget* wlasciciel) : QDialog(wlasciciel) {}
 void dialog_paliwa::przygotuj(std::initializer_list<std::pair<QAbstractButton*, int>> przyciski,
                               QAbstractButton* domyslny, QAbstractButton* ok,
                               QAbstractButton* anuluj) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
+  ustal_okno(this);
   paliwa = new QButtonGroup(this);
   for (const auto& [przycisk, kod] : przyciski) paliwa->addButton(przycisk, kod);
   connect(paliwa, &QButtonGroup::buttonToggled, this, [this](QAbstractButton* przycisk, bool wl) {

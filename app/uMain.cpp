@@ -9,7 +9,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPointer>
 #include <QStatusBar>
 #include <QStyle>
@@ -21,6 +20,7 @@
 #include "binding/co_dalej.h"
 #include "binding/memo_formuly.h"
 #include "ekrany.h"
+#include "ikony_paska.h"
 #include "platform/doslownie.h"
 #include "platform/komunikaty_urzadzenia.h"
 #include "platform/podpowiedzi.h"
@@ -41,28 +41,6 @@ QAction* akcja(QObject* rodzic, const char* nazwa) {
   auto* a = new QAction(rodzic);
   a->setObjectName(QLatin1String(nazwa));
   return a;
-}
-
-// The editor tool bar's pictures: undo, redo, back and forward from the style, and one tile per
-// screen group with its symbol.
-QIcon ikona_grupy(int n) {
-  static const char* const symbole[] = {
-      "A\xc2\xb7V",   "A",  "V",   "IN",       "RL", "\xe2\x96\xa4",
-      "\xe2\x96\xad", "mA", "SMS", "\xcf\x81", "#"};
-  QPixmap obraz(32, 32);
-  obraz.fill(Qt::transparent);
-  QPainter p(&obraz);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(QColor(0x2f, 0x5d, 0x8a));
-  p.setPen(Qt::NoPen);
-  p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
-  QFont f = QApplication::font();
-  f.setBold(true);
-  f.setPixelSize(n == 12 ? 9 : 12);
-  p.setFont(f);
-  p.setPen(Qt::white);
-  p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QString::fromUtf8(symbole[n - PIERWSZA_GRUPA]));
-  return QIcon(obraz);
 }
 
 }  // namespace
@@ -177,13 +155,10 @@ void TfrMain::zbuduj_paski() {
   pasek_edytora_->setObjectName(QStringLiteral("TBR_zestaw_1"));
   pasek_edytora_->setIconSize(QSize(32, 32));
   pasek_edytora_->setMovable(false);
-  const QStyle::StandardPixmap obrazy[] = {QStyle::SP_ArrowBack, QStyle::SP_ArrowForward,
-                                           QStyle::SP_MediaSkipBackward,
-                                           QStyle::SP_MediaSkipForward};
   for (int n = 0; n <= 3; ++n) {
     if (n == 2) pasek_edytora_->addSeparator()->setObjectName(QStringLiteral("TB1_N0"));
     QAction* a = akcja(pasek_edytora_, QStringLiteral("TB1_%1").arg(n).toLatin1().constData());
-    a->setIcon(style()->standardIcon(obrazy[n]));
+    a->setIcon(n < 2 ? ikona_cofania(n == 1) : ikona_nawigacji(style(), n == 3));
     pasek_edytora_->addAction(a);
     connect(a, &QAction::triggered, this, [this, n] { menu_klik(n); });
   }

@@ -182,11 +182,11 @@ template <typename T>
 void wiaz_grupe(QGroupBox* grupa, const char* binder, bool ukryj_reszte = false) {
   const auto e = opisz(grupa, binder, {grupa});
   if (!e) return;
-  // A caption wider than its box would be drawn over the members: it becomes the box's hint.
+  // A caption wider than its box would be drawn over the members: it leads the box's hint instead.
   const QString tytul = doslownie(e->tekst);
   const bool miesci = grupa->fontMetrics().horizontalAdvance(tytul) <= grupa->width();
   grupa->setTitle(miesci ? tytul : QString());
-  grupa->setToolTip(miesci ? QString() : tytul);
+  if (!miesci) grupa->setToolTip(e->podpowiedz.isEmpty() ? tytul : tytul + u'\n' + e->podpowiedz);
   grupa->setVisible(e->widoczny());
   if (e->widoczny()) grupa->setEnabled(e->aktywny());
   std::uint8_t wybrany = 0;

@@ -7,12 +7,15 @@
 #include <QMessageBox>
 
 #include "platform/doslownie.h"
+#include "platform/okno_stale.h"
 
 namespace {
 
 int pokaz(QWidget* rodzic, QMessageBox::Icon ikona, const QString& tytul, const QString& tekst,
           QMessageBox::StandardButtons przyciski, QMessageBox::StandardButton domyslny) {
   QMessageBox okno(ikona, tytul, tekst, przyciski, rodzic);
+  // The box fixes its own size once laid out.
+  ustaw_ramke_stala(&okno);
   okno.setDefaultButton(domyslny);
   return okno.exec();
 }

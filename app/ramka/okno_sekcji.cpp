@@ -17,6 +17,7 @@
 #include "binding/memo_formuly.h"
 #include "platform/grupa_radiowa.h"
 #include "platform/obsluga_myszy.h"
+#include "platform/okno_stale.h"
 #include "platform/siatka.h"
 #include "platform/uslugi_ui.h"
 #include "uMain.h"
@@ -32,9 +33,7 @@ okno_sekcji::~okno_sekcji() {
 
 void okno_sekcji::zaloz(wiazanie kiedy) {
   wiazanie_ = kiedy;
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
+  ustal_okno(this);
   przetlumacz(this);
   for (QWidget* k : findChildren<QWidget*>()) {
     const auto n = rozbierz_nazwe(k->objectName());

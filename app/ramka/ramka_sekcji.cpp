@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -339,7 +340,14 @@ void ramka_sekcji::bb_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie) {
   auto* link = qobject_cast<QLabel*>(nadawca);
   const QString nazwa = nadawca->objectName();
   if (auto* wlasny = findChild<QLabel*>(nazwa.left(12))) link = wlasny;
+  const QPointer<QLabel> wlasciwy(link);
   dispatch(ustawienia->klik(adres, inny_przycisk(zdarzenie)), {.link = link});
+  // The menu or dialog the press opened took the mouse's leave away from the link: it and the
+  // symbols drawn beside it are plain again, until the mouse next moves over them.
+  if (!wlasciwy || !wlasciwy->parentWidget()) return;
+  for (QObject* o : wlasciwy->parentWidget()->children())
+    if (auto* w = qobject_cast<QWidget*>(o); w && w->objectName().startsWith(nazwa.left(12)))
+      bb_MouseLeave(w);
 }
 
 void ramka_sekcji::ff_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie) {

@@ -131,6 +131,46 @@ class Okna : public QObject {
       QVERIFY2(okno(ktore)->windowIcon().cacheKey() == ikona.cacheKey(), qPrintable(ktore));
   }
 
+  // A dialog whose layout never changes size offers no minimize or maximize button, and does
+  // not leave its buttons to the window system's defaults either.
+  void fixedDialogsOfferNeitherMinimizeNorMaximize_data() {
+    QTest::addColumn<QString>("ktore");
+    QTest::addColumn<int>("sekcja");
+    QTest::newRow("About") << O_PROGRAMIE << 0;
+    QTest::newRow("fuel for a new set") << PALIWO_NOWE << 0;
+    QTest::newRow("fuel for a file") << PALIWO_PLIKU << 0;
+    for (int s = 57; s <= 63; ++s) QTest::addRow("section dialog %d", s) << QString() << s;
+  }
+  void fixedDialogsOfferNeitherMinimizeNorMaximize() {
+    QFETCH(QString, ktore);
+    QFETCH(int, sekcja);
+    Qt::WindowFlags flagi;
+    QSize najmniejszy, najwiekszy;
+    auto zmierz = [&](const QWidget* d) {
+      flagi = d->windowFlags();
+      najmniejszy = d->minimumSize();
+      najwiekszy = d->maximumSize();
+    };
+    if (sekcja == 0) {
+      zmierz(okno(ktore));
+    } else {
+      auto* dziecko =
+          new TfrChild(glowne.get(), 0, QStringLiteral("K740"), std::make_unique<sett_skryptowy>());
+      glowne->obszar()->addSubWindow(dziecko)->showMaximized();
+      skrypt->dialogi.push_back([&](QDialog& d) {
+        zmierz(&d);
+        return int(QDialog::Rejected);
+      });
+      dziecko->pokaz_popup(sekcja);
+      QCOMPARE(skrypt->ile(rodzaj::dialog), 1);
+    }
+    QCOMPARE(flagi & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flagi.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flagi.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flagi.testAnyFlags(Qt::WindowMinMaxButtonsHint));
+    QCOMPARE(najmniejszy, najwiekszy);
+  }
+
   void statusBarShowsHintUnderMouse_data() {
     QTest::addColumn<int>("grupa");
     QTest::addColumn<QString>("kontrolka");

@@ -1,9 +1,11 @@
 // The main window starts, shows and closes cleanly, and its navigation commands come after what
 // the user typed.
+#include <QAction>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <QtTest>
 #include <string>
 
@@ -83,6 +85,28 @@ class OknoGlowne : public QObject {
     QVERIFY(okno.obszar() != nullptr);
     QCOMPARE(okno.obszar()->subWindowList().size(), 0);
     QVERIFY(okno.close());
+  }
+
+  // Undo and redo never look like going back and forward: neither like those buttons nor like
+  // the plain arrows those commands conventionally show.
+  void undoAndRedoDoNotLookLikeBackAndForward() {
+    TfrMain okno;
+    auto obraz = [](const QIcon& ikona) {
+      return ikona.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    auto przycisk = [&](const char* nazwa) {
+      QAction* a = okno.findChild<QAction*>(QLatin1String(nazwa));
+      return a ? obraz(a->icon()) : QImage();
+    };
+    const QImage cofnij = przycisk("TB1_0"), ponow = przycisk("TB1_1");
+    QVERIFY(!cofnij.isNull() && !ponow.isNull());
+    QVERIFY(cofnij != ponow);
+    for (const QImage& strzalka : {przycisk("TB1_2"), przycisk("TB1_3"),
+                                   obraz(okno.style()->standardIcon(QStyle::SP_ArrowBack)),
+                                   obraz(okno.style()->standardIcon(QStyle::SP_ArrowForward))}) {
+      QVERIFY(cofnij != strzalka);
+      QVERIFY(ponow != strzalka);
+    }
   }
 
   // What is typed into the focused edit reaches the set before any navigation command, from the

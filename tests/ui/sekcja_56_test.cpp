@@ -390,6 +390,32 @@ class Sekcja56 : public QObject {
     obsluga_myszy_widzetu(symbol).opuszczenie(symbol);
     for (QLabel* k : kawalki) QVERIFY(!k->font().bold());
   }
+
+  // The menu or dialog a press on a name opens takes the mouse away from the name without the
+  // name hearing of it: the name is plain again once they close.
+  void nameIsPlainAgainAfterItsMenuOrDialog_data() {
+    QTest::addColumn<int>("wynik");
+    QTest::newRow("context menu") << 8;
+    QTest::newRow("edit dialog") << 61;
+  }
+  void nameIsPlainAgainAfterItsMenuOrDialog() {
+    QFETCH(int, wynik);
+    uzytkownicy(*model, 1);
+    model->elementy[prawo(1, 0)].tekst =
+        "Ab\x19"
+        "c";
+    model->wynik_zdarzen = wynik;
+    model->menu = {"remove", "edit"};
+    Tfr_sekcja_56* e = ekran_skryptowy();
+    QLabel* l = link(e, 1);
+    obsluga_myszy_widzetu(l).ruch(l, nullptr);
+    QVERIFY(l->font().bold());
+    QTest::mouseClick(l, Qt::RightButton);
+    QCOMPARE(skrypt->ile(wynik == 8 ? rodzaj::menu_wyboru : rodzaj::dialog), 1);
+    for (QLabel* k : e->findChildren<QLabel*>())
+      if (k->objectName().startsWith(l->objectName()))
+        QVERIFY2(!k->font().bold(), qPrintable(k->objectName()));
+  }
 };
 
 QTEST_MAIN(Sekcja56)

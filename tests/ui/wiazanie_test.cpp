@@ -548,6 +548,45 @@ class Wiazanie : public QObject {
     if (radiowe) QVERIFY(czlonkowie[0]->autoExclusive());
   }
 
+  // The box itself carries the hint, as its members do; a caption cut for want of room leads it.
+  void choiceGroupHint_data() {
+    QTest::addColumn<bool>("radiowe");
+    QTest::addColumn<int>("szerokosc");
+    QTest::addColumn<QString>("podpowiedz");
+    QTest::addColumn<QString>("tytul");
+    QTest::addColumn<QString>("dymek");
+    const QString dlugi = QStringLiteral("Tryb pracy wyjscia");
+    const QString rada = QStringLiteral("Wybierz tryb");
+    QTest::newRow("check boxes, caption fits") << false << 400 << rada << dlugi << rada;
+    QTest::newRow("radio buttons, caption fits") << true << 400 << rada << dlugi << rada;
+    QTest::newRow("check boxes, caption cut")
+        << false << 20 << rada << QString() << dlugi + u'\n' + rada;
+    QTest::newRow("caption cut, no hint") << false << 20 << QString() << QString() << dlugi;
+    QTest::newRow("caption fits, no hint") << false << 400 << QString() << dlugi << QString();
+  }
+  void choiceGroupHint() {
+    QFETCH(bool, radiowe);
+    QFETCH(int, szerokosc);
+    QFETCH(QString, podpowiedz);
+    QFETCH(QString, tytul);
+    QFETCH(QString, dymek);
+    el(0x22000007) = {.tekst = "Tryb pracy wyjscia",
+                      .flagi = WIDOCZNY_AKTYWNY,
+                      .podpowiedz = podpowiedz.toStdString(),
+                      .lista_wyboru = {"jeden", "dwa"},
+                      .wybrany = 0};
+    QGroupBox* grupa = dodaj<QGroupBox>("dd_22000007d");
+    grupa->resize(szerokosc, 80);
+    for (int i = 1; i <= 2; ++i) {
+      QAbstractButton* b =
+          radiowe ? static_cast<QAbstractButton*>(new QRadioButton(grupa)) : new QCheckBox(grupa);
+      b->setObjectName(nazwa_czlonka(grupa->objectName(), i));
+    }
+    radiowe ? wiaz_gb(grupa) : wiaz_gc(grupa);
+    QCOMPARE(grupa->title(), tytul);
+    QCOMPARE(grupa->toolTip(), dymek);
+  }
+
   void buttonPictureAndContainer() {
     el(0x14000007) = {.tekst = "Dalej", .flagi = F_WIDOCZNY};
     el(0x14000008) = {.tekst = "", .flagi = F_WIDOCZNY};
