@@ -23,6 +23,7 @@ void Par_OpKan::wybierz_instancje(std::uint8_t n) {
     biezaca = n;
     Kursor odczyt(rekordy.data(), rekordy.size(), std::size_t(n) * rozmiar_rekordu);
     przenies_rekord(odczyt, false);
+    zmienione |= std::uint64_t(1) << (n & 63);
   }
   drzewo.biezaca_instancja = biezaca;
 }
@@ -55,6 +56,13 @@ void Par_Wirt::domyslna() {
 
 int Par_Wirt::przenies(Kursor& k, std::uint8_t flagi) {
   if (flagi & PRZ_BEZ_ALIASOW) return 1;
+  if (flagi & PRZ_ZMIENIONE) {
+    auto& rejestr = biezace_ustawienia->instancje;
+    if (pozycja_grupy < rejestr.size() && !rejestr[pozycja_grupy]->zmieniona(instancja)) {
+      rejestr[pozycja_grupy]->bez_zmian(instancja);
+      return 0;
+    }
+  }
   if (Par_OpKan* g = grupa()) return g->przenies(k, flagi);
   return 0;
 }

@@ -12,9 +12,19 @@ class Par_OpKan : public Par_Gr {
   virtual void wybierz_instancje(std::uint8_t n);
   void nazwa(std::string& bufor) override;
 
+  // Whether instance n may differ from its block in the image: it was current since the image
+  // was last written from the tree. An instance's state changes only while it is current.
+  bool zmieniona(std::uint8_t n) const { return n >= 64 || (zmienione >> n & 1); }
+  // The image now holds every instance: only the current one can change before the next write.
+  void zapisana_w_obrazie() { zmienione = std::uint64_t(1) << (biezaca & 63); }
+  // Instead of writing instance n, which has not changed, into the image: keeps up what the
+  // group derives from other parameters.
+  virtual void bez_zmian(std::uint8_t /*n*/) {}
+
   std::uint8_t biezaca = 0;
   std::size_t rozmiar_rekordu = 0;
-  std::vector<std::uint8_t> rekordy;  // liczba x rozmiar_rekordu bytes
+  std::vector<std::uint8_t> rekordy;            // liczba x rozmiar_rekordu bytes
+  std::uint64_t zmienione = ~std::uint64_t(0);  // bit n: instance n (see zmieniona)
 
  protected:
   // Called by a replicated group last in its constructor, once its children are installed.

@@ -65,6 +65,8 @@ class Kursor {
   bool poza_ = false;
 };
 
-// Direction flags of a transfer: bit 0 store into the buffer, bit 2 aliases skip.
+// Direction flags of a transfer: bit 0 store into the buffer, bit 2 aliases skip, bit 3 aliases
+// skip the instances that have not changed since the image was last written.
 constexpr std::uint8_t PRZ_ZAPIS = 1;
 constexpr std::uint8_t PRZ_BEZ_ALIASOW = 4;
+constexpr std::uint8_t PRZ_ZMIENIONE = 8;

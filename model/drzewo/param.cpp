@@ -1,6 +1,7 @@
 #include "drzewo/param.h"
 
 #include "drzewo/hierarchia.h"
+#include "drzewo/instancje.h"
 #include "ekrany/menu_ekranow.h"
 #include "formuly/par_form.h"
 #include "parametry/korzen_pojedyncze.h"
@@ -94,6 +95,7 @@ std::uint8_t Param::obsluz() {
 void Param::synchronizuj() {
   sett_fp3& u = U();
   Kursor k(u.obraz_ustawien.data(), u.obraz_ustawien.size() - ROZMIAR_SUMY_OBRAZU, poczatek_bloku);
-  przenies(k, PRZ_ZAPIS | 2);
+  przenies(k, PRZ_ZAPIS | PRZ_ZMIENIONE | 2);
+  for (Par_OpKan* g : u.instancje) g->zapisana_w_obrazie();
   zapisz_formuly(u);
 }

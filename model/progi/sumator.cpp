@@ -176,10 +176,15 @@ void Par_MSum::do_maski() {
   const std::uint8_t v = drzewo.biezaca_instancja;
   if (!u.mm_sum || v >= LICZBA_WARTOSCI) return;
   std::uint8_t bity = 0;
-  if (strumien(v))
-    for (std::uint8_t r = 0; r < LICZBA_SUMATOROW; ++r)
-      if (static_cast<Par_Sum*>(dzieci[r])->wlaczony()) bity |= std::uint8_t(1 << r);
-  u.mm_sum->maska[v] = bity;
+  for (std::uint8_t r = 0; r < LICZBA_SUMATOROW; ++r)
+    if (static_cast<Par_Sum*>(dzieci[r])->wlaczony()) bity |= std::uint8_t(1 << r);
+  wlaczone[v] = bity;
+  u.mm_sum->maska[v] = strumien(v) ? bity : 0;
+}
+
+void Par_MSum::bez_zmian(std::uint8_t n) {
+  sett_fp3& u = U();
+  if (u.mm_sum && n < LICZBA_WARTOSCI) u.mm_sum->maska[n] = strumien(n) ? wlaczone[n] : 0;
 }
 
 std::uint8_t Par_MSum::obsluz() {

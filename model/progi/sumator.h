@@ -63,9 +63,13 @@ class Par_MSum : public Par_OpKan {
   int przenies(Kursor& k, std::uint8_t flagi) override;
   void powiaz(Kursor& k, std::uint8_t flagi) override;
   std::uint8_t stan() override;
+  void bez_zmian(std::uint8_t n) override;
 
  private:
   void do_maski();
+  // Per value: its switched-on totalisers whatever it measures; the mask counts them only while
+  // the value is a stream.
+  std::array<std::uint8_t, LICZBA_WARTOSCI> wlaczone{};
 };
 
 // "Totalisers", with the mask of the switched-on totalisers of every value.
