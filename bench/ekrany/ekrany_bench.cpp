@@ -24,6 +24,7 @@
 #include "results/u_sekcja_53.h"
 #include "results/u_sekcja_55.h"
 #include "results/u_sekcja_56.h"
+#include "srodowisko.h"
 #include "uChild.h"
 #include "uMain.h"
 
@@ -114,6 +115,10 @@ void odswiezaj(benchmark::State& stan, ramka_sekcji* e) {
 
 }  // namespace
 
+TfrMain* okno_glowne() {
+  return glowne.get();
+}
+
 static void OdswiezUzytkownikow(benchmark::State& stan) {
   std::unique_ptr<TfrChild> okno;
   auto* e = ekran<Tfr_sekcja_56>(okno, pelni_uzytkownicy());
@@ -146,7 +151,14 @@ static void UtworzUklad(benchmark::State& stan) {
     stan.SkipWithError("the system's flowmeter panels are not listed");
     return;
   }
+  // The screens of the last turn go first, untimed: left in place, they would pile up and slow
+  // every later turn.
   for (auto _ : stan) {
+    stan.PauseTiming();
+    okno->usun_ramki();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    stan.ResumeTiming();
     okno->utworz_ramki(sekcje);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
