@@ -12,10 +12,8 @@
 #include <tuple>
 #include <vector>
 
-#include "bajty_le.h"
 #include "model/sett.h"
-#include "plik/crc.h"
-#include "plik/plik_ustawien.h"
+#include "poprawne_sumy.h"
 #include "sett_fp3.h"
 #include "silnik/adresy.h"
 #include "silnik/silnik.h"
@@ -31,29 +29,6 @@ constexpr int NAJDLUZSZA_LISTA = 62;        // the values
 
 constexpr std::uint32_t A(std::uint8_t ss, std::uint8_t kk, std::uint8_t ii, std::uint8_t pp) {
   return std::uint32_t(ss) << 24 | std::uint32_t(kk) << 16 | std::uint32_t(ii) << 8 | pp;
-}
-
-// The media length taken from the file's size, whole blocks only (the bytes over them are
-// dropped), and every checksum and the check byte made to hold.
-bajty z_poprawnymi_sumami(const std::uint8_t* dane, std::size_t n) {
-  bajty plik(dane, dane + n);
-  std::size_t dl_nazwy = 0;
-  while (dl_nazwy < plik.size() && dl_nazwy < NAJDLUZSZA_NAZWA_WERSJI && plik[dl_nazwy] != 0)
-    ++dl_nazwy;
-  if (dl_nazwy >= plik.size() || plik.size() < dl_nazwy + STALA_CZESC_PLIKU) return plik;
-  const std::size_t nadmiar = plik.size() - dl_nazwy - STALA_CZESC_PLIKU;
-  const std::size_t l = std::min<std::size_t>(nadmiar / 64 * 64, ROZMIAR_PAMIECI_MEDIOW);
-  plik.erase(plik.begin() + std::ptrdiff_t(dl_nazwy + 4 + l),
-             plik.begin() + std::ptrdiff_t(dl_nazwy + 4 + nadmiar));
-  std::uint8_t* media = plik.data() + dl_nazwy + 4;
-  pisz16(media - 2, std::uint32_t(l));
-  pisz16(media + l, crc16(media, l));
-  std::uint8_t* uzytkownicy = media + l + 2;
-  pisz16(uzytkownicy + POZYCJA_SUMY_UZYTKOWNIKOW, suma_uzytkownikow(uzytkownicy));
-  std::uint8_t* obraz = uzytkownicy + ROZMIAR_BLOKU_UZYTKOWNIKOW;
-  pisz16(obraz + ROZMIAR_OBRAZU - 2, suma_obrazu(obraz, DODATEK_SUMY_OBRAZU));
-  plik[dl_nazwy + 1] = crc7(obraz + ROZMIAR_OBRAZU - 2, 2, crc7(plik.data(), dl_nazwy));
-  return plik;
 }
 
 void opisz(sett& s, std::uint32_t adres) {
@@ -133,12 +108,7 @@ void przejrzyj(sett& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t n) {
-  static const bool cicho = [] {
-    ustaw_obsluge_komunikatow([](const std::string&, int) { return true; });
-    return true;
-  }();
-  (void)cicho;
-  auto s = wczytaj_ustawienia(z_poprawnymi_sumami(dane, n));
+  auto s = wczytaj_z_poprawnymi_sumami(dane, n);
   if (!s) return 0;
   przejrzyj(*s);
   s->raport();

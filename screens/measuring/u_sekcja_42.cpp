@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -28,9 +29,13 @@ QString nazwa(char rodzaj, int we, const char* pp) {
   return r + r + QStringLiteral("_2A00") + bajt_hex(we) + QLatin1String(pp) + r;
 }
 
+// A control the screen names but its layout lacks is left out, and said so: the refresh goes on
+// with the rest.
 template <class T>
 T* kontrolka(const QWidget* ekran, const QString& n) {
-  return ekran->findChild<T*>(n, Qt::FindDirectChildrenOnly);
+  T* k = ekran->findChild<T*>(n, Qt::FindDirectChildrenOnly);
+  if (!k) qWarning().noquote() << ekran->objectName() << "has no control" << n;
+  return k;
 }
 
 // The kind letters the model gives a digital input.

@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 
 #include "binding/nazwa_kontrolki.h"
 #include "ekrany.h"
@@ -79,9 +81,10 @@ class Sekcja41i42 : public QObject {
     Tfr_sekcja_42* w = wejscia();
     QPointer<podramka_42> p = w->podramki[i].data();
     QVERIFY(p);
-    p->findChild<QComboBox*>(QStringLiteral("dd_2A00") + bajt_hex(10 + int(i)) +
-                             QStringLiteral("03d"))
-        ->setCurrentIndex(tryb);
+    auto* tryby = p->findChild<QComboBox*>(QStringLiteral("dd_2A00") + bajt_hex(10 + int(i)) +
+                                           QStringLiteral("03d"));
+    QVERIFY(tryby);
+    tryby->setCurrentIndex(tryb);
     QTRY_VERIFY(p.isNull());
   }
   void nowy_zestaw(bool z_pomocnicza = false) {
@@ -98,7 +101,11 @@ class Sekcja41i42 : public QObject {
     zainstaluj_komunikaty_urzadzenia();
     zarejestruj_ekrany();
   }
-  void init() { glowne = otworz_glowne(folder.path(), skrypt); }
+  void init() {
+    // A control the inputs screen names and does not find fails the test that meets it.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("has no control")));
+    glowne = otworz_glowne(folder.path(), skrypt);
+  }
   void cleanup() {
     okno.reset();
     zamknij_glowne(glowne);
@@ -124,7 +131,7 @@ class Sekcja41i42 : public QObject {
     QVERIFY(!(wiersz(WIERSZ_PRZEPLYWU)->item(WE7)->flags() & Qt::ItemIsEnabled));
     QVERIFY(wiersz(WIERSZ_TEMPERATURY)->item(WE7)->flags() & Qt::ItemIsEnabled);
     auto* naglowek = p->findChild<QListWidget*>(QStringLiteral("dl_29010203d"));
-    QVERIFY(naglowek->isVisible());
+    QVERIFY(naglowek && naglowek->isVisible());
     QCOMPARE(naglowek->count(), 12);
     QCOMPARE(naglowek->item(11)->text(), QStringLiteral("12"));
     // Nothing assigned yet: every digital input counts its frequency.
@@ -172,6 +179,7 @@ class Sekcja41i42 : public QObject {
     nacisnij(r, k);
     QCOMPARE(przypisane(model(), r), k);
     QListWidget* l = wiersz(r);
+    QVERIFY(l);
     for (int i = 0; i < l->count(); ++i)
       QCOMPARE(l->item(i)->checkState(), i == k ? Qt::Checked : Qt::Unchecked);
     QCOMPARE(l->currentRow(), -1);
@@ -186,8 +194,9 @@ class Sekcja41i42 : public QObject {
     nowy_zestaw();
     nacisnij(WIERSZ_PRZEPLYWU, WE7);
     QCOMPARE(przypisane(model(), WIERSZ_PRZEPLYWU), 255);
-    for (int i = 0; i < 12; ++i)
-      QCOMPARE(wiersz(WIERSZ_PRZEPLYWU)->item(i)->checkState(), Qt::Unchecked);
+    const QListWidget* l = wiersz(WIERSZ_PRZEPLYWU);
+    QVERIFY(l);
+    for (int i = 0; i < 12; ++i) QCOMPARE(l->item(i)->checkState(), Qt::Unchecked);
   }
 
   // The current inputs share one column of captions, active while one of them is in use.
@@ -195,15 +204,20 @@ class Sekcja41i42 : public QObject {
     nowy_zestaw();
     Tfr_sekcja_42* w = wejscia();
     const auto etykieta = [&](const char* n) { return w->findChild<QLabel*>(QLatin1String(n)); };
+    const char* const podpisy[] = {"dl_2A000103d", "Lpr_zd", "dl_2A000703d", "cl_2A00010Bc",
+                                   "cl_2A000124c"};
+    for (const char* n : podpisy) QVERIFY2(etykieta(n), n);
     QVERIFY(!etykieta("dl_2A000103d")->isEnabled());
     nacisnij(WIERSZ_CISNIENIA, WE1);
     w = wejscia();
+    for (const char* n : podpisy) QVERIFY2(etykieta(n), n);
     QVERIFY(etykieta("dl_2A000103d")->isEnabled());
     QVERIFY(etykieta("Lpr_zd")->isEnabled());
     QVERIFY(!etykieta("dl_2A000703d")->isEnabled());
     QCOMPARE(etykieta("cl_2A00010Bc")->text(), QStringLiteral("Cutoff"));
     QCOMPARE(etykieta("cl_2A000124c")->text(), QStringLiteral("Send a text"));
-    QVERIFY(w->findChild<QCheckBox*>(QStringLiteral("cc_2A00010Bc"))->text().isEmpty());
+    const auto* odciecie = w->findChild<QCheckBox*>(QStringLiteral("cc_2A00010Bc"));
+    QVERIFY(odciecie && odciecie->text().isEmpty());
     bez_nakladania(w);
   }
 
@@ -235,8 +249,12 @@ class Sekcja41i42 : public QObject {
     QTRY_VERIFY(czest.isNull());
     podramka_42* nowa = w->podramki[0];
     QCOMPARE(QLatin1String(nowa->metaObject()->className()), klasa);
-    QCOMPARE(nowa->pos(), w->findChild<QWidget*>(QStringLiteral("SHds10"))->pos() + QPoint(5, 12));
-    QCOMPARE(nowa->findChild<QComboBox*>(QStringLiteral("dd_2A000A03d"))->currentIndex(), tryb);
+    const QWidget* rama = w->findChild<QWidget*>(QStringLiteral("SHds10"));
+    QVERIFY(rama);
+    QCOMPARE(nowa->pos(), rama->pos() + QPoint(5, 12));
+    tryby = nowa->findChild<QComboBox*>(QStringLiteral("dd_2A000A03d"));
+    QVERIFY(tryby);
+    QCOMPARE(tryby->currentIndex(), tryb);
     QVERIFY(!w->Timer1->isActive());
     bez_nakladania(w);
     bez_nakladania(nowa);
@@ -247,11 +265,15 @@ class Sekcja41i42 : public QObject {
     nowy_zestaw(true);
     nacisnij(4, WE10);
     Tfr_sekcja_42* w = wejscia();
-    w->podramki[0]->findChild<QComboBox*>(QStringLiteral("dd_2A000A03d"))->setCurrentIndex(2);
+    QVERIFY(w->podramki[0]);
+    auto* tryby = w->podramki[0]->findChild<QComboBox*>(QStringLiteral("dd_2A000A03d"));
+    QVERIFY(tryby);
+    tryby->setCurrentIndex(2);
     QTRY_VERIFY(qobject_cast<Tfr_sekcja_42_stan*>(w->podramki[0].data()));
     podramka_42* stan = w->podramki[0];
     auto* zamkniety = stan->findChild<QCheckBox*>(QStringLiteral("cc_2A000A32c"));
     auto* otwarty = stan->findChild<QCheckBox*>(QStringLiteral("cc_2A000A42c"));
+    QVERIFY(zamkniety && otwarty);
     QVERIFY(!zamkniety->text().isEmpty());
     QVERIFY(otwarty->text().isEmpty());
     QTest::mouseClick(otwarty, Qt::LeftButton);
@@ -283,6 +305,7 @@ class Sekcja41i42 : public QObject {
     auto* p = ekran_skryptowy<Tfr_sekcja_41>(*glowne, okno, u, 41, QSize(400, 760));
     QVERIFY(p);
     auto* naglowek = p->findChild<QListWidget*>(QStringLiteral("dl_29010203d"));
+    QVERIFY(naglowek);
     QCOMPARE(naglowek->isVisibleTo(p), widoczne);
     if (!widoczne) {
       QCOMPARE(naglowek->count(), 12);
@@ -294,6 +317,7 @@ class Sekcja41i42 : public QObject {
     for (int r = 1; r <= 2; ++r) {
       QListWidget* l = p->findChild<QListWidget*>(QStringLiteral("dd_29") + bajt_hex(r) +
                                                   QStringLiteral("0203d"));
+      QVERIFY(l);
       QCOMPARE(l->count(), wejscia);
       QVERIFY(!(l->item(1)->flags() & Qt::ItemIsEnabled));
       for (int k = 0; k < wejscia; ++k)
@@ -318,11 +342,45 @@ class Sekcja41i42 : public QObject {
       w_czasie = w && p && w->isHidden();
       return int(QDialog::Rejected);
     });
-    p->findChild<QComboBox*>(QStringLiteral("dd_2A000A03d"))->setCurrentIndex(1);
+    auto* tryby = p->findChild<QComboBox*>(QStringLiteral("dd_2A000A03d"));
+    QVERIFY(tryby);
+    tryby->setCurrentIndex(1);
     QVERIFY(w_czasie);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(w.isNull());
     QVERIFY(p.isNull());
+  }
+
+  // Controls the inputs screen expects and its layout lacks are left out, each named in a warning;
+  // the rest of the screen is still bound and its sub-screen still built.
+  void controlsMissingFromLayoutAreLeftOutWithWarning() {
+    auto* u = new sett_skryptowy;
+    u->elementy[adres(0x2A, 0, 10, 0)] = {"C"};
+    u->elementy[adres(0x2A, 0, 2, 3)] = {.lista_wyboru = {"---", "4-20 mA"}, .wybrany = 1};
+    QPointer<Tfr_sekcja_42> w =
+        ekran_skryptowy<Tfr_sekcja_42>(*glowne, okno, u, 42, QSize(1200, 720));
+    QVERIFY(w);
+    const QStringList brakujace = {QStringLiteral("dd_2A000103d"), QStringLiteral("cc_2A00010Bc"),
+                                   QStringLiteral("cl_2A00010Bc"), QStringLiteral("SHds10")};
+    for (const QString& n : brakujace) delete w->findChild<QWidget*>(n);
+    static QStringList ostrzezenia;
+    ostrzezenia.clear();
+    const QtMessageHandler poprzedni =
+        qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& t) {
+          if (typ == QtWarningMsg) ostrzezenia << t;
+        });
+    w->odswiez();
+    qInstallMessageHandler(poprzedni);
+    for (const QString& n : brakujace)
+      QVERIFY2(!ostrzezenia.filter(QStringLiteral("has no control ") + n).isEmpty(), qPrintable(n));
+    for (const QString& t : ostrzezenia)
+      QVERIFY2(std::any_of(brakujace.begin(), brakujace.end(),
+                           [&](const QString& n) { return t.endsWith(n); }),
+               qPrintable(t));
+    const auto* tryb = w->findChild<QComboBox*>(QStringLiteral("dd_2A000203d"));
+    QVERIFY(tryb && tryb->isVisibleTo(w));
+    QCOMPARE(tryb->currentIndex(), 1);
+    QVERIFY(qobject_cast<Tfr_sekcja_42_czest*>(w->podramki[0].data()));
   }
 };
 

@@ -167,6 +167,8 @@ class Wiazanie : public QObject {
     QCOMPARE(nazwa_towarzysza(u"ee_14000103e", R_JEDNOSTKA), QStringLiteral("eu_14000103e"));
     QCOMPARE(nazwa_czlonka(u"dd_22000007d", 3), QStringLiteral("dd_22000007d03"));
     QCOMPARE(nazwa_czlonka(u"dd_22000007d", 12), QStringLiteral("dd_22000007d12"));
+    // The second flow's panel takes its section's names: hex digits in upper case, as designed.
+    QCOMPARE(nazwa_w_sekcji(u"ee_1D000105e", 0x1F), QStringLiteral("ee_1F000105e"));
   }
 
   // A control that does not follow the grammar, or lies outside any settings window, is reported
