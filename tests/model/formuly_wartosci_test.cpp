@@ -57,6 +57,8 @@ TEST_F(FormulyWartosci, AComputedValueTakesATypedFormulaAndItsUnit) {
   EXPECT_EQ(formula(M, "A.P1 - 0.1 * A.P1"), CD_PRZEBUDUJ);
   EXPECT_TRUE(komunikaty().empty());
   EXPECT_EQ(pokazana(M), "A.P1-0.1*A.P1");
+  std::uint8_t flagi = 0;
+  EXPECT_EQ(s->opis_elementu(FORMULA, flagi), "Formula");  // its own, no flow's
   EXPECT_EQ(tekst_jednostki(KOD_JEDNOSTKI_WARTOSCI + wartosc(M)), "MPa");
   // P1 is now used, twice and with its unit; M depends on it.
   EXPECT_EQ(liczniki().uzycia[wartosc(P1)][0], 2);
