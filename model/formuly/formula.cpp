@@ -81,12 +81,32 @@ std::uint8_t kontrola_wartosci(std::uint8_t wlasciciel) {
   return KONTROLA_PELNA;
 }
 
+wynik_formuly sprawdz_kod(std::string_view kod, std::uint8_t wlasciciel, std::uint8_t kontrola) {
+  wynik_formuly w;
+  wynik_parsowania p = parsuj_wyrazenie(kod);
+  if (!p.drzewo) {
+    w.blad = p.blad;
+    return w;
+  }
+  const bool logiczny = wlasciciel >= PIERWSZY_PRZEKAZNIK;
+  const std::uint8_t ograniczenie =
+      wlasciciel < PIERWSZA_DODATKOWA ? WYNIK_STRUMIEN_MASY : WYNIK_ZNANA_JEDNOSTKA;
+  kontekst_sprawdzania s{kontrola, {}};
+  if (!sprawdz_formule(p.drzewo, s, logiczny, w.jednostka, ograniczenie)) {
+    w.blad = s.blad;
+    return w;
+  }
+  p.drzewo->rozmiar(w.wartosci, w.rozmiar);
+  w.kod = kod;
+  return w;
+}
+
 wynik_formuly kompiluj_formule(std::string_view tekst, std::size_t miejsce, std::uint8_t wlasciciel,
                                std::uint8_t kontrola, const zaleznosci_formul& zaleznosci) {
-  wynik_formuly w;
   const wynik_kompilacji k =
       kompiluj_tekst(tekst, miejsce ? miejsce - 1 : 0, oznacz_symbole(wlasciciel, zaleznosci),
                      listy_symboli_formul());
+  wynik_formuly w;
   if (k.blad.kod) {
     w.blad = k.blad;
     w.blad.kod = std::uint8_t(BF_TEKST + k.blad.kod);
@@ -97,22 +117,9 @@ wynik_formuly kompiluj_formule(std::string_view tekst, std::size_t miejsce, std:
     w.blad = {BF_PUSTA, tekst.size(), 0};
     return w;
   }
-  wynik_parsowania p = parsuj_wyrazenie(k.kod);
-  if (!p.drzewo) {
-    w.blad = w_tekscie(p.blad, k, tekst.size());
-    return w;
-  }
-  const bool logiczny = wlasciciel >= PIERWSZY_PRZEKAZNIK;
-  const std::uint8_t ograniczenie =
-      wlasciciel < PIERWSZA_DODATKOWA ? WYNIK_STRUMIEN_MASY : WYNIK_ZNANA_JEDNOSTKA;
-  kontekst_sprawdzania s{kontrola, {}};
-  if (!sprawdz_formule(p.drzewo, s, logiczny, w.jednostka, ograniczenie)) {
-    w.blad = s.blad.pozycja || s.blad.dlugosc ? w_tekscie(s.blad, k, tekst.size())
-                                              : blad_formuly{s.blad.kod, 0, 0};
-    return w;
-  }
-  p.drzewo->rozmiar(w.wartosci, w.rozmiar);
-  w.kod = k.kod;
+  w = sprawdz_kod(k.kod, wlasciciel, kontrola);
+  // Only an error about the whole result has no span.
+  if (w.blad.pozycja || w.blad.dlugosc) w.blad = w_tekscie(w.blad, k, tekst.size());
   return w;
 }
 

@@ -50,11 +50,14 @@ std::uint8_t kontrola_wartosci(std::uint8_t wlasciciel);
 
 struct wynik_formuly {
   kod_formuly kod;
-  blad_formuly blad;           // position and length in the typed text
+  blad_formuly blad;           // position and length in the typed text (or code)
   ::jednostka jednostka;       // of the result
   std::uint64_t wartosci = 0;  // the values referenced
   int rozmiar = 0;             // bytes of the device code
 };
+// Parses and checks the code of the formula of `wlasciciel` as the device would; the error's span
+// is in the code's bytes.
+wynik_formuly sprawdz_kod(std::string_view kod, std::uint8_t wlasciciel, std::uint8_t kontrola);
 // Compiles the text of the formula of `wlasciciel` into at most `miejsce` bytes with its
 // terminating zero, and checks it as the device would.
 wynik_formuly kompiluj_formule(std::string_view tekst, std::size_t miejsce, std::uint8_t wlasciciel,

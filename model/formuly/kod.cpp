@@ -76,17 +76,6 @@ static_assert(std::size(NAZWY_FUNKCJI) == KF_OSTATNIA_FUNKCJA - KF_WARUNEK + 1);
 constexpr char PRZEDROSTEK_STALEJ = 'k';
 constexpr const char* PRZEDROSTEK_OPERANDU = "op";
 
-// A decimal number of one or two digits without a leading zero; -1 otherwise.
-int numer(std::string_view t) {
-  if (t.empty() || t.size() > 2 || (t.size() == 2 && t[0] == '0')) return -1;
-  int n = 0;
-  for (char c : t) {
-    if (c < '0' || c > '9') return -1;
-    n = n * 10 + (c - '0');
-  }
-  return n;
-}
-
 }  // namespace
 
 std::uint8_t priorytet_unarny(std::uint8_t b) {
@@ -126,18 +115,4 @@ std::string nazwa_bajtu(std::uint8_t b) {
   if (b >= KF_OPERAND && b <= KF_OSTATNI_OPERAND)
     return PRZEDROSTEK_OPERANDU + std::to_string(b - KF_OPERAND);
   return {};
-}
-
-std::uint8_t bajt_nazwy(std::string_view n) {
-  for (std::size_t i = 0; i < std::size(NAZWY_FUNKCJI); ++i)
-    if (n == NAZWY_FUNKCJI[i]) return std::uint8_t(KF_WARUNEK + i);
-  if (n.size() > 1 && n[0] == PRZEDROSTEK_STALEJ) {
-    const int k = numer(n.substr(1));
-    if (k >= 0 && k <= KF_OSTATNIA_STALA - KF_STALA) return std::uint8_t(KF_STALA + k);
-  }
-  if (n.starts_with(PRZEDROSTEK_OPERANDU)) {
-    const int k = numer(n.substr(2));
-    if (k >= 0 && k <= KF_OSTATNI_OPERAND - KF_OPERAND) return std::uint8_t(KF_OPERAND + k);
-  }
-  return 0;
 }

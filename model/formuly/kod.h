@@ -1,11 +1,10 @@
 // The byte code of a formula as the device stores it: what each byte means, the operator and
-// function tables, and the names under which the bytes that have no sign of their own are typed.
+// function tables, and the names under which the bytes that have no sign of their own are shown.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 // A compiled formula: its bytes without the terminating zero.
 using kod_formuly = std::string;
@@ -101,8 +100,6 @@ const jednostki_funkcji& jednostki_fizyki(std::uint8_t kod_wezla);
 char znak_operatora(std::uint8_t b);
 std::uint8_t operator_znaku(char c);
 
-// The typed name of a byte that has one: functions (typed with their "("), measuring-system
+// The shown name of a byte that has one: functions (shown with their "("), measuring-system
 // constants and the operands 16-31. Empty for the others.
 std::string nazwa_bajtu(std::uint8_t b);
-// The byte a typed name stands for; 0 for an unknown name.
-std::uint8_t bajt_nazwy(std::string_view nazwa);

@@ -9,12 +9,17 @@
 #include "parametry/opcja.h"
 #include "sett_fp3.h"
 #include "teksty/komunikaty.h"
+#include "teksty/teksty.h"
 #include "uklady/wartosci_ukladu.h"
 #include "wartosci/kanal_d.h"
 
 namespace {
 
 constexpr int TEKST_FORMULA = 445, TEKST_EDYCJA = 209;
+// The label of a system's flow formula names the flow; the device has no text of its own for it,
+// only a Polish one beside the English.
+constexpr const char* FORMULA_DLA = "Formula for ";
+constexpr const char* FORMULA_DLA_PL = "Formu`la dla ";
 // Marks in reports a stored code that the device would refuse.
 constexpr const char* ZNAK_BLEDU = " (!)";
 
@@ -84,8 +89,12 @@ void Par_Form::edycja() {
     u.etykieta = ::tekst(TEKST_EDYCJA);
     return;
   }
-  // Only the text, so that what the line shows can be typed back.
+  // The text alone: the line edits it as typed.
   u.wartosc_tekst = tekst_formuly(kod_, zbierz_symbole());
+  if (wlasciciel >= PIERWSZA_DODATKOWA) return;
+  std::string przeplyw;
+  opis_wartosci(wlasciciel, 0, BEZ_SUMATORA, przeplyw);
+  u.etykieta = (jezyk_tekstow() == JEZYK_POLSKI ? FORMULA_DLA_PL : FORMULA_DLA) + przeplyw;
 }
 
 std::uint8_t Par_Form::zatwierdz() {

@@ -7,6 +7,8 @@ namespace {
 constexpr std::size_t NAJDLUZSZY_SYMBOL = 3;
 constexpr std::size_t NAJDLUZSZA_NAZWA = 10;
 constexpr char CYFRY_SZESNASTKOWE[] = "0123456789ABCDEF";
+// The one name a formula is typed with.
+constexpr std::string_view PIERWIASTEK = "sqrt";
 
 bool litera(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -20,20 +22,25 @@ bool znak_symbolu(char c) {
 bool znak_nazwy(char c) {
   return znak_symbolu(c) || c == '_';
 }
-int szesnastkowa(char c) {
-  if (cyfra(c)) return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 // The application of a tag letter; -1 for a letter that starts no tag.
 int uklad_litery(char c) {
   const char* p = c ? std::strchr(LITERY_UKLADOW, c) : nullptr;
   return p ? int(p - LITERY_UKLADOW) : -1;
 }
-// Characters copied into the code as they are.
+// Characters a code shows as they are.
 bool znak_wprost(char c) {
   return c == '(' || c == ')' || c == ',' || c == '#';
+}
+// Of those, the ones a user types: the argument separator only stands between the arguments of
+// functions that are not typed.
+bool wpisywany_wprost(char c) {
+  return c == '(' || c == ')' || c == '#';
+}
+// Operators a user types: the comparisons and logical operations come only with the systems'
+// templates and stored codes.
+std::uint8_t wpisywany_operator(char c) {
+  const std::uint8_t op = operator_znaku(c);
+  return op <= KF_PRZEZ ? op : 0;
 }
 
 class Kompilator {
@@ -54,12 +61,10 @@ class Kompilator {
         liczba = true;
       } else if (c == 'e' && po_cyfrze) {
         pisz(KF_WYKLADNIK, i_ + 1);
-      } else if (znak_wprost(c)) {
+      } else if (wpisywany_wprost(c)) {
         pisz(std::uint8_t(c), i_ + 1);
-      } else if (std::uint8_t op = operator_znaku(c)) {
+      } else if (std::uint8_t op = wpisywany_operator(c)) {
         pisz(op, i_ + 1);
-      } else if (c == '{') {
-        bajt_wprost();
       } else if (uklad_litery(c) >= 0) {
         symbol(uklad_litery(c));
       } else if (litera(c) || c == '_') {
@@ -88,21 +93,6 @@ class Kompilator {
          koniec);
   }
 
-  // {HH}: any byte but the end.
-  void bajt_wprost() {
-    std::size_t k = i_ + 1;
-    int b = 0;
-    for (; k < i_ + 3; ++k) {
-      const int h = k < t_.size() ? szesnastkowa(t_[k]) : -1;
-      if (h < 0) return blad(BT_NIEOCZEKIWANY_ZNAK, k + 1);
-      b = b * 16 + h;
-    }
-    if (k >= t_.size() || t_[k] != '}' || b == KF_KONIEC) return blad(BT_NIEOCZEKIWANY_ZNAK, k + 1);
-    if (b >= KF_WARTOSC && b <= KF_OSTATNIA_WARTOSC)
-      return wartosc(std::uint8_t(b - KF_WARTOSC), k + 1);
-    pisz(std::uint8_t(b), k + 1);
-  }
-
   // A tag: the application letter, "." and 1-3 letters or digits.
   void symbol(int uklad) {
     std::size_t k = i_ + 1;
@@ -119,19 +109,18 @@ class Kompilator {
     blad(BT_NIEZNANY_SYMBOL, k);
   }
 
-  // A function (with its "(", which the code implies), a constant or an operand by name.
+  // The square root with its "(", which the code implies. The names of the other functions,
+  // constants and operands are only shown, for codes that hold them.
   void nazwa() {
     std::size_t k = i_;
     while (k < t_.size() && znak_nazwy(t_[k])) {
       if (k - i_ == NAJDLUZSZA_NAZWA) return blad(BT_NIEOCZEKIWANY_ZNAK, k + 1);
       ++k;
     }
-    const std::uint8_t b = bajt_nazwy(t_.substr(i_, k - i_));
-    if (!b) return blad(BT_NIEOCZEKIWANY_ZNAK, k);
-    if (!bajt_funkcji(b)) return pisz(b, k);
+    if (t_.substr(i_, k - i_) != PIERWIASTEK) return blad(BT_NIEOCZEKIWANY_ZNAK, k);
     while (k < t_.size() && t_[k] == ' ') ++k;
     if (k >= t_.size() || t_[k] != '(') return blad(BT_BRAK_NAWIASU, k + 1);
-    pisz(b, k + 1);
+    pisz(KF_PIERWIASTEK, k + 1);
   }
 
   std::string_view t_;

@@ -1,6 +1,7 @@
 // A formula as the user types and reads it: the compiler from text to byte code with the lookup
-// of value tags, and the text of a byte code. Whatever byte code the text of a formula shows
-// compiles back to the same bytes (given the same tags), so a stored formula can be edited.
+// of value tags, and the text of a byte code. The text shows every stored byte, also those of the
+// systems' templates and of loaded codes that no user can type; what a user typed shows as text
+// that compiles back to the same bytes (given the same tags), so it can be edited again.
 #pragma once
 
 #include <array>
@@ -59,11 +60,12 @@ struct wynik_kompilacji {
   std::vector<std::pair<std::size_t, std::size_t>> zrodla;
 };
 
-// Compiles `tekst` into at most `miejsce` bytes (the code without its terminating zero).
+// Compiles `tekst` into at most `miejsce` bytes (the code without its terminating zero). Only
+// what a user may type compiles: numbers, "+", "-", "*", "/", "(", ")", "#", blanks, tags and
+// "sqrt("; any other character or name is BT_NIEOCZEKIWANY_ZNAK.
 wynik_kompilacji kompiluj_tekst(std::string_view tekst, std::size_t miejsce,
                                 const statusy_symboli& statusy, const listy_symboli& listy);
 
 // The text of a code, up to its first zero byte: operators as typed, value bytes as their
-// tags, named bytes by name; any byte without a typed form as {HH} (two hex digits), which
-// compiles back to it.
+// tags, named bytes by name; any other byte as {HH} (two hex digits).
 std::string tekst_formuly(std::string_view kod, const symbole_wartosci& symbole);

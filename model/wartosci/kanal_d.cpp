@@ -196,8 +196,8 @@ bool Par_KanD::zmiana_opcji(std::uint8_t rodzaj, std::uint8_t nowa) {
   // Units count again: the unit becomes the dimension the formula computes, and a formula that
   // cannot compute one goes, when the user agrees.
   Par_Form& f = *formula();
-  const wynik_formuly w = kompiluj_formule(tekst_formuly(f.kod(), zbierz_symbole()), OBSZAR_FORMUL,
-                                           indeks, KONTROLA_PELNA, U().liczniki.zaleznosci);
+  // The stored code itself: its text need not be one a user could type.
+  const wynik_formuly w = sprawdz_kod(f.kod(), indeks, KONTROLA_PELNA);
   const bool pasuje = f.kod().empty() || !w.blad.kod;
   if (!pasuje && !komunikat_urzadzenia(tekst(TEKST_FORMULA_BEZ_JEDNOSTEK), KOMUNIKAT_TAK_NIE))
     return false;

@@ -70,16 +70,17 @@ TEST_F(Formuly, TypedFormulasGiveTheirErrorsAndSpans) {
       {"A.T1234", 26, 0, 6},
       {"2 * A.", 30, 4, 3},
       {"A.T1 + A.P1", 17, 0, 11},
-      {"(A.T1 < A.P1)", 13, 1, 11},
-      {"if(A.T1 < A.P1, 1, 2)", 18, 3, 11},
+      {"(A.T1 < A.P1)", 24, 6, 1},
+      {"if(A.T1 < A.P1, 1, 2)", 24, 0, 2},
       {"A.T1 + 273.15", 17, 0, 13},
       {"2 +", 5, 3, 0},
       {"* 2", 6, 0, 1},
-      {"2 ~ 3", 7, 2, 1},
+      {"2 ~ 3", 24, 2, 1},
+      {"A.T1 & 1", 24, 5, 1},
       {"(2", 2, 2, 0},
       {"2)", 1, 1, 1},
-      {"sqrt(2,3)", 3, 6, 1},
-      {"if(1,2)", 4, 6, 1},
+      {"sqrt(2,3)", 24, 6, 1},
+      {"if(1,2)", 24, 0, 2},
       {"2 $", 24, 2, 1},
       {"A.M + 1", 28, 0, 3},
       {"A.T1 - 20 + sqrt(A.qmW * A.qmW)", 17, 0, 9},
@@ -96,7 +97,7 @@ TEST_F(Formuly, TypedFormulasGiveTheirErrorsAndSpans) {
 
 TEST_F(Formuly, IgnoringUnitsAcceptsWhatUnitsRefuse) {
   ignoruj_jednostki(M);
-  for (const char* t : {"A.T1 + 273.15", "A.T1 + A.P1", "if(A.T1 < A.P1, 1, A.P1)"}) {
+  for (const char* t : {"A.T1 + 273.15", "A.T1 + A.P1", "A.T1 * A.P1"}) {
     const wynik_formuly w = kompiluj(t);
     EXPECT_EQ(w.blad.kod, 0) << t;
     EXPECT_FALSE(w.kod.empty()) << t;
@@ -118,9 +119,6 @@ TEST_F(Formuly, TheResultMustBeAQuantityTheOwnerCanHave) {
       {"A.T1", QMW + 8, 22, ""},             //   must be a mass flow
       {"A.qmW * A.T1", M, 21, ""},           // no unit is a mass flow times a temperature
       {"A.qmW * A.T1 / A.T1", M, 0, "kg/h"},
-      {"tsat(A.P1)", M, 0,
-       "\xF4"
-       "C"},                               // a saturation temperature of a pressure
       {"A.P1 - 0.1 * A.P1", M, 0, "MPa"},  // what is left of a level is a plain pressure
   };
   for (const auto& p : przypadki) {
@@ -159,8 +157,8 @@ TEST_F(Formuly, ValidFormulasReadBackAsTheTextOfTheSameCode) {
       {"2 + 3 * 4", "2+3*4"},
       {"-A.T1 * 1.5e3", "-A.T1*1.5e3"},
       {"sqrt (A.qmW * A.qmW) * 5.27e-7", "sqrt(A.qmW*A.qmW)*5.27e-7"},
-      {"A.T1 - tsat(A.P1)", "A.T1-tsat(A.P1)"},
-      {"if(A.T1 > tsat(A.P1), A.P1, A.P1 / 2)", "if(A.T1>tsat(A.P1),A.P1,A.P1/2)"},
+      {"(A.qmW - A.qmW / 2) * 3", "(A.qmW-A.qmW/2)*3"},
+      {"A.qmW / 2e+1", "A.qmW/2e+1"},
   };
   for (const auto& p : przypadki) {
     const wynik_formuly w = kompiluj(p.tekst);
@@ -171,25 +169,54 @@ TEST_F(Formuly, ValidFormulasReadBackAsTheTextOfTheSameCode) {
   }
 }
 
-// Templates and relay formulas hold bytes no typed operator gives; each must show as text that
-// types back into the same byte, with no raw control characters.
-TEST_F(Formuly, EveryStoredByteShowsAsTextThatCompilesBack) {
+// Templates and loaded codes hold bytes no user types: each shows by its name or as {HH}, with no
+// raw control characters (typing what they show is refused, as any other unknown name).
+TEST_F(Formuly, EveryStoredByteShowsAsPrintableText) {
   const symbole_wartosci symbole = zbierz_symbole();
-  const listy_symboli listy = listy_symboli_formul();
-  const statusy_symboli wszystkie{};
   for (int a = 1; a < 256; ++a)
     for (const char* otoczenie : {"", "1", "e", "k1"}) {
       for (int b : {1, int('0'), int('.'), 42, 101, 128 + T1, 200, 255}) {
         const kod_formuly kod = std::string(1, char(a)) + otoczenie + char(b);
         const std::string t = tekst_formuly(kod, symbole);
         for (unsigned char c : t) EXPECT_TRUE(c >= ' ' && c < 0x7F) << t;
-        const wynik_kompilacji w = kompiluj_tekst(t, OBSZAR_FORMUL, wszystkie, listy);
-        ASSERT_EQ(w.blad.kod, 0) << t;
-        EXPECT_EQ(w.kod, kod) << t;
       }
     }
   EXPECT_EQ(tekst_formuly("\x05\x07\x08\x09\x0A\x2A\x40\x41\x60\x78\x11\xB6\x03\x80\x32", symbole),
             "<~&|@{2A}if(ifl(k7 k31 op1 A.T1*{80}2");
+}
+
+// Errors only a stored code can have: what it takes no typed text gives.
+TEST_F(Formuly, StoredCodesAreCheckedAsTypedOnes) {
+  struct {
+    const char* kod;
+    std::uint8_t blad;
+    std::size_t pozycja, dlugosc;  // in the code's bytes
+  } przypadki[] = {
+      {"(\xB6\x05\xB7)", 13, 1, 3},         // (A.T1 < A.P1)
+      {"\x40\xB6\x05\xB7,1,2)", 18, 1, 3},  // if(A.T1 < A.P1, 1, 2)
+      {"2\x07"
+       "3",
+       7, 1, 1},  // 2 ~ 3
+      {"\x42"
+       "2,3)",
+       3, 2, 1},  // sqrt(2,3)
+      {"\x40"
+       "1,2)",
+       4, 4, 1},               // if(1,2)
+      {"\x43\xB7)", 0, 0, 0},  // tsat(A.P1)
+  };
+  for (const auto& p : przypadki) {
+    const wynik_formuly w = sprawdz_kod(p.kod, M, KONTROLA_PELNA);
+    EXPECT_EQ(w.blad.kod, p.blad) << p.kod;
+    EXPECT_EQ(w.blad.pozycja, p.pozycja) << p.kod;
+    EXPECT_EQ(w.blad.dlugosc, p.dlugosc) << p.kod;
+  }
+  // A saturation temperature of a pressure is a temperature.
+  Par_JednL j("");
+  j.dobierz(sprawdz_kod("\x43\xB7)", M, KONTROLA_PELNA).jednostka);
+  EXPECT_EQ(j.tekst_jednostki(),
+            "\xF4"
+            "C");
 }
 
 TEST_F(Formuly, AFormulaTooLongForTheAreaIsRefusedWithoutASpan) {

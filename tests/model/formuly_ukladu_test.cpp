@@ -80,6 +80,26 @@ TEST_F(FormulyUkladu, AComputedFlowIsTheUsersFormulaKeptThroughSaveLoadAndUndo) 
   EXPECT_TRUE(rejestr.komunikaty.empty());
 }
 
+// The panel says which flow its formula computes; an additional value's line needs no such words.
+TEST_F(FormulyUkladu, AFlowsFormulaIsLabelledWithItsFlow) {
+  ASSERT_EQ(kreator(*s, A_, WODA_FORMULA), CD_ZAMKNIJ_PRZEBUDUJ);
+  struct {
+    int jezyk;
+    const char* etykieta;
+  } przypadki[] = {
+      {JEZYK_ANGIELSKI, "Formula for q\x1Em\x1FW"},
+      {JEZYK_POLSKI, "Formuła dla q\x1Em\x1FW"},
+      {3, "Formula for q\x1Em\x1FW"},  // German: no words of its own
+  };
+  for (const auto& p : przypadki) {
+    ustaw_jezyk_tekstow(p.jezyk);
+    s->klik(A(20, 0, A_ + 1, 4), false);
+    std::uint8_t flagi = 0;
+    EXPECT_EQ(s->opis_elementu(FORMULA_PRZEPLYWU, flagi), p.etykieta) << p.jezyk;
+  }
+  ustaw_jezyk_tekstow(JEZYK_ANGIELSKI);
+}
+
 TEST_F(FormulyUkladu, AFlowCannotReadWhatTheSystemComputesFromIt) {
   ASSERT_EQ(kreator(*s, A_, WODA_FORMULA), CD_ZAMKNIJ_PRZEBUDUJ);
   const bajty przed = s->zapisz();

@@ -57,6 +57,8 @@ TEST_F(FormulyWartosci, AComputedValueTakesATypedFormulaAndItsUnit) {
   EXPECT_EQ(formula(M, "A.P1 - 0.1 * A.P1"), CD_PRZEBUDUJ);
   EXPECT_TRUE(komunikaty().empty());
   EXPECT_EQ(pokazana(M), "A.P1-0.1*A.P1");
+  std::uint8_t flagi = 0;
+  EXPECT_EQ(s->opis_elementu(FORMULA, flagi), "Formula");  // its own, no flow's
   EXPECT_EQ(tekst_jednostki(KOD_JEDNOSTKI_WARTOSCI + wartosc(M)), "MPa");
   // P1 is now used, twice and with its unit; M depends on it.
   EXPECT_EQ(liczniki().uzycia[wartosc(P1)][0], 2);
@@ -65,6 +67,24 @@ TEST_F(FormulyWartosci, AComputedValueTakesATypedFormulaAndItsUnit) {
   // Each formula takes its end marker; the six flows of the main systems and the four relays
   // hold "0".
   EXPECT_EQ(liczniki().wolne, OBSZAR_FORMUL - 8 - 6 * 2 - 4 * 2 - par(M).kod().size());
+}
+
+// What the text form holds: numbers with their exponents, the four operators, brackets, blanks,
+// tags and the square root.
+TEST_F(FormulyWartosci, TypedFormulasInTheTextFormAreTaken) {
+  struct {
+    const char* tekst;
+    const char* pokazana;
+  } przypadki[] = {
+      {"A.P1 * 2e-1", "A.P1*2e-1"},
+      {"-(A.P1 + .5e+1 * A.P1) / 3", "-(A.P1+.5e+1*A.P1)/3"},
+      {"sqrt (A.P1 * A.P1) - A.P1", "sqrt(A.P1*A.P1)-A.P1"},
+  };
+  for (const auto& p : przypadki) {
+    EXPECT_EQ(formula(M, p.tekst), CD_PRZEBUDUJ) << p.tekst;
+    EXPECT_EQ(pokazana(M), p.pokazana);
+  }
+  EXPECT_TRUE(komunikaty().empty());
 }
 
 // A formula may take every free byte of the area, and not one byte more.
@@ -94,6 +114,17 @@ TEST_F(FormulyWartosci, ARefusedFormulaOpensTheEditorOnWhatWasTypedAndChangesNot
       {M, "", "Empty formula.", 0, 1},
       {M, "A.M * 2", "This value cannot be used", 0, 3},  // itself
       {N, "sqr(A.T1)", "Unexpected character or identifier", 0, 3},
+      // Only the text form is typed: no comparison, logical operation, argument list, name of a
+      // template's function, constant or operand, nor a byte written by its code.
+      {M, "A.T1 < A.P1", "Unexpected character or identifier", 5, 1},
+      {M, "A.T1 | 1", "Unexpected character or identifier", 5, 1},
+      {M, "sqrt(A.P1, 2)", "Unexpected character or identifier", 9, 1},
+      {M, "op3 + 1", "Unexpected character or identifier", 0, 3},
+      {M, "2 * k5", "Unexpected character or identifier", 4, 2},
+      {M, "tsat(A.P1)", "Unexpected character or identifier", 0, 4},
+      {M, "1 + psat(A.T1)", "Unexpected character or identifier", 4, 4},
+      {M, "A.P1 * {13}", "Unexpected character or identifier", 7, 1},
+      {M, "2 # 3", "Unexpected character.", 2, 1},  // typed, but no operator
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.tekst);
@@ -231,6 +262,20 @@ TEST_F(FormulyWartosci, TypeAndIgnoreUnitsChangesFollowTheFormula) {
   EXPECT_EQ(s->wybierz(IGNORUJ, IGNORUJ_NIE), CD_PRZEBUDUJ);
   EXPECT_EQ(tekst_jednostki(KOD_JEDNOSTKI_WARTOSCI + wartosc(M)), "MPa");
   EXPECT_EQ(liczniki().liczbowe[wartosc(P1)], 2);
+}
+
+// A code from a loaded file may hold what no user types; it shows by name and units are checked
+// on the code itself.
+TEST_F(FormulyWartosci, AStoredCodeWithoutTypedFormIsCheckedAsStored) {
+  wybierz(M);
+  ASSERT_EQ(s->wybierz(IGNORUJ, IGNORUJ_TAK), CD_PRZEBUDUJ);
+  par(M).ustaw(kod_formuly{char(KF_FIZYKA), char(KF_WARTOSC + wartosc(P1)), ')'});
+  EXPECT_EQ(pokazana(M), "tsat(A.P1)");
+  EXPECT_EQ(s->wybierz(IGNORUJ, IGNORUJ_NIE), CD_PRZEBUDUJ);
+  EXPECT_TRUE(komunikaty().empty());
+  EXPECT_EQ(tekst_jednostki(KOD_JEDNOSTKI_WARTOSCI + wartosc(M)),
+            "\xF4"
+            "C");
 }
 
 }  // namespace

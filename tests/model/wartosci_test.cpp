@@ -671,6 +671,10 @@ TEST_F(Wartosci, AStateInputMakesItsValueALogicalWithoutThresholdsOrBarGraph) {
               p.stan)
         << r;
     EXPECT_EQ(r.find("Formula -> A.O1 (!)") == std::string::npos, p.stan) << r;
+    // Loaded again, the formula is checked afresh: only a state reads as a logical.
+    auto w = wczytaj_ustawienia(s->zapisz());
+    EXPECT_EQ(w->raport().find("Formula -> A.O1 (!)") == std::string::npos, p.stan);
+    biezace_ustawienia = &fp3(s);
     // A state's thresholds went off; back on a frequency, none of them is on.
     if (p.stan) {
       ASSERT_NE(wybierz_opisany(*s, TRYB_WE10, CZESTOTLIWOSC), CD_ODSWIEZ);
