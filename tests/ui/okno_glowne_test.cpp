@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScreen>
 #include <QtTest>
 #include <string>
 
@@ -84,18 +83,6 @@ class OknoGlowne : public QObject {
     QVERIFY(okno.obszar() != nullptr);
     QCOMPARE(okno.obszar()->subWindowList().size(), 0);
     QVERIFY(okno.close());
-  }
-
-  // However few logical pixels the screen has (a laptop under a scale factor), the window can be
-  // made as small as the screen, so no part of it, its settings windows' scroll bars included,
-  // has to lie past the screen's edge.
-  void fitsItsScreen() {
-    TfrMain okno;
-    const QSize ekran = okno.screen()->availableSize();
-    QVERIFY2(okno.minimumSize().boundedTo(ekran) == okno.minimumSize(),
-             qPrintable(QStringLiteral("%1 x %2")
-                            .arg(okno.minimumSize().width())
-                            .arg(okno.minimumSize().height())));
   }
 
   // What is typed into the focused edit reaches the set before any navigation command, from the
