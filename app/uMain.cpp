@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -48,7 +49,9 @@ QAction* akcja(QObject* rodzic, const char* nazwa) {
 TfrMain::TfrMain(QWidget* parent) : QMainWindow(parent), obszar_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("frMain"));
   setCentralWidget(obszar_);
-  setMinimumSize(843, 597);
+  // Never larger than the screen: a laptop under a scale factor has fewer logical pixels, and a
+  // window past the screen's edge would hide the scroll bars of its settings windows.
+  setMinimumSize(QSize(843, 597).boundedTo(screen()->availableSize()));
   resize(1024, 768);
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
   new podpowiedzi_pod_mysza(this);

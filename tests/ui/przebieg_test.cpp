@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 #include <algorithm>
 
@@ -180,15 +181,29 @@ class Przebieg : public QObject {
     zainstaluj_komunikaty_urzadzenia();
     zarejestruj_ekrany();
   }
-  void init() { glowne = otworz_glowne(folder.path(), skrypt); }
-  // With PRZEBIEG_ZRZUTY set to a folder, each group is photographed as a user would see it on a
-  // 1366 x 768 screen (run with QT_SCALE_FACTOR=2 for the doubled look).
-  void zrzut(const QString& nazwa) {
+  // The walk runs on a laptop's 1366 x 768 screen; under QT_SCALE_FACTOR=2 the same pixels hold
+  // half as many logical ones.
+  void init() {
+    glowne = otworz_glowne(folder.path(), skrypt);
+    glowne->resize(QSize(1366, 768) / glowne->devicePixelRatio());
+  }
+  // With PRZEBIEG_ZRZUTY set to a folder, each group is photographed as a user sees it first, and
+  // where its screens outgrow the window once more scrolled to their far corner.
+  void zrzut(const QString& nazwa, TfrChild* w) {
     const QString folder_zrzutow = qEnvironmentVariable("PRZEBIEG_ZRZUTY");
     if (folder_zrzutow.isEmpty()) return;
-    glowne->resize(1366, 768);
+    const QDir zrzuty(folder_zrzutow);
     petla();
-    glowne->grab().save(QDir(folder_zrzutow).filePath(nazwa + QStringLiteral(".png")));
+    glowne->grab().save(zrzuty.filePath(nazwa + QStringLiteral(".png")));
+    QScrollBar* poziomo = w->horizontalScrollBar();
+    QScrollBar* pionowo = w->verticalScrollBar();
+    if (poziomo->maximum() == 0 && pionowo->maximum() == 0) return;
+    poziomo->setValue(poziomo->maximum());
+    pionowo->setValue(pionowo->maximum());
+    petla();
+    glowne->grab().save(zrzuty.filePath(nazwa + QStringLiteral("_koniec.png")));
+    poziomo->setValue(0);
+    pionowo->setValue(0);
   }
   void cleanup() { zamknij_glowne(glowne); }
 
@@ -255,7 +270,7 @@ class Przebieg : public QObject {
       pozycja->trigger();
       petla();
       QVERIFY(pozycja->isChecked());
-      zrzut(QStringLiteral("typ%1_grupa%2").arg(typ).arg(grupa));
+      zrzut(QStringLiteral("typ%1_grupa%2").arg(typ).arg(grupa), w);
       const bajty lista = w->ustawienia->lista_sekcji();
       std::vector<int> oczekiwane;
       for (std::uint8_t s : lista)

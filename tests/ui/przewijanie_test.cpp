@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
 #include <algorithm>
@@ -102,6 +103,18 @@ class Przewijanie : public QObject {
     glowne->resize(QSize(1366, 768) / glowne->devicePixelRatio());
   }
   void cleanup() { zamknij_glowne(glowne); }
+
+  // However few logical pixels the screen has, the main window can be made as small as the
+  // screen, so no part of it, the settings windows' scroll bars included, has to lie past its edge.
+  void mainWindowFitsItsScreen() {
+    const QSize najmniejsze = glowne->minimumSize(), ekran = glowne->screen()->availableSize();
+    QVERIFY2(najmniejsze.boundedTo(ekran) == najmniejsze,
+             qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                            .arg(najmniejsze.width())
+                            .arg(najmniejsze.height())
+                            .arg(ekran.width())
+                            .arg(ekran.height())));
+  }
 
   void everyGroupScrollsInsideItsWindow_data() {
     QTest::addColumn<QString>("polecenie");

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "binding/Obsluga_kontrolek.h"
@@ -220,21 +221,26 @@ class Ramka : public QObject {
     QTest::addColumn<QList<int>>("nowe");
     QTest::addColumn<bool>("zostaje_widoczna");
     QTest::addColumn<QStringList>("ramki");
-    QTest::newRow("section gone: hidden, the rest created")
+    QTest::addColumn<QPoint>("przewiniecie");  // the window was scrolled to 100, 100
+    QTest::newRow("section gone: hidden, the rest created, a new group from its corner")
         << QList<int>{55, 53} << false
-        << QStringList{"fr_sekcja_54", "fr_sekcja_55", "fr_sekcja_53"};
-    QTest::newRow("only its own section: refreshed, nothing created")
-        << QList<int>{54} << true << QStringList{"fr_sekcja_54"};
+        << QStringList{"fr_sekcja_54", "fr_sekcja_55", "fr_sekcja_53"} << QPoint(0, 0);
+    QTest::newRow("only its own section: refreshed, nothing created, still scrolled")
+        << QList<int>{54} << true << QStringList{"fr_sekcja_54"} << QPoint(100, 100);
     QTest::newRow("its own among others")
         << QList<int>{55, 54, 53} << true
-        << QStringList{"fr_sekcja_54", "fr_sekcja_55", "fr_sekcja_53"};
+        << QStringList{"fr_sekcja_54", "fr_sekcja_55", "fr_sekcja_53"} << QPoint(100, 100);
   }
   void rebuildAroundTheCaller() {
     QFETCH(QList<int>, nowe);
     QFETCH(bool, zostaje_widoczna);
     QFETCH(QStringList, ramki);
+    QFETCH(QPoint, przewiniecie);
     otworz_skryptowe();
     okno->utworz_ramki({55, 54, 53});
+    okno->resize(200, 150);
+    okno->horizontalScrollBar()->setValue(100);
+    okno->verticalScrollBar()->setValue(100);
     QPointer<ramka_testowa> wolajaca = ramka(1), inna = ramka(0);
     model->sekcje.assign(nowe.begin(), nowe.end());
     model->wynik_zdarzen = cd_przebuduj;
@@ -245,6 +251,8 @@ class Ramka : public QObject {
     QCOMPARE(!wolajaca->isHidden(), zostaje_widoczna);
     QCOMPARE(nazwy_ramek(), ramki);
     if (zostaje_widoczna) QVERIFY(model->opisy > opisy);
+    QCOMPARE(QPoint(okno->horizontalScrollBar()->value(), okno->verticalScrollBar()->value()),
+             przewiniecie);
     // Whatever the list's order, the highest section ends on top.
     QStringList posortowane = ramki;
     posortowane.sort();

@@ -257,8 +257,8 @@ class Sekcja2x : public QObject {
     QCOMPARE(naglowek->text(), u' ' + tekst(u, adres(ss, 0, 0, 0)) + u' ');
     QVERIFY(naglowek->text().size() > 2);
     wysrodkowana(naglowek, e->findChild<QWidget*>(QStringLiteral("Shape1")));
-    // The window is as large as the screen.
-    QCOMPARE(w->size(), e->size());
+    // The window scrolls the whole screen.
+    QVERIFY(w->kontener()->rect().contains(e->geometry()));
 
     // The selector has one cell per listed system, the current one highlighted.
     auto* wybor = e->findChild<siatka*>(QStringLiteral("hh_") + s + QStringLiteral("000002h"));

@@ -151,7 +151,7 @@ class Sekcja3x : public QObject {
              (std::vector<int>{33, sekcja}));
     auto* e = ekran<Tfr_sekcja_33>();
     QCOMPARE(e->pos(), QPoint(0, 0));
-    QCOMPARE(okno()->size(), e->size());
+    QVERIFY(okno()->kontener()->rect().contains(e->geometry()));
     QWidget* nad = ramka(sekcja);
     QCOMPARE(nad->pos(), e->pos());
     QVERIFY(nad->isAncestorOf(okno()->kontener()->childAt(nad->geometry().center())));
