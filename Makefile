@@ -38,10 +38,12 @@ build-asan: deps
 	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DBUILD_BENCH=OFF
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 
+# Ctrl+C is the way to stop the program: the program's status after it is no failure of make's.
 run: build-program
-	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then ./$(BUILD)/app/740; \
+	@trap 'stopped=1' INT; \
+	if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then ./$(BUILD)/app/740; \
 	else echo "No display: 740 runs on a virtual X display (xvfb-run); stop it with Ctrl+C."; \
-	  xvfb-run -a ./$(BUILD)/app/740; fi
+	  xvfb-run -a ./$(BUILD)/app/740; fi || { s=$$?; [ $$s -eq 130 ] || [ -n "$$stopped" ] || exit $$s; }
 
 test-main: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

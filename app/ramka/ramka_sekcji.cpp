@@ -344,10 +344,21 @@ void ramka_sekcji::bb_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie) {
   dispatch(ustawienia->klik(adres, inny_przycisk(zdarzenie)), {.link = link});
   // The menu or dialog the press opened took the mouse's leave away from the link: it and the
   // symbols drawn beside it are plain again, until the mouse next moves over them.
-  if (!wlasciwy || !wlasciwy->parentWidget()) return;
-  for (QObject* o : wlasciwy->parentWidget()->children())
-    if (auto* w = qobject_cast<QWidget*>(o); w && w->objectName().startsWith(nazwa.left(12)))
+  if (wlasciwy) wyroznij_link(wlasciwy, false);
+}
+
+void ramka_sekcji::wyroznij_link(QWidget* kawalek, bool pogrubiony) {
+  if (!kawalek || !kawalek->parentWidget()) return;
+  const QString nazwa = kawalek->objectName().left(12);
+  if (nazwa.isEmpty()) return;
+  for (QObject* o : kawalek->parentWidget()->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || !w->objectName().startsWith(nazwa)) continue;
+    if (pogrubiony)
+      bb_MouseMove(w);
+    else
       bb_MouseLeave(w);
+  }
 }
 
 void ramka_sekcji::ff_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie) {

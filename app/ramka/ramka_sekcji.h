@@ -81,6 +81,8 @@ class ramka_sekcji : public QFrame {
   void bb_MouseMove(QWidget* nadawca);
   void bb_MouseLeave(QWidget* nadawca);
   void bb_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie);
+  // The link `kawalek` belongs to (it or a symbol drawn beside it), all its pieces bold or plain.
+  void wyroznij_link(QWidget* kawalek, bool pogrubiony);
   void ff_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie);
   // A screen whose grids are not laid out like the common ones answers their presses itself.
   virtual void hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie);

@@ -63,21 +63,6 @@ void usun_wiersze(QWidget* wiersze, const uklad_wierszy& u, int zostaje) {
   }
 }
 
-// Hovering over a name or a symbol drawn beside it highlights all its pieces.
-void podswietl(ramka_sekcji* ramka, QWidget* link, bool pogrubiony) {
-  if (!link || !link->parentWidget()) return;
-  const QString nazwa = link->objectName().left(12);
-  if (nazwa.isEmpty()) return;
-  for (QObject* o : link->parentWidget()->children()) {
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w || !w->objectName().startsWith(nazwa)) continue;
-    if (pogrubiony)
-      ramka->bb_MouseMove(w);
-    else
-      ramka->bb_MouseLeave(w);
-  }
-}
-
 }  // namespace
 
 QString nazwa_listy_wiersza(const uklad_wierszy& u, int wiersz) {
@@ -159,8 +144,8 @@ int buduj_wiersze(ramka_sekcji* ramka, QScrollArea* pojemnik, const uklad_wiersz
       b->setObjectName(nb);
       // Before the binding draws the name: the pieces it makes for symbols copy these.
       ustaw_obsluge_myszy(b, {[ramka](QWidget* n, QMouseEvent* z) { ramka->bb_MouseDown(n, z); },
-                              [ramka](QWidget* n, QMouseEvent*) { podswietl(ramka, n, true); },
-                              [ramka](QWidget* n) { podswietl(ramka, n, false); }});
+                              [ramka](QWidget* n, QMouseEvent*) { ramka->wyroznij_link(n, true); },
+                              [ramka](QWidget* n) { ramka->wyroznij_link(n, false); }});
     }
     b->setGeometry(u.lewa_linku, top + OBNIZENIE_LINKU, u.szerokosc_linku, WYSOKOSC_LINKU);
     wiaz_link(b);

@@ -133,6 +133,21 @@ class Sekcja3940 : public QObject {
     QCOMPARE(w<QLabel>(s, QStringLiteral("Label41"))->text(), QStringLiteral(" TOTALISER "));
   }
 
+  // Each totaliser column is headed by the name its tile gives it: a capital sigma and the
+  // lowered index, never a Latin S.
+  void totaliserHeadingsNameThemAsTheTilesDo() {
+    zestaw();
+    auto* s = ekran<Tfr_sekcja_40>();
+    QVERIFY(s);
+    const QString indeksy[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("H"),
+                               QStringLiteral("L")};
+    for (int t = 1; t <= 4; ++t) {
+      QCOMPARE(w<QLabel>(s, QStringLiteral("Label%1").arg(t * 10 + 2))->text(),
+               QStringLiteral("\u03A3"));
+      QCOMPARE(w<QLabel>(s, QStringLiteral("Label%1").arg(t * 10 + 3))->text(), indeksy[t - 1]);
+    }
+  }
+
   // Every column shows its own element; the captions at the left are column 1's, and stay
   // enabled while its elements are not.
   void columnsBoundCaptionsShared() {
