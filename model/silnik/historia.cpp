@@ -1,6 +1,7 @@
 // Undo and redo over a ring of 16 snapshots, and what "changed since the last save" means.
 #include <algorithm>
 
+#include "drzewo/stan_drzewa.h"
 #include "parametry/opcja.h"
 #include "plik/plik_ustawien.h"
 #include "sett_fp3.h"
@@ -14,13 +15,16 @@ migawka& biezaca(sett_fp3& u) {
 
 void przywroc(sett_fp3& u, const migawka& m) {
   if (!m.zapisana()) return;
+  const auto przed = u.obraz_ustawien;
   std::copy(m.obraz.begin(), m.obraz.end(), u.obraz_ustawien.begin());
   // Past the restored records the memory ends, as it does after loading a file.
   std::copy(m.media.begin(), m.media.end(), u.pamiec_mediow.begin());
   std::fill(u.pamiec_mediow.begin() + std::ptrdiff_t(m.media.size()), u.pamiec_mediow.end(), 0);
   u.dlugosc_mediow = std::uint32_t(m.media.size());
   rozpakuj_uzytkownikow(u, m.uzytkownicy.data());
+  drzewo.obraz_przed = przed.data();
   u.powiaz();
+  drzewo.obraz_przed = nullptr;
   u.odswiez_listy();
 }
 
