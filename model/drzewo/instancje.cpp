@@ -1,5 +1,7 @@
 #include "drzewo/instancje.h"
 
+#include <algorithm>
+
 #include "drzewo/stan_drzewa.h"
 #include "sett_fp3.h"
 
@@ -11,6 +13,7 @@ void Par_OpKan::rejestruj(std::uint8_t liczba) {
   rozmiar_rekordu = k.pozycja();
   wzor.resize(rozmiar_rekordu);
   rekordy.resize(std::size_t(liczba) * rozmiar_rekordu);
+  bloki.assign(liczba, {0, 0});
   for (std::size_t n = 0; n < liczba; ++n)
     std::copy(wzor.begin(), wzor.end(), rekordy.begin() + n * rozmiar_rekordu);
 }
@@ -26,6 +29,19 @@ void Par_OpKan::wybierz_instancje(std::uint8_t n) {
     zmienione |= std::uint64_t(1) << (n & 63);
   }
   drzewo.biezaca_instancja = biezaca;
+}
+
+std::size_t Par_OpKan::koniec_bez_zmian(std::uint8_t n, std::size_t poczatek) const {
+  const std::uint8_t* przed = drzewo.obraz_przed;
+  if (!przed || zmieniona(n) || n >= bloki.size()) return 0;
+  const auto [p, k] = bloki[n];
+  const auto& obraz = U().obraz_ustawien;
+  if (p != poczatek || k <= p || k > obraz.size()) return 0;
+  return std::equal(przed + p, przed + k, obraz.begin() + std::ptrdiff_t(p)) ? k : 0;
+}
+
+void Par_OpKan::zapamietaj_blok(std::uint8_t n, std::size_t poczatek, std::size_t koniec) {
+  if (n < bloki.size()) bloki[n] = {poczatek, koniec};
 }
 
 void Par_OpKan::nazwa(std::string& bufor) {
@@ -65,6 +81,20 @@ int Par_Wirt::przenies(Kursor& k, std::uint8_t flagi) {
   }
   if (Par_OpKan* g = grupa()) return g->przenies(k, flagi);
   return 0;
+}
+
+void Par_Wirt::powiaz(Kursor& k, std::uint8_t flagi) {
+  auto& rejestr = biezace_ustawienia->instancje;
+  if (pozycja_grupy >= rejestr.size()) return;
+  Par_OpKan& g = *rejestr[pozycja_grupy];
+  const std::size_t poczatek = k.pozycja();
+  if (const std::size_t koniec = g.koniec_bez_zmian(instancja, poczatek)) {
+    k.ustaw(koniec);
+    g.bez_zmian(instancja);
+    return;
+  }
+  grupa()->powiaz(k, flagi);
+  g.zapamietaj_blok(instancja, poczatek, k.pozycja());
 }
 
 bool Par_Wirt::raport(std::string& linia) {

@@ -2,6 +2,8 @@
 // instance of such a group at some place in the menu.
 #pragma once
 
+#include <utility>
+
 #include "drzewo/par.h"
 
 class Par_OpKan : public Par_Gr {
@@ -20,11 +22,17 @@ class Par_OpKan : public Par_Gr {
   // Instead of writing instance n, which has not changed, into the image: keeps up what the
   // group derives from other parameters.
   virtual void bez_zmian(std::uint8_t /*n*/) {}
+  // The end of instance n's block when binding it at `poczatek` would read what it holds already
+  // (see stan_drzewa::obraz_przed); 0 when it has to be bound.
+  std::size_t koniec_bez_zmian(std::uint8_t n, std::size_t poczatek) const;
+  void zapamietaj_blok(std::uint8_t n, std::size_t poczatek, std::size_t koniec);
 
   std::uint8_t biezaca = 0;
   std::size_t rozmiar_rekordu = 0;
   std::vector<std::uint8_t> rekordy;            // liczba x rozmiar_rekordu bytes
   std::uint64_t zmienione = ~std::uint64_t(0);  // bit n: instance n (see zmieniona)
+  // Per instance: where its block was last bound, start and end (equal while unknown).
+  std::vector<std::pair<std::size_t, std::size_t>> bloki;
 
  protected:
   // Called by a replicated group last in its constructor, once its children are installed.
@@ -44,6 +52,8 @@ class Par_Wirt : public Par_Poj {
   void edycja() override;
   std::uint8_t zatwierdz() override;
   bool podpowiedz() override;
+  // Binds the instance's block at the cursor and moves the cursor behind it.
+  void powiaz(Kursor& k, std::uint8_t flagi);
 
   // The instance group switched to this alias's instance (nullptr while it does not exist).
   Par_OpKan* grupa();

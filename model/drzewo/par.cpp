@@ -40,7 +40,7 @@ void Par_Gr::powiaz(Kursor& k, std::uint8_t flagi) {
     if (d->rodzaj() == RODZAJ_GR) {
       static_cast<Par_Gr*>(d)->powiaz(k, flagi);
     } else if (d->rodzaj() == RODZAJ_ALIAS) {
-      if (Par_OpKan* g = static_cast<Par_Wirt*>(d)->grupa()) g->powiaz(k, flagi);
+      static_cast<Par_Wirt*>(d)->powiaz(k, flagi);
     }
   }
 }

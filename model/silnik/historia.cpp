@@ -1,6 +1,7 @@
 // Undo and redo over a ring of 16 snapshots, and what "changed since the last save" means.
 #include <algorithm>
 
+#include "drzewo/stan_drzewa.h"
 #include "parametry/opcja.h"
 #include "plik/plik_ustawien.h"
 #include "sett_fp3.h"
@@ -14,13 +15,17 @@ migawka& biezaca(sett_fp3& u) {
 
 void przywroc(sett_fp3& u, const migawka& m) {
   if (!m.zapisana()) return;
+  const auto przed = u.obraz_ustawien;
   std::copy(m.obraz.begin(), m.obraz.end(), u.obraz_ustawien.begin());
   // Past the restored records the memory ends, as it does after loading a file.
-  std::copy(m.media.begin(), m.media.end(), u.pamiec_mediow.begin());
-  std::fill(u.pamiec_mediow.begin() + std::ptrdiff_t(m.media.size()), u.pamiec_mediow.end(), 0);
-  u.dlugosc_mediow = std::uint32_t(m.media.size());
+  const bajty& media = m.pamiec();
+  std::copy(media.begin(), media.end(), u.pamiec_mediow.begin());
+  std::fill(u.pamiec_mediow.begin() + std::ptrdiff_t(media.size()), u.pamiec_mediow.end(), 0);
+  u.dlugosc_mediow = std::uint32_t(media.size());
   rozpakuj_uzytkownikow(u, m.uzytkownicy.data());
+  drzewo.obraz_przed = przed.data();
   u.powiaz();
+  drzewo.obraz_przed = nullptr;
   u.odswiez_listy();
 }
 
@@ -30,8 +35,14 @@ migawka sett_fp3::stan_ustawien() const {
   migawka m;
   // The checksum is written into the image's last bytes when saving; it is not a setting.
   m.obraz.assign(obraz_ustawien.begin(), obraz_ustawien.end() - ROZMIAR_SUMY_OBRAZU);
-  const std::size_t media = std::min<std::size_t>(dlugosc_mediow, pamiec_mediow.size());
-  m.media.assign(pamiec_mediow.begin(), pamiec_mediow.begin() + std::ptrdiff_t(media));
+  const std::size_t dlugosc = std::min<std::size_t>(dlugosc_mediow, pamiec_mediow.size());
+  const auto poczatek = pamiec_mediow.begin(), koniec = poczatek + std::ptrdiff_t(dlugosc);
+  // Most changes leave the memory as the current snapshot holds it.
+  const auto& obecna = migawki[pozycja_migawki % LICZBA_MIGAWEK].media;
+  if (obecna && std::equal(poczatek, koniec, obecna->begin(), obecna->end()))
+    m.media = obecna;
+  else
+    m.media = std::make_shared<const bajty>(poczatek, koniec);
   const auto blok = pakuj_uzytkownikow(*this);
   m.uzytkownicy.assign(blok.begin(), blok.end());
   m.miejsce = {grupa_ekranow, strona, pozycja};

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -49,14 +50,21 @@ struct listy_silnika {
 
 // What undo restores: the settings content and the place where it was taken.
 struct migawka {
-  bajty obraz;        // the settings image less its checksum
-  bajty media;        // the media memory in use (its length is the vector's size)
+  bajty obraz;  // the settings image less its checksum
+  // The media memory in use (its length is the vector's size); snapshots between which it did
+  // not change share it, as a full memory is six times the image.
+  std::shared_ptr<const bajty> media;
   bajty uzytkownicy;  // the users block packed as in the file
   miejsce_ekranu miejsce;
 
   bool zapisana() const { return !obraz.empty(); }
   // Same settings content; the place does not count.
   bool ta_sama_tresc(const migawka& m) const {
-    return obraz == m.obraz && media == m.media && uzytkownicy == m.uzytkownicy;
+    return obraz == m.obraz && uzytkownicy == m.uzytkownicy &&
+           (media == m.media || pamiec() == m.pamiec());
+  }
+  const bajty& pamiec() const {
+    static const bajty pusta;
+    return media ? *media : pusta;
   }
 };

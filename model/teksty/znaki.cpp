@@ -246,10 +246,18 @@ std::string utf8_na_znaki(std::string_view utf8, int grupa, int* utracone) {
 }
 
 namespace {
-// A device character that the conversion from the device's table leaves as it is.
-bool przechodzi(unsigned char b, bool skladaj) {
-  return b < 128 && b != '`' && b != '&' && b != 0x7F && !(skladaj && (b == '\n' || b == '\t'));
+// A device character that the conversion from the device's table leaves as it is, looked up
+// by [skladaj][byte]: a report is converted a character at a time.
+using tablica_przejsc = std::array<std::array<bool, 256>, 2>;
+constexpr tablica_przejsc tablica_przechodzacych() {
+  tablica_przejsc t{};
+  for (int skladaj = 0; skladaj < 2; ++skladaj)
+    for (int b = 0; b < 256; ++b)
+      t[skladaj][b] =
+          b < 128 && b != '`' && b != '&' && b != 0x7F && !(skladaj && (b == '\n' || b == '\t'));
+  return t;
 }
+constexpr tablica_przejsc PRZECHODZACE = tablica_przechodzacych();
 }  // namespace
 
 std::string konwertuj_tekst(std::string_view s, int tryb, int grupa) {
@@ -263,7 +271,8 @@ std::string konwertuj_tekst(std::string_view s, int tryb, int grupa) {
     if (z_tablica) {
       // A run of characters that pass unchanged is copied at once: a report is mostly such.
       std::size_t j = i;
-      while (j < s.size() && przechodzi(static_cast<unsigned char>(s[j]), skladaj)) ++j;
+      const auto& przechodzi = PRZECHODZACE[skladaj];
+      while (j < s.size() && przechodzi[static_cast<unsigned char>(s[j])]) ++j;
       if (j > i) {
         w.append(s.data() + i, j - i);
         i = j;

@@ -151,6 +151,21 @@ TEST_F(Progi, AThresholdAFormulaReadsStaysOn) {
   EXPECT_EQ(rejestr.komunikaty.size(), 1u);
 }
 
+// Undo takes back each threshold it passes, also one changed before the screens moved on to
+// another value's thresholds.
+TEST_F(Progi, UndoTakesBackThresholdsOfEveryValueItPasses) {
+  auto s = zestaw();
+  for (std::uint8_t v : {MASA, MOC}) {
+    pokaz(*s, v);
+    ASSERT_EQ(wybierz_opisany(*s, prog(1, TRYB), 0), CD_ODSWIEZ_RAMKE);  // High
+  }
+  for (int krok = 0; krok < 2; ++krok) ASSERT_EQ(s->komenda(KOM_COFNIJ), CD_PRZEBUDUJ);
+  for (std::uint8_t v : {MASA, MOC}) {
+    pokaz(*s, v);
+    EXPECT_EQ(wartosc(*s, prog(1, TRYB)), "Off") << int(v);
+  }
+}
+
 TEST_F(Progi, TotaliserModesByKind) {
   auto s = zestaw();
   pokaz(*s, MASA);
