@@ -11,8 +11,10 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
 #include <initializer_list>
@@ -104,6 +106,26 @@ T* znajdz_obok(const QWidget* kontrolka, const TfrChild* okno, const QString& na
   return nullptr;
 }
 
+// The companions a control's binder found last, kept on the control: a refresh binds hundreds of
+// controls, and searching the whole screen by name for each companion costs more than the binding.
+class towarzysze : public QObject {
+ public:
+  explicit towarzysze(QWidget* kontrolka) : QObject(kontrolka) {}
+  static towarzysze& kontrolki(const QWidget* kontrolka) {
+    for (QObject* dziecko : kontrolka->children())
+      if (auto* t = dynamic_cast<towarzysze*>(dziecko)) return *t;
+    return *new towarzysze(const_cast<QWidget*>(kontrolka));
+  }
+  QPointer<QLabel> etykieta, jednostka;
+};
+
+// Still the companion of that name, or found anew.
+QLabel* towarzysz(QPointer<QLabel>& znany, const QWidget* kontrolka, const TfrChild* okno,
+                  const QString& nazwa) {
+  if (!znany || znany->objectName() != nazwa) znany = znajdz_obok<QLabel>(kontrolka, okno, nazwa);
+  return znany;
+}
+
 QLabel* etykieta_kontrolki(const QWidget* kontrolka, const TfrChild* okno) {
   QString nazwa = nazwa_towarzysza(kontrolka->objectName(), R_ETYKIETA);
   const QWidget* rodzic = kontrolka->parentWidget();
@@ -112,12 +134,12 @@ QLabel* etykieta_kontrolki(const QWidget* kontrolka, const TfrChild* okno) {
     const int wejscie = nazwa.mid(POZYCJA_WEJSCIA, 2).toInt(&liczba, 10);
     if (liczba) nazwa[POZYCJA_WEJSCIA + 1] = QLatin1Char(wejscie <= 6 ? '1' : '7');
   }
-  return znajdz_obok<QLabel>(kontrolka, okno, nazwa);
+  return towarzysz(towarzysze::kontrolki(kontrolka).etykieta, kontrolka, okno, nazwa);
 }
 
 QLabel* jednostka_kontrolki(const QWidget* kontrolka, const TfrChild* okno) {
-  return znajdz_obok<QLabel>(kontrolka, okno,
-                             nazwa_towarzysza(kontrolka->objectName(), R_JEDNOSTKA));
+  return towarzysz(towarzysze::kontrolki(kontrolka).jednostka, kontrolka, okno,
+                   nazwa_towarzysza(kontrolka->objectName(), R_JEDNOSTKA));
 }
 
 void pokaz(QWidget* kontrolka, bool widoczna) {
@@ -145,10 +167,35 @@ void ustaw_kolor_tekstu(QWidget* kontrolka, std::optional<QColor> kolor) {
   kontrolka->setPalette(p);
 }
 
+// Drawing starts afresh, so the text drawn last goes whatever it was.
 void rysuj(QLabel* etykieta, const QString& tekst) {
-  if (!etykieta) return;
-  pisz_symbole(0, QString(), etykieta);
-  pisz_symbole(1, tekst, etykieta);
+  if (etykieta) pisz_symbole(1, tekst, etykieta);
+}
+
+// Putting text into an input field clears its undo history and selection and repaints it: a
+// field that already shows the text and has neither is left alone.
+void pisz(QLineEdit* pole, const QString& tekst) {
+  const QSignalBlocker cisza(pole);
+  if (pole->text() != tekst || pole->isUndoAvailable() || pole->isRedoAvailable())
+    pole->setText(tekst);
+  if (pole->cursorPosition() != 0 || pole->hasSelectedText()) pole->setCursorPosition(0);
+}
+
+template <typename T>
+void pisz_memo(T* memo, const QString& tekst) {
+  const QSignalBlocker cisza(memo);
+  if (memo->toPlainText() != tekst || memo->document()->isUndoAvailable() ||
+      memo->document()->isRedoAvailable())
+    memo->setPlainText(tekst);
+}
+
+// The same options again keep the list as it is, open or not.
+void pisz_opcje(QComboBox* combo, const QStringList& opcje) {
+  bool te_same = combo->count() == opcje.size();
+  for (int i = 0; te_same && i < opcje.size(); ++i) te_same = combo->itemText(i) == opcje[i];
+  if (te_same) return;
+  combo->clear();
+  combo->addItems(opcje);
 }
 
 // Exclusive radio buttons refuse to be unchecked one by one, as the binding must do when the
@@ -231,18 +278,11 @@ void wiaz_opis(QWidget* memo, QLineEdit* edit, QLabel* etykieta) {
   // Qt breaks lines at "\n" alone.
   QString tekst = e->tekst;
   tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  if (auto* m = qobject_cast<QPlainTextEdit*>(memo)) {
-    const QSignalBlocker cisza(m);
-    m->setPlainText(tekst);
-  } else if (auto* m = qobject_cast<QTextEdit*>(memo)) {
-    const QSignalBlocker cisza(m);
-    m->setPlainText(tekst);
-  }
-  if (edit) {
-    const QSignalBlocker cisza(edit);
-    edit->setText(tekst);
-    edit->setCursorPosition(0);
-  }
+  if (auto* m = qobject_cast<QPlainTextEdit*>(memo))
+    pisz_memo(m, tekst);
+  else if (auto* m = qobject_cast<QTextEdit*>(memo))
+    pisz_memo(m, tekst);
+  if (edit) pisz(edit, tekst);
   rysuj(etykieta, tekst);
   for (QWidget* k : {memo, static_cast<QWidget*>(edit), static_cast<QWidget*>(etykieta)})
     pokaz(k, e->widoczny());
@@ -276,7 +316,10 @@ void wiaz_check(QCheckBox* check) {
   const auto e = opisz(check, "wiaz_check", {check});
   if (!e) return;
   const QSignalBlocker cisza(check);
-  check->setText(doslownie(e->tekst));
+  // Given and taken away again on every refresh, the caption would repaint the check box each time.
+  const QString podpis = doslownie(e->tekst);
+  check->setProperty(PODPIS_KONTROLKI, podpis);
+  if (!check->property(BEZ_PODPISU).toBool()) check->setText(podpis);
   check->setVisible(e->widoczny());
   if (!e->widoczny()) return;
   check->setEnabled(e->aktywny());
@@ -299,9 +342,10 @@ void wiaz_combo(QComboBox* combo) {
   }
   std::uint8_t wybrany = 0;
   const std::vector<std::string> opcje = e->ustawienia->lista_wyboru(wybrany);
+  QStringList pozycje;
+  for (const std::string& o : opcje) pozycje << pokaz_potegi(z_modelu(o));
   const QSignalBlocker cisza(combo);
-  combo->clear();
-  for (const std::string& o : opcje) combo->addItem(pokaz_potegi(z_modelu(o)));
+  pisz_opcje(combo, pozycje);
   // 255, none, and anything past the list select nothing.
   combo->setCurrentIndex(wybrany < combo->count() ? wybrany : -1);
 }
@@ -346,11 +390,7 @@ void wiaz_edit(QLineEdit* edit) {
   std::string tekst_jednostki;
   const QString wartosc = z_modelu(jednostka ? e->ustawienia->wartosc_jednostka(tekst_jednostki)
                                              : e->ustawienia->wartosc());
-  {
-    const QSignalBlocker cisza(edit);
-    edit->setText(pokaz_potegi(wartosc));
-    edit->setCursorPosition(0);
-  }
+  pisz(edit, pokaz_potegi(wartosc));
   rysuj(jednostka, z_modelu(tekst_jednostki));
 }
 

@@ -48,7 +48,11 @@ void wiaz_opis(QWidget* memo, QLineEdit* edit, QLabel* etykieta);
 // A clickable text: blue with the hand cursor and its hover handlers while active; in the window
 // text colour with the default cursor and its hover handlers switched off while not.
 void wiaz_link(QLabel* link);
+// A check box whose caption its screen shows on a label instead (ramka/podpisy.h) carries
+// BEZ_PODPISU: its own text stays empty. Either way the caption is kept in PODPIS_KONTROLKI.
 void wiaz_check(QCheckBox* check);
+constexpr char BEZ_PODPISU[] = "bez_podpisu";
+constexpr char PODPIS_KONTROLKI[] = "podpis_kontrolki";
 // The option list, with "^2"/"^3" for the superscripts, and the caption label ('l').
 void wiaz_combo(QComboBox* combo);
 void wiaz_radio(grupa_radiowa* grupa);
