@@ -146,6 +146,12 @@ void pokaz(QWidget* kontrolka, bool widoczna) {
   if (kontrolka) kontrolka->setVisible(widoczna);
 }
 
+// Switched by every control it stands for and then by its screen, a shared caption would be
+// repainted on every refresh.
+void wlacz_etykiete(QLabel* etykieta, bool wlaczona) {
+  if (etykieta && !etykieta->property(DOSTEPNOSC_Z_EKRANU).toBool()) etykieta->setEnabled(wlaczona);
+}
+
 // The background of an input field: the window colour while it is active, the button face
 // colour while not.
 void ustaw_tlo(QWidget* pole, bool aktywne) {
@@ -232,7 +238,8 @@ void wiaz_grupe(QGroupBox* grupa, const char* binder, bool ukryj_reszte = false)
   // A caption wider than its box would be drawn over the members: it becomes the box's hint.
   const QString tytul = doslownie(e->tekst);
   const bool miesci = grupa->fontMetrics().horizontalAdvance(tytul) <= grupa->width();
-  grupa->setTitle(miesci ? tytul : QString());
+  grupa->setProperty(PODPIS_KONTROLKI, miesci ? tytul : QString());
+  if (!grupa->property(BEZ_PODPISU).toBool()) grupa->setTitle(miesci ? tytul : QString());
   grupa->setToolTip(miesci ? QString() : tytul);
   grupa->setVisible(e->widoczny());
   if (e->widoczny()) grupa->setEnabled(e->aktywny());
@@ -336,7 +343,7 @@ void wiaz_combo(QComboBox* combo) {
   combo->setEnabled(e->aktywny());
   ustaw_tlo(combo, e->aktywny());
   if (etykieta) {
-    etykieta->setEnabled(e->aktywny());
+    wlacz_etykiete(etykieta, e->aktywny());
     etykieta->setTextFormat(Qt::PlainText);
     etykieta->setText(e->tekst);
   }
@@ -384,8 +391,7 @@ void wiaz_edit(QLineEdit* edit) {
   if (!e->widoczny()) return;
   ustaw_tlo(edit, e->aktywny());
   edit->setEnabled(e->aktywny() && (e->flagi & F_EDYTOWALNY));
-  for (QLabel* l : {etykieta, jednostka})
-    if (l) l->setEnabled(e->aktywny());
+  for (QLabel* l : {etykieta, jednostka}) wlacz_etykiete(l, e->aktywny());
   rysuj(etykieta, e->tekst);
   std::string tekst_jednostki;
   const QString wartosc = z_modelu(jednostka ? e->ustawienia->wartosc_jednostka(tekst_jednostki)
@@ -404,7 +410,7 @@ void wiaz_memo(memo_formuly* memo, bool z_zaznaczeniem) {
   const bool wpisywalny = e->aktywny() && (e->flagi & F_EDYTOWALNY);
   memo->setEnabled(wpisywalny);
   ustaw_tlo(memo, wpisywalny);
-  if (etykieta) etykieta->setEnabled(wpisywalny);
+  wlacz_etykiete(etykieta, wpisywalny);
   rysuj(etykieta, e->tekst);
   if (z_zaznaczeniem) {
     int dlugosc = 0, poczatek = 0;

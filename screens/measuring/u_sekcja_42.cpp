@@ -33,6 +33,16 @@ T* kontrolka(const QHash<QString, QWidget*>& po_nazwie, const QString& n) {
   return qobject_cast<T*>(po_nazwie.value(n));
 }
 
+// The shared captions of the current inputs and of the thermometer inputs: a block's captions are
+// active while one of its inputs has an active mode.
+constexpr const char* PODPISY_PRADOWYCH[] = {
+    "dl_2A000103d", "dl_2A000104d", "dl_2A000110d", "dl_2A000106d", "el_2A000105e",
+    "el_2A000111e", "el_2A000112e", "cl_2A00010Bc", "dl_2A000113d", "dl_2A000114d",
+    "dl_2A000120d", "dl_2A000121d", "cl_2A000124c", "Lpr_zd"};
+constexpr const char* PODPISY_REZYSTANCYJNYCH[] = {"dl_2A000703d", "dl_2A000716d", "el_2A000717e",
+                                                   "dl_2A000713d", "dl_2A000714d", "dl_2A000720d",
+                                                   "dl_2A000721d", "cl_2A000724c", "Lrtd_zd"};
+
 // The kind letters the model gives a digital input.
 enum class rodzaj_wejscia { czestotliwosc, impulsy, stan, inny };
 rodzaj_wejscia rodzaj_z_litery(const QString& litera) {
@@ -135,6 +145,10 @@ Tfr_sekcja_42::Tfr_sekcja_42(TfrChild* w, sett* u)
   ui->setupUi(this);
   for (QWidget* k : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     po_nazwie_.insert(k->objectName(), k);
+  for (const char* n : PODPISY_PRADOWYCH)
+    dostepnosc_z_ekranu({kontrolka<QLabel>(po_nazwie_, QLatin1String(n))});
+  for (const char* n : PODPISY_REZYSTANCYJNYCH)
+    dostepnosc_z_ekranu({kontrolka<QLabel>(po_nazwie_, QLatin1String(n))});
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setSingleShot(true);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
@@ -185,14 +199,9 @@ void Tfr_sekcja_42::odswiez() {
     przenies_podpis(sms, {etykieta("cl_2A000124c"), etykieta("cl_2A000724c")});
     bez_podpisu(sms);
   }
-  // A block's captions are active while one of its inputs has an active mode.
-  for (const char* n :
-       {"dl_2A000103d", "dl_2A000104d", "dl_2A000110d", "dl_2A000106d", "el_2A000105e",
-        "el_2A000111e", "el_2A000112e", "cl_2A00010Bc", "dl_2A000113d", "dl_2A000114d",
-        "dl_2A000120d", "dl_2A000121d", "cl_2A000124c", "Lpr_zd"})
+  for (const char* n : PODPISY_PRADOWYCH)
     if (QLabel* l = etykieta(n)) l->setEnabled(pradowe);
-  for (const char* n : {"dl_2A000703d", "dl_2A000716d", "el_2A000717e", "dl_2A000713d",
-                        "dl_2A000714d", "dl_2A000720d", "dl_2A000721d", "cl_2A000724c", "Lrtd_zd"})
+  for (const char* n : PODPISY_REZYSTANCYJNYCH)
     if (QLabel* l = etykieta(n)) l->setEnabled(rezystancyjne);
   buduj_podramki();
 }
