@@ -81,7 +81,7 @@ std::optional<element> opisz(const QWidget* kontrolka, const char* binder,
   sett* u = okno->ustawienia.get();
   element e{okno, u, {}, z_modelu(u->podpowiedz(nazwa->adres)), 0};
   for (QWidget* k : z_podpowiedzia)
-    if (k) k->setToolTip(e.podpowiedz);  // an empty tool tip shows nothing
+    if (k && k->toolTip() != e.podpowiedz) k->setToolTip(e.podpowiedz);  // empty shows nothing
   e.tekst = z_modelu(u->opis_elementu(nazwa->adres, e.flagi));
   return e;
 }
@@ -108,6 +108,14 @@ T* znajdz_obok(const QWidget* kontrolka, const TfrChild* okno, const QString& na
 
 // The companions a control's binder found last, kept on the control: a refresh binds hundreds of
 // controls, and searching the whole screen by name for each companion costs more than the binding.
+// A control without a companion of some role is remembered too: the layouts make every label
+// they have at once.
+struct towarzysz_kontrolki {
+  QString nazwa;
+  QPointer<QLabel> etykieta;
+  bool znaleziony = false;
+};
+
 class towarzysze : public QObject {
  public:
   explicit towarzysze(QWidget* kontrolka) : QObject(kontrolka) {}
@@ -116,14 +124,21 @@ class towarzysze : public QObject {
       if (auto* t = dynamic_cast<towarzysze*>(dziecko)) return *t;
     return *new towarzysze(const_cast<QWidget*>(kontrolka));
   }
-  QPointer<QLabel> etykieta, jednostka;
+  towarzysz_kontrolki etykieta, jednostka;
 };
 
-// Still the companion of that name, or found anew.
-QLabel* towarzysz(QPointer<QLabel>& znany, const QWidget* kontrolka, const TfrChild* okno,
+// The companion of that name found before, or found now.
+QLabel* towarzysz(towarzysz_kontrolki& znany, const QWidget* kontrolka, const TfrChild* okno,
                   const QString& nazwa) {
-  if (!znany || znany->objectName() != nazwa) znany = znajdz_obok<QLabel>(kontrolka, okno, nazwa);
-  return znany;
+  const bool aktualny =
+      znany.nazwa == nazwa &&
+      (znany.znaleziony ? znany.etykieta && znany.etykieta->objectName() == nazwa : true);
+  if (!aktualny) {
+    znany.nazwa = nazwa;
+    znany.etykieta = znajdz_obok<QLabel>(kontrolka, okno, nazwa);
+    znany.znaleziony = znany.etykieta != nullptr;
+  }
+  return znany.etykieta;
 }
 
 QLabel* etykieta_kontrolki(const QWidget* kontrolka, const TfrChild* okno) {
@@ -158,9 +173,17 @@ void ustaw_tlo(QWidget* pole, bool aktywne) {
   const QPalette ogolna = QApplication::palette(pole);
   const QColor kolor = ogolna.color(aktywne ? QPalette::Base : QPalette::Button);
   QPalette p = pole->palette();
+  const bool lista = qobject_cast<QComboBox*>(pole) != nullptr;
+  // Set the same again, the palette would still be resolved and spread over the children.
+  bool ustawione = true;
+  for (auto grupa : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (auto rola : {QPalette::Base, QPalette::Button})
+      if (rola == QPalette::Base || lista)
+        ustawione = ustawione && p.isBrushSet(grupa, rola) && p.color(grupa, rola) == kolor;
+  if (ustawione) return;
   p.setColor(QPalette::Base, kolor);
   // A closed drop-down list is painted as a button.
-  if (qobject_cast<QComboBox*>(pole)) p.setColor(QPalette::Button, kolor);
+  if (lista) p.setColor(QPalette::Button, kolor);
   pole->setPalette(p);
 }
 
@@ -301,10 +324,11 @@ void wiaz_link(QLabel* link) {
   link->setVisible(e->widoczny());
   if (!e->widoczny()) return;
   if (e->aktywny()) {
-    link->setCursor(Qt::PointingHandCursor);
+    if (!link->testAttribute(Qt::WA_SetCursor) || link->cursor().shape() != Qt::PointingHandCursor)
+      link->setCursor(Qt::PointingHandCursor);
     ustaw_kolor_tekstu(link, QColor(Qt::blue));
   } else {
-    link->unsetCursor();
+    if (link->testAttribute(Qt::WA_SetCursor)) link->unsetCursor();
     ustaw_kolor_tekstu(link, std::nullopt);
     // Switched off under the mouse, the link would never hear it leave and stay highlighted.
     QFont czcionka = link->font();
