@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPolygonF>
 
 #include "teksty/teksty_programu.h"
@@ -317,7 +318,9 @@ QPixmap obraz_paliwa(int paliwo, int jezyk) {
   return obraz;
 }
 
-QPixmap schemat_kotlowni() {
+namespace {
+
+QPixmap narysuj_schemat_kotlowni() {
   QPixmap obraz(SZEROKOSC_SCHEMATU_KOTLOWNI, WYSOKOSC_SCHEMATU_KOTLOWNI);
   obraz.fill(Qt::transparent);
   QPainter p(&obraz);
@@ -344,4 +347,18 @@ QPixmap schemat_kotlowni() {
   plomien(p, palenisko.center().x(), palenisko.bottom(), 44, 40, QColor(0xf0, 0x7d, 0x16),
           QColor(0xff, 0xe0, 0x5a));
   return obraz;
+}
+
+}  // namespace
+
+// Drawn once while the application's pixmap cache keeps it: every plant screen of every window
+// shows the same picture, and shares it.
+QPixmap schemat_kotlowni() {
+  const QString klucz = QStringLiteral("schemat_kotlowni");
+  QPixmap schemat;
+  if (!QPixmapCache::find(klucz, &schemat)) {
+    schemat = narysuj_schemat_kotlowni();
+    QPixmapCache::insert(klucz, schemat);
+  }
+  return schemat;
 }

@@ -11,8 +11,10 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
 #include <initializer_list>
@@ -79,7 +81,7 @@ std::optional<element> opisz(const QWidget* kontrolka, const char* binder,
   sett* u = okno->ustawienia.get();
   element e{okno, u, {}, z_modelu(u->podpowiedz(nazwa->adres)), 0};
   for (QWidget* k : z_podpowiedzia)
-    if (k) k->setToolTip(e.podpowiedz);  // an empty tool tip shows nothing
+    if (k && k->toolTip() != e.podpowiedz) k->setToolTip(e.podpowiedz);  // empty shows nothing
   e.tekst = z_modelu(u->opis_elementu(nazwa->adres, e.flagi));
   return e;
 }
@@ -104,6 +106,41 @@ T* znajdz_obok(const QWidget* kontrolka, const TfrChild* okno, const QString& na
   return nullptr;
 }
 
+// The companions a control's binder found last, kept on the control: a refresh binds hundreds of
+// controls, and searching the whole screen by name for each companion costs more than the binding.
+// A control without a companion of some role is remembered too: the layouts make every label
+// they have at once.
+struct towarzysz_kontrolki {
+  QString nazwa;
+  QPointer<QLabel> etykieta;
+  bool znaleziony = false;
+};
+
+class towarzysze : public QObject {
+ public:
+  explicit towarzysze(QWidget* kontrolka) : QObject(kontrolka) {}
+  static towarzysze& kontrolki(const QWidget* kontrolka) {
+    for (QObject* dziecko : kontrolka->children())
+      if (auto* t = dynamic_cast<towarzysze*>(dziecko)) return *t;
+    return *new towarzysze(const_cast<QWidget*>(kontrolka));
+  }
+  towarzysz_kontrolki etykieta, jednostka;
+};
+
+// The companion of that name found before, or found now.
+QLabel* towarzysz(towarzysz_kontrolki& znany, const QWidget* kontrolka, const TfrChild* okno,
+                  const QString& nazwa) {
+  const bool aktualny =
+      znany.nazwa == nazwa &&
+      (znany.znaleziony ? znany.etykieta && znany.etykieta->objectName() == nazwa : true);
+  if (!aktualny) {
+    znany.nazwa = nazwa;
+    znany.etykieta = znajdz_obok<QLabel>(kontrolka, okno, nazwa);
+    znany.znaleziony = znany.etykieta != nullptr;
+  }
+  return znany.etykieta;
+}
+
 QLabel* etykieta_kontrolki(const QWidget* kontrolka, const TfrChild* okno) {
   QString nazwa = nazwa_towarzysza(kontrolka->objectName(), R_ETYKIETA);
   const QWidget* rodzic = kontrolka->parentWidget();
@@ -112,16 +149,22 @@ QLabel* etykieta_kontrolki(const QWidget* kontrolka, const TfrChild* okno) {
     const int wejscie = nazwa.mid(POZYCJA_WEJSCIA, 2).toInt(&liczba, 10);
     if (liczba) nazwa[POZYCJA_WEJSCIA + 1] = QLatin1Char(wejscie <= 6 ? '1' : '7');
   }
-  return znajdz_obok<QLabel>(kontrolka, okno, nazwa);
+  return towarzysz(towarzysze::kontrolki(kontrolka).etykieta, kontrolka, okno, nazwa);
 }
 
 QLabel* jednostka_kontrolki(const QWidget* kontrolka, const TfrChild* okno) {
-  return znajdz_obok<QLabel>(kontrolka, okno,
-                             nazwa_towarzysza(kontrolka->objectName(), R_JEDNOSTKA));
+  return towarzysz(towarzysze::kontrolki(kontrolka).jednostka, kontrolka, okno,
+                   nazwa_towarzysza(kontrolka->objectName(), R_JEDNOSTKA));
 }
 
 void pokaz(QWidget* kontrolka, bool widoczna) {
   if (kontrolka) kontrolka->setVisible(widoczna);
+}
+
+// Switched by every control it stands for and then by its screen, a shared caption would be
+// repainted on every refresh.
+void wlacz_etykiete(QLabel* etykieta, bool wlaczona) {
+  if (etykieta && !etykieta->property(DOSTEPNOSC_Z_EKRANU).toBool()) etykieta->setEnabled(wlaczona);
 }
 
 // The background of an input field: the window colour while it is active, the button face
@@ -130,9 +173,17 @@ void ustaw_tlo(QWidget* pole, bool aktywne) {
   const QPalette ogolna = QApplication::palette(pole);
   const QColor kolor = ogolna.color(aktywne ? QPalette::Base : QPalette::Button);
   QPalette p = pole->palette();
+  const bool lista = qobject_cast<QComboBox*>(pole) != nullptr;
+  // Set the same again, the palette would still be resolved and spread over the children.
+  bool ustawione = true;
+  for (auto grupa : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (auto rola : {QPalette::Base, QPalette::Button})
+      if (rola == QPalette::Base || lista)
+        ustawione = ustawione && p.isBrushSet(grupa, rola) && p.color(grupa, rola) == kolor;
+  if (ustawione) return;
   p.setColor(QPalette::Base, kolor);
   // A closed drop-down list is painted as a button.
-  if (qobject_cast<QComboBox*>(pole)) p.setColor(QPalette::Button, kolor);
+  if (lista) p.setColor(QPalette::Button, kolor);
   pole->setPalette(p);
 }
 
@@ -145,10 +196,35 @@ void ustaw_kolor_tekstu(QWidget* kontrolka, std::optional<QColor> kolor) {
   kontrolka->setPalette(p);
 }
 
+// Drawing starts afresh, so the text drawn last goes whatever it was.
 void rysuj(QLabel* etykieta, const QString& tekst) {
-  if (!etykieta) return;
-  pisz_symbole(0, QString(), etykieta);
-  pisz_symbole(1, tekst, etykieta);
+  if (etykieta) pisz_symbole(1, tekst, etykieta);
+}
+
+// Putting text into an input field clears its undo history and selection and repaints it: a
+// field that already shows the text and has neither is left alone.
+void pisz(QLineEdit* pole, const QString& tekst) {
+  const QSignalBlocker cisza(pole);
+  if (pole->text() != tekst || pole->isUndoAvailable() || pole->isRedoAvailable())
+    pole->setText(tekst);
+  if (pole->cursorPosition() != 0 || pole->hasSelectedText()) pole->setCursorPosition(0);
+}
+
+template <typename T>
+void pisz_memo(T* memo, const QString& tekst) {
+  const QSignalBlocker cisza(memo);
+  if (memo->toPlainText() != tekst || memo->document()->isUndoAvailable() ||
+      memo->document()->isRedoAvailable())
+    memo->setPlainText(tekst);
+}
+
+// The same options again keep the list as it is, open or not.
+void pisz_opcje(QComboBox* combo, const QStringList& opcje) {
+  bool te_same = combo->count() == opcje.size();
+  for (int i = 0; te_same && i < opcje.size(); ++i) te_same = combo->itemText(i) == opcje[i];
+  if (te_same) return;
+  combo->clear();
+  combo->addItems(opcje);
 }
 
 // Exclusive radio buttons refuse to be unchecked one by one, as the binding must do when the
@@ -185,8 +261,12 @@ void wiaz_grupe(QGroupBox* grupa, const char* binder, bool ukryj_reszte = false)
   // A caption wider than its box would be drawn over the members: it leads the box's hint instead.
   const QString tytul = doslownie(e->tekst);
   const bool miesci = grupa->fontMetrics().horizontalAdvance(tytul) <= grupa->width();
-  grupa->setTitle(miesci ? tytul : QString());
-  if (!miesci) grupa->setToolTip(e->podpowiedz.isEmpty() ? tytul : tytul + u'\n' + e->podpowiedz);
+  grupa->setProperty(PODPIS_KONTROLKI, miesci ? tytul : QString());
+  if (!grupa->property(BEZ_PODPISU).toBool()) grupa->setTitle(miesci ? tytul : QString());
+  if (!miesci) {
+    const QString podpowiedz = e->podpowiedz.isEmpty() ? tytul : tytul + u'\n' + e->podpowiedz;
+    if (grupa->toolTip() != podpowiedz) grupa->setToolTip(podpowiedz);
+  }
   grupa->setVisible(e->widoczny());
   if (e->widoczny()) grupa->setEnabled(e->aktywny());
   std::uint8_t wybrany = 0;
@@ -231,18 +311,11 @@ void wiaz_opis(QWidget* memo, QLineEdit* edit, QLabel* etykieta) {
   // Qt breaks lines at "\n" alone.
   QString tekst = e->tekst;
   tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  if (auto* m = qobject_cast<QPlainTextEdit*>(memo)) {
-    const QSignalBlocker cisza(m);
-    m->setPlainText(tekst);
-  } else if (auto* m = qobject_cast<QTextEdit*>(memo)) {
-    const QSignalBlocker cisza(m);
-    m->setPlainText(tekst);
-  }
-  if (edit) {
-    const QSignalBlocker cisza(edit);
-    edit->setText(tekst);
-    edit->setCursorPosition(0);
-  }
+  if (auto* m = qobject_cast<QPlainTextEdit*>(memo))
+    pisz_memo(m, tekst);
+  else if (auto* m = qobject_cast<QTextEdit*>(memo))
+    pisz_memo(m, tekst);
+  if (edit) pisz(edit, tekst);
   rysuj(etykieta, tekst);
   for (QWidget* k : {memo, static_cast<QWidget*>(edit), static_cast<QWidget*>(etykieta)})
     pokaz(k, e->widoczny());
@@ -254,10 +327,11 @@ void wiaz_link(QLabel* link) {
   link->setVisible(e->widoczny());
   if (!e->widoczny()) return;
   if (e->aktywny()) {
-    link->setCursor(Qt::PointingHandCursor);
+    if (!link->testAttribute(Qt::WA_SetCursor) || link->cursor().shape() != Qt::PointingHandCursor)
+      link->setCursor(Qt::PointingHandCursor);
     ustaw_kolor_tekstu(link, QColor(Qt::blue));
   } else {
-    link->unsetCursor();
+    if (link->testAttribute(Qt::WA_SetCursor)) link->unsetCursor();
     ustaw_kolor_tekstu(link, std::nullopt);
     // Switched off under the mouse, the link would never hear it leave and stay highlighted.
     QFont czcionka = link->font();
@@ -276,7 +350,10 @@ void wiaz_check(QCheckBox* check) {
   const auto e = opisz(check, "wiaz_check", {check});
   if (!e) return;
   const QSignalBlocker cisza(check);
-  check->setText(doslownie(e->tekst));
+  // Given and taken away again on every refresh, the caption would repaint the check box each time.
+  const QString podpis = doslownie(e->tekst);
+  check->setProperty(PODPIS_KONTROLKI, podpis);
+  if (!check->property(BEZ_PODPISU).toBool()) check->setText(podpis);
   check->setVisible(e->widoczny());
   if (!e->widoczny()) return;
   check->setEnabled(e->aktywny());
@@ -293,15 +370,16 @@ void wiaz_combo(QComboBox* combo) {
   combo->setEnabled(e->aktywny());
   ustaw_tlo(combo, e->aktywny());
   if (etykieta) {
-    etykieta->setEnabled(e->aktywny());
+    wlacz_etykiete(etykieta, e->aktywny());
     etykieta->setTextFormat(Qt::PlainText);
     etykieta->setText(e->tekst);
   }
   std::uint8_t wybrany = 0;
   const std::vector<std::string> opcje = e->ustawienia->lista_wyboru(wybrany);
+  QStringList pozycje;
+  for (const std::string& o : opcje) pozycje << pokaz_potegi(z_modelu(o));
   const QSignalBlocker cisza(combo);
-  combo->clear();
-  for (const std::string& o : opcje) combo->addItem(pokaz_potegi(z_modelu(o)));
+  pisz_opcje(combo, pozycje);
   // 255, none, and anything past the list select nothing.
   combo->setCurrentIndex(wybrany < combo->count() ? wybrany : -1);
 }
@@ -340,17 +418,12 @@ void wiaz_edit(QLineEdit* edit) {
   if (!e->widoczny()) return;
   ustaw_tlo(edit, e->aktywny());
   edit->setEnabled(e->aktywny() && (e->flagi & F_EDYTOWALNY));
-  for (QLabel* l : {etykieta, jednostka})
-    if (l) l->setEnabled(e->aktywny());
+  for (QLabel* l : {etykieta, jednostka}) wlacz_etykiete(l, e->aktywny());
   rysuj(etykieta, e->tekst);
   std::string tekst_jednostki;
   const QString wartosc = z_modelu(jednostka ? e->ustawienia->wartosc_jednostka(tekst_jednostki)
                                              : e->ustawienia->wartosc());
-  {
-    const QSignalBlocker cisza(edit);
-    edit->setText(pokaz_potegi(wartosc));
-    edit->setCursorPosition(0);
-  }
+  pisz(edit, pokaz_potegi(wartosc));
   rysuj(jednostka, z_modelu(tekst_jednostki));
 }
 
@@ -364,7 +437,7 @@ void wiaz_memo(memo_formuly* memo, bool z_zaznaczeniem) {
   const bool wpisywalny = e->aktywny() && (e->flagi & F_EDYTOWALNY);
   memo->setEnabled(wpisywalny);
   ustaw_tlo(memo, wpisywalny);
-  if (etykieta) etykieta->setEnabled(wpisywalny);
+  wlacz_etykiete(etykieta, wpisywalny);
   rysuj(etykieta, e->tekst);
   if (z_zaznaczeniem) {
     int dlugosc = 0, poczatek = 0;

@@ -48,12 +48,20 @@ void wiaz_opis(QWidget* memo, QLineEdit* edit, QLabel* etykieta);
 // A clickable text: blue with the hand cursor and its hover handlers while active; in the window
 // text colour with the default cursor and its hover handlers switched off while not.
 void wiaz_link(QLabel* link);
+// A check box whose caption its screen shows on a label instead (ramka/podpisy.h) carries
+// BEZ_PODPISU: its own text stays empty. Either way the caption is kept in PODPIS_KONTROLKI.
 void wiaz_check(QCheckBox* check);
+constexpr char BEZ_PODPISU[] = "bez_podpisu";
+constexpr char PODPIS_KONTROLKI[] = "podpis_kontrolki";
+// A caption label that stands for several controls carries DOSTEPNOSC_Z_EKRANU: its screen
+// enables it, the binders of the controls leave that alone.
+constexpr char DOSTEPNOSC_Z_EKRANU[] = "dostepnosc_z_ekranu";
 // The option list, with "^2"/"^3" for the superscripts, and the caption label ('l').
 void wiaz_combo(QComboBox* combo);
 void wiaz_radio(grupa_radiowa* grupa);
 // Groups whose members (radio buttons / check boxes) are named after the group with the member
-// number appended; an option text beginning with "~" is a disabled member.
+// number appended; an option text beginning with "~" is a disabled member. A group carrying
+// BEZ_PODPISU keeps its title empty; its title is kept in PODPIS_KONTROLKI all the same.
 void wiaz_gb(QGroupBox* grupa);
 // `ukryj_reszte`: the members past the last option are hidden, for a group whose layout has more
 // members than the model may list.

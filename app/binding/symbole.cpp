@@ -28,6 +28,13 @@ QString znak_symbolu(char16_t kod) {
   }
 }
 
+// What one extra label shows, and where.
+struct symbol {
+  QString tekst;
+  int przesuniecie;   // from the label's top, upwards negative
+  qsizetype pozycja;  // in the text, from 1
+};
+
 // The extra labels of one label. Lives as a child of the label, watches it and keeps the extra
 // labels in step with it.
 class lancuch_symboli : public QObject {
@@ -43,16 +50,18 @@ class lancuch_symboli : public QObject {
     return utworz ? new lancuch_symboli(etykieta) : nullptr;
   }
 
-  void dodaj(const QString& tekst, int przesuniecie, qsizetype pozycja) {
+  void dodaj(const symbol& s) {
     QWidget* rodzic = etykieta_->parentWidget();
     if (!rodzic) return;
     auto* e = new QLabel(rodzic);
-    e->setObjectName(etykieta_->objectName() + u'_' + QString::number(pozycja));
+    e->setObjectName(etykieta_->objectName() + u'_' + QString::number(s.pozycja));
     e->setTextFormat(Qt::PlainText);
-    e->setText(tekst);
+    e->setText(s.tekst);
     kopiuj_obsluge_myszy(etykieta_, e);
-    dodatkowe_.push_back({e, przesuniecie});
+    dodatkowe_.push_back({e, s});
   }
+
+  bool pusty() const { return dodatkowe_.empty(); }
 
   void usun() {
     for (const dodatkowa& d : dodatkowe_)
@@ -85,7 +94,7 @@ class lancuch_symboli : public QObject {
       e->setAlignment(Qt::AlignLeft | (etykieta_->alignment() & Qt::AlignVertical_Mask));
       e->setContentsMargins(0, marginesy.top() + margines, 0, marginesy.bottom() + margines);
       const int szerokosc = std::max(1, e->fontMetrics().horizontalAdvance(e->text()));
-      e->setGeometry(x, etykieta_->y() + d.przesuniecie, szerokosc, etykieta_->height());
+      e->setGeometry(x, etykieta_->y() + d.s.przesuniecie, szerokosc, etykieta_->height());
       e->raise();
       e->setVisible(widoczna);
       x += szerokosc;
@@ -114,7 +123,7 @@ class lancuch_symboli : public QObject {
  private:
   struct dodatkowa {
     QPointer<QLabel> etykieta;
-    int przesuniecie;  // from the label's top, upwards negative
+    symbol s;
   };
 
   // Where the label's own text ends, in its parent's coordinates.
@@ -144,16 +153,10 @@ class lancuch_symboli : public QObject {
 
 void pisz_symbole(int tryb, const QString& tekst, QLabel* etykieta) {
   if (!etykieta || (tryb != 0 && tryb != 1)) return;
-  etykieta->setTextFormat(Qt::PlainText);
-  etykieta->clear();
-  lancuch_symboli* lancuch = lancuch_symboli::z_etykiety(etykieta, tryb == 1);
-  // Mode 1 starts afresh too, so that drawing twice never leaves two chains.
-  if (lancuch) lancuch->usun();
-  if (tryb == 0) return;
-
   QString wlasny;
+  std::vector<symbol> symbole;
   bool w_etykiecie = true;  // until the first symbol code
-  const qsizetype n = tekst.size();
+  const qsizetype n = tryb == 1 ? tekst.size() : 0;
   for (qsizetype i = 0; i < n; ++i) {
     const char16_t znak = tekst.at(i).unicode();
     const qsizetype pozycja = i + 1;
@@ -161,33 +164,47 @@ void pisz_symbole(int tryb, const QString& tekst, QLabel* etykieta) {
       if (w_etykiecie)
         wlasny += QChar(znak);
       else
-        lancuch->dodaj(QString(QChar(znak)), 0, pozycja);
+        symbole.push_back({QString(QChar(znak)), 0, pozycja});
       continue;
     }
     w_etykiecie = false;
     switch (znak) {
       case KS_DO_KWADRATU:
-        lancuch->dodaj(QStringLiteral("2"), -PRZESUNIECIE_INDEKSU, pozycja);
+        symbole.push_back({QStringLiteral("2"), -PRZESUNIECIE_INDEKSU, pozycja});
         break;
       case KS_DO_SZESCIANU:
-        lancuch->dodaj(QStringLiteral("3"), -PRZESUNIECIE_INDEKSU, pozycja);
+        symbole.push_back({QStringLiteral("3"), -PRZESUNIECIE_INDEKSU, pozycja});
         break;
       case KS_INDEKS_DOLNY:
       case KS_INDEKS_GORNY:
         // A code with nothing after it draws nothing.
         if (i + 1 < n) {
-          lancuch->dodaj(QString(tekst.at(i + 1)),
-                         znak == KS_INDEKS_DOLNY ? PRZESUNIECIE_INDEKSU : -PRZESUNIECIE_INDEKSU,
-                         pozycja);
+          symbole.push_back({QString(tekst.at(i + 1)),
+                             znak == KS_INDEKS_DOLNY ? PRZESUNIECIE_INDEKSU : -PRZESUNIECIE_INDEKSU,
+                             pozycja});
           ++i;
         }
         break;
       default:
-        lancuch->dodaj(znak_symbolu(znak), 0, pozycja);
+        symbole.push_back({znak_symbolu(znak), 0, pozycja});
         break;
     }
   }
-  etykieta->setText(wlasny);
+  lancuch_symboli* lancuch = lancuch_symboli::z_etykiety(etykieta, tryb == 1);
+  // The label keeps a text it already shows, so that drawing the same text again repaints
+  // nothing of it; only its extra labels, if any, are made anew.
+  const bool ta_sama = etykieta->textFormat() == Qt::PlainText && etykieta->pixmap().isNull() &&
+                       etykieta->text() == wlasny;
+  if (ta_sama && symbole.empty() && (!lancuch || lancuch->pusty())) return;
+  if (!ta_sama) {
+    etykieta->setTextFormat(Qt::PlainText);
+    etykieta->clear();
+  }
+  // Mode 1 starts afresh too, so that drawing twice never leaves two chains.
+  if (lancuch) lancuch->usun();
+  if (tryb == 0) return;
+  for (const symbol& s : symbole) lancuch->dodaj(s);
+  if (!ta_sama) etykieta->setText(wlasny);
   lancuch->uloz();
 }
 

@@ -9,6 +9,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -103,6 +105,28 @@ Qt::Alignment wyrownanie(const QString& a) {
   return Qt::AlignLeft;
 }
 
+// Laying out a cell costs far more than drawing it, and a grid paints the same few texts again
+// and again: the laid-out documents are kept by markup, width and font.
+class ulozone_komorki {
+ public:
+  QTextDocument& dokument(const QString& znaczniki, int szerokosc, const QFont& czcionka) {
+    const QString klucz =
+        QString::number(szerokosc) + u'\x1f' + czcionka.key() + u'\x1f' + znaczniki;
+    auto it = dokumenty_.find(klucz);
+    if (it != dokumenty_.end()) return *it->second;
+    // Texts pass by as the model changes them; the cache starts afresh before it grows large.
+    if (dokumenty_.size() >= NAJWIECEJ) dokumenty_.clear();
+    auto d = std::make_unique<QTextDocument>();
+    uloz_komorke(*d, znaczniki, czcionka);
+    d->setTextWidth(szerokosc);
+    return *dokumenty_.emplace(klucz, std::move(d)).first->second;
+  }
+
+ private:
+  static constexpr std::size_t NAJWIECEJ = 1024;
+  std::unordered_map<QString, std::unique_ptr<QTextDocument>> dokumenty_;
+};
+
 class malarz_komorek : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -111,16 +135,22 @@ class malarz_komorek : public QStyledItemDelegate {
     p->save();
     const QVariant tlo = indeks.data(Qt::BackgroundRole);
     if (tlo.canConvert<QBrush>()) p->fillRect(opcja.rect, tlo.value<QBrush>());
-    QTextDocument dokument;
-    uloz_komorke(dokument, indeks.data(ROLA_ZNACZNIKOW).toString(), opcja.font);
-    dokument.setTextWidth(opcja.rect.width() - 2 * MARGINES);
-    const qreal wysokosc = dokument.size().height();
-    const qreal gora = opcja.rect.top() + std::max<qreal>(0, (opcja.rect.height() - wysokosc) / 2);
-    p->translate(opcja.rect.left() + MARGINES, gora);
-    p->setClipRect(QRectF(0, 0, opcja.rect.width() - 2 * MARGINES, opcja.rect.height()));
-    dokument.drawContents(p);
+    const QString znaczniki = indeks.data(ROLA_ZNACZNIKOW).toString();
+    if (!znaczniki.isEmpty()) {
+      QTextDocument& dokument =
+          ulozone_.dokument(znaczniki, opcja.rect.width() - 2 * MARGINES, opcja.font);
+      const qreal wysokosc = dokument.size().height();
+      const qreal gora =
+          opcja.rect.top() + std::max<qreal>(0, (opcja.rect.height() - wysokosc) / 2);
+      p->translate(opcja.rect.left() + MARGINES, gora);
+      p->setClipRect(QRectF(0, 0, opcja.rect.width() - 2 * MARGINES, opcja.rect.height()));
+      dokument.drawContents(p);
+    }
     p->restore();
   }
+
+ private:
+  mutable ulozone_komorki ulozone_;
 };
 
 }  // namespace
@@ -237,7 +267,10 @@ QTableWidgetItem* siatka::komorka(int kolumna, int wiersz) {
 }
 
 void siatka::ustaw_tekst(int kolumna, int wiersz, const QString& znaczniki) {
-  if (QTableWidgetItem* k = komorka(kolumna, wiersz)) k->setData(ROLA_ZNACZNIKOW, znaczniki);
+  if (QTableWidgetItem* k = komorka(kolumna, wiersz)) {
+    k->setData(ROLA_ZNACZNIKOW, znaczniki);
+    odhacz(kolumna, wiersz, TEKST_DO_WYCZYSZCZENIA);
+  }
 }
 
 QString siatka::tekst(int kolumna, int wiersz) const {
@@ -246,7 +279,34 @@ QString siatka::tekst(int kolumna, int wiersz) const {
 }
 
 void siatka::ustaw_kolor(int kolumna, int wiersz, const QColor& kolor) {
-  if (QTableWidgetItem* k = komorka(kolumna, wiersz)) k->setBackground(kolor);
+  if (QTableWidgetItem* k = komorka(kolumna, wiersz)) {
+    k->setBackground(kolor);
+    odhacz(kolumna, wiersz, KOLOR_DO_WYCZYSZCZENIA);
+  }
+}
+
+void siatka::zacznij_wypelnianie(const QColor& kolor) {
+  kolor_czyszczenia_ = kolor;
+  kolumny_wypelniania_ = columnCount();
+  do_wyczyszczenia_.assign(std::size_t(rowCount()) * std::size_t(kolumny_wypelniania_),
+                           TEKST_DO_WYCZYSZCZENIA | KOLOR_DO_WYCZYSZCZENIA);
+}
+
+void siatka::zakoncz_wypelnianie() {
+  std::vector<std::uint8_t> reszta;
+  reszta.swap(do_wyczyszczenia_);
+  for (std::size_t i = 0; i < reszta.size(); ++i) {
+    const int wiersz = int(i) / kolumny_wypelniania_, kolumna = int(i) % kolumny_wypelniania_;
+    if (reszta[i] & TEKST_DO_WYCZYSZCZENIA) ustaw_tekst(kolumna, wiersz, QString());
+    if (reszta[i] & KOLOR_DO_WYCZYSZCZENIA) ustaw_kolor(kolumna, wiersz, kolor_czyszczenia_);
+  }
+}
+
+void siatka::odhacz(int kolumna, int wiersz, std::uint8_t co) {
+  if (kolumna >= kolumny_wypelniania_) return;
+  const std::size_t i =
+      std::size_t(wiersz) * std::size_t(kolumny_wypelniania_) + std::size_t(kolumna);
+  if (i < do_wyczyszczenia_.size()) do_wyczyszczenia_[i] &= std::uint8_t(~co);
 }
 
 QColor siatka::kolor(int kolumna, int wiersz) const {

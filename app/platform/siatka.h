@@ -18,7 +18,9 @@
 #include <QColor>
 #include <QString>
 #include <QTableWidget>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 class QMouseEvent;
 class QTextDocument;
@@ -49,6 +51,11 @@ class siatka : public QTableWidget {
   QColor kolor(int kolumna, int wiersz) const;
   // Every cell empty on `kolor`.
   void wyczysc(const QColor& kolor);
+  // A refill: what the cells end up showing is as if wyczysc had come first, but a cell set again
+  // to what it shows changes, and so repaints, nothing. The cells left unset meanwhile go empty on
+  // `kolor` at zakoncz_wypelnianie.
+  void zacznij_wypelnianie(const QColor& kolor);
+  void zakoncz_wypelnianie();
 
   // Width of a column and height of a row as new columns and rows get them.
   int domyslna_szerokosc() const;
@@ -76,4 +83,12 @@ class siatka : public QTableWidget {
  private:
   QTableWidgetItem* komorka(int kolumna, int wiersz);
   void nacisnij(QMouseEvent* zdarzenie);
+  // The cell needs `co` no more at the end of the refill.
+  void odhacz(int kolumna, int wiersz, std::uint8_t co);
+
+  static constexpr std::uint8_t TEKST_DO_WYCZYSZCZENIA = 1, KOLOR_DO_WYCZYSZCZENIA = 2;
+  // Per cell of a refill, row by row: what it still needs cleared.
+  std::vector<std::uint8_t> do_wyczyszczenia_;
+  int kolumny_wypelniania_ = 0;
+  QColor kolor_czyszczenia_;
 };

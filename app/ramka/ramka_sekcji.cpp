@@ -151,10 +151,12 @@ void ramka_sekcji::odswiez() {
     return true;
   };
   const QList<QWidget*> kontrolki = findChildren<QWidget*>();
+  // A grid cleared before its filling is emptied of what the filling leaves out only afterwards:
+  // a cell filled as it was stays untouched and unpainted.
   for (auto& [g, wariant] : siatki_)
     if (czyszczona(wariant)) {
       auto* s = const_cast<siatka*>(g);
-      s->wyczysc(kolor_wolnej_komorki());
+      s->zacznij_wypelnianie(kolor_wolnej_komorki());
       s->unsetCursor();
     }
   for (QWidget* k : kontrolki) {
@@ -217,6 +219,8 @@ void ramka_sekcji::odswiez() {
         break;
     }
   }
+  for (auto& [g, wariant] : siatki_)
+    if (czyszczona(wariant)) const_cast<siatka*>(g)->zakoncz_wypelnianie();
 }
 
 bool ramka_sekcji::bez_adresu(const QWidget* nadawca, std::uint32_t& adres) const {

@@ -7,12 +7,15 @@
 // first paint included, has one 60 Hz frame, 16.7 ms.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ramka/ramka_sekcji.h"
 #include "srodowisko.h"
@@ -132,4 +135,37 @@ BENCHMARK(PrzelaczGrupe)
     ->ArgNames({"zestaw", "grupa"})
     ->ArgsProduct({benchmark::CreateDenseRange(0, LICZBA_TYPOWYCH - 1, 1),
                    benchmark::CreateDenseRange(1, LICZBA_GRUP, 1)})
+    ->Unit(benchmark::kMillisecond);
+
+namespace {
+// Bytes the allocator has handed out and not yet been given back.
+double zajete_bajty() {
+  const struct mallinfo2 m = mallinfo2();
+  return double(m.uordblks + m.hblkhd);
+}
+}  // namespace
+
+// What an open settings window holds, with the screens of its group and their first paint: the
+// heap in use grows by this much per window of each typical set (the counter "MB", its budget 3).
+static void PamiecOkna(benchmark::State& stan) {
+  const int grupa = int(stan.range(0));
+  double na_okno = 0;
+  for (auto _ : stan) {
+    obrot_petli();
+    const double przed = zajete_bajty();
+    {
+      std::vector<std::unique_ptr<okno_typowe>> okna;
+      for (int z = 0; z < LICZBA_TYPOWYCH; ++z)
+        okna.push_back(std::make_unique<okno_typowe>(z, grupa));
+      obrot_petli();
+      na_okno = (zajete_bajty() - przed) / LICZBA_TYPOWYCH;
+    }
+    obrot_petli();
+  }
+  stan.counters["MB"] = na_okno / (1024.0 * 1024.0);
+}
+BENCHMARK(PamiecOkna)
+    ->ArgName("grupa")
+    ->DenseRange(1, LICZBA_GRUP, 1)
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

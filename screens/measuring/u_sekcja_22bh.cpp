@@ -27,7 +27,9 @@ void Tfr_sekcja_22bh::odswiez() {
   podpisz(ui->LB_X, ui->ee_16000108e);
   podpisz(ui->LB_Y, ui->ee_16000208e);
   if (wlasciciel && wlasciciel->urzadzenie == QLatin1String("R740") && wlasciciel->paliwo != 0) {
-    ui->Image2->setPixmap(wlasciciel->obraz_paliwa);
+    // Set again, the picture would be scaled to the label anew at the next paint.
+    if (ui->Image2->pixmap().cacheKey() != wlasciciel->obraz_paliwa.cacheKey())
+      ui->Image2->setPixmap(wlasciciel->obraz_paliwa);
     ui->Image2->show();
   }
   // A link the model hides keeps its caption, and so does its title.

@@ -32,11 +32,21 @@ QString nazwa(char rodzaj, int we, const char* pp) {
 // A control the screen names but its layout lacks is left out, and said so: the refresh goes on
 // with the rest.
 template <class T>
-T* kontrolka(const QWidget* ekran, const QString& n) {
-  T* k = ekran->findChild<T*>(n, Qt::FindDirectChildrenOnly);
-  if (!k) qWarning().noquote() << ekran->objectName() << "has no control" << n;
+T* kontrolka(const QHash<QString, QPointer<QWidget>>& po_nazwie, const QString& n) {
+  T* k = qobject_cast<T*>(po_nazwie.value(n).data());
+  if (!k) qWarning().noquote() << "fr_sekcja_42 has no control" << n;
   return k;
 }
+
+// The shared captions of the current inputs and of the thermometer inputs: a block's captions are
+// active while one of its inputs has an active mode.
+constexpr const char* PODPISY_PRADOWYCH[] = {
+    "dl_2A000103d", "dl_2A000104d", "dl_2A000110d", "dl_2A000106d", "el_2A000105e",
+    "el_2A000111e", "el_2A000112e", "cl_2A00010Bc", "dl_2A000113d", "dl_2A000114d",
+    "dl_2A000120d", "dl_2A000121d", "cl_2A000124c", "Lpr_zd"};
+constexpr const char* PODPISY_REZYSTANCYJNYCH[] = {"dl_2A000703d", "dl_2A000716d", "el_2A000717e",
+                                                   "dl_2A000713d", "dl_2A000714d", "dl_2A000720d",
+                                                   "dl_2A000721d", "cl_2A000724c", "Lrtd_zd"};
 
 // The kind letters the model gives a digital input.
 enum class rodzaj_wejscia { czestotliwosc, impulsy, stan, inny };
@@ -126,9 +136,24 @@ void Tfr_sekcja_42_stan::po_zwiazaniu(const kontrolki_zdarzenia& k) {
 
 // ---- the inputs screen ----
 
+namespace {
+rodzaj_wejscia rodzaj_podramki(const podramka_42* p) {
+  if (qobject_cast<const Tfr_sekcja_42_czest*>(p)) return rodzaj_wejscia::czestotliwosc;
+  if (qobject_cast<const Tfr_sekcja_42_impuls*>(p)) return rodzaj_wejscia::impulsy;
+  if (qobject_cast<const Tfr_sekcja_42_stan*>(p)) return rodzaj_wejscia::stan;
+  return rodzaj_wejscia::inny;
+}
+}  // namespace
+
 Tfr_sekcja_42::Tfr_sekcja_42(TfrChild* w, sett* u)
     : ramka_sekcji(w, u), Timer1(new QTimer(this)), ui(std::make_unique<Ui::Tfr_sekcja_42>()) {
   ui->setupUi(this);
+  for (QWidget* k : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    po_nazwie_.insert(k->objectName(), k);
+  for (const char* n : PODPISY_PRADOWYCH)
+    dostepnosc_z_ekranu({kontrolka<QLabel>(po_nazwie_, QLatin1String(n))});
+  for (const char* n : PODPISY_REZYSTANCYJNYCH)
+    dostepnosc_z_ekranu({kontrolka<QLabel>(po_nazwie_, QLatin1String(n))});
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setSingleShot(true);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
@@ -139,19 +164,21 @@ Tfr_sekcja_42::~Tfr_sekcja_42() = default;
 
 void Tfr_sekcja_42::odswiez() {
   const auto edit = [this](int we, const char* pp) {
-    wiaz_edit(kontrolka<QLineEdit>(this, nazwa('e', we, pp)));
+    wiaz_edit(kontrolka<QLineEdit>(po_nazwie_, nazwa('e', we, pp)));
   };
   const auto combo = [this](int we, const char* pp) {
-    QComboBox* c = kontrolka<QComboBox>(this, nazwa('d', we, pp));
+    QComboBox* c = kontrolka<QComboBox>(po_nazwie_, nazwa('d', we, pp));
     wiaz_combo(c);
     return c;
   };
   const auto check = [this](int we, const char* pp) {
-    QCheckBox* c = kontrolka<QCheckBox>(this, nazwa('c', we, pp));
+    QCheckBox* c = kontrolka<QCheckBox>(po_nazwie_, nazwa('c', we, pp));
     wiaz_check(c);
     return c;
   };
-  const auto etykieta = [this](const char* n) { return kontrolka<QLabel>(this, QLatin1String(n)); };
+  const auto etykieta = [this](const char* n) {
+    return kontrolka<QLabel>(po_nazwie_, QLatin1String(n));
+  };
 
   // The shared captions take what the binders put there for the last input of their block.
   for (int we = 1; we <= 6; ++we) {
@@ -177,14 +204,9 @@ void Tfr_sekcja_42::odswiez() {
     przenies_podpis(sms, {etykieta("cl_2A000124c"), etykieta("cl_2A000724c")});
     bez_podpisu(sms);
   }
-  // A block's captions are active while one of its inputs has an active mode.
-  for (const char* n :
-       {"dl_2A000103d", "dl_2A000104d", "dl_2A000110d", "dl_2A000106d", "el_2A000105e",
-        "el_2A000111e", "el_2A000112e", "cl_2A00010Bc", "dl_2A000113d", "dl_2A000114d",
-        "dl_2A000120d", "dl_2A000121d", "cl_2A000124c", "Lpr_zd"})
+  for (const char* n : PODPISY_PRADOWYCH)
     if (QLabel* l = etykieta(n)) l->setEnabled(pradowe);
-  for (const char* n : {"dl_2A000703d", "dl_2A000716d", "el_2A000717e", "dl_2A000713d",
-                        "dl_2A000714d", "dl_2A000720d", "dl_2A000721d", "cl_2A000724c", "Lrtd_zd"})
+  for (const char* n : PODPISY_REZYSTANCYJNYCH)
     if (QLabel* l = etykieta(n)) l->setEnabled(rezystancyjne);
   buduj_podramki();
 }
@@ -194,17 +216,22 @@ void Tfr_sekcja_42::buduj_podramki() {
     const int we = 10 + int(i);
     const QString hex = bajt_hex(we);
     QString litera;
-    const QLabel* naglowek = kontrolka<QLabel>(this, QStringLiteral("lb_2A00") + hex + "00");
+    const QLabel* naglowek = kontrolka<QLabel>(po_nazwie_, QStringLiteral("lb_2A00") + hex + "00");
     if (const auto adres = naglowek ? adres_z_nazwy(naglowek->objectName()) : std::nullopt;
         adres && ustawienia) {
       std::uint8_t flagi = 0;
       litera = QString::fromStdString(ustawienia->opis_elementu(*adres, flagi));
     }
-    // Made anew also when the kind stays: the model may have changed what the input shows.
+    // A sub-screen of the input's kind stays and binds its controls again.
+    const rodzaj_wejscia rodzaj = rodzaj_z_litery(litera);
+    if (podramki[i] && !podramki[i]->odlozona() && rodzaj_podramki(podramki[i]) == rodzaj) {
+      podramki[i]->odswiez();
+      continue;
+    }
     if (podramki[i]) usun_ramke(podramki[i]);
     podramki[i] = nullptr;
     podramka_42* p = nullptr;
-    switch (rodzaj_z_litery(litera)) {
+    switch (rodzaj) {
       case rodzaj_wejscia::czestotliwosc:
         p = new Tfr_sekcja_42_czest(this, SEKCJA_HEX, hex);
         break;
@@ -218,7 +245,7 @@ void Tfr_sekcja_42::buduj_podramki() {
         // An input the model gives a mode of another kind shows nothing in its frame.
         continue;
     }
-    if (const QWidget* rama = kontrolka<QWidget>(this, QStringLiteral("SHds1%1").arg(i)))
+    if (const QWidget* rama = kontrolka<QWidget>(po_nazwie_, QStringLiteral("SHds1%1").arg(i)))
       p->move(rama->pos() + W_RAMCE);
     p->show();
     podramki[i] = p;
@@ -230,10 +257,10 @@ void Tfr_sekcja_42::po_zwiazaniu(const kontrolki_zdarzenia& k) {
   if (!c) return;
   const QString n = c->objectName();
   if (n == QLatin1String("cc_2A00010Bc"))
-    przenies_podpis(c, {kontrolka<QLabel>(this, QStringLiteral("cl_2A00010Bc"))});
+    przenies_podpis(c, {kontrolka<QLabel>(po_nazwie_, QStringLiteral("cl_2A00010Bc"))});
   else if (n == QLatin1String("cc_2A000124c"))
-    przenies_podpis(c, {kontrolka<QLabel>(this, QStringLiteral("cl_2A000124c")),
-                        kontrolka<QLabel>(this, QStringLiteral("cl_2A000724c"))});
+    przenies_podpis(c, {kontrolka<QLabel>(po_nazwie_, QStringLiteral("cl_2A000124c")),
+                        kontrolka<QLabel>(po_nazwie_, QStringLiteral("cl_2A000724c"))});
   if (n.endsWith(QLatin1String("0Bc")) || n.endsWith(QLatin1String("24c"))) bez_podpisu(c);
 }
 

@@ -1,9 +1,11 @@
 // The twelve measuring inputs: the current inputs 1-6 and the resistance-thermometer inputs 7-9
 // in columns under shared captions, and each digital input 10-12 as a sub-screen of its kind
-// (frequency, pulse or state), made anew on every refresh. A sub-screen's event may change its own
-// kind, so the rest of its dispatch waits on the screen's timer until its handler has returned.
+// (frequency, pulse or state), kept while the input's kind stays. A sub-screen's event may change
+// its own kind, so the rest of its dispatch waits on the screen's timer until its handler has
+// returned.
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <array>
 #include <memory>
@@ -99,5 +101,7 @@ class Tfr_sekcja_42 : public ramka_sekcji {
   void buduj_podramki();
 
   std::unique_ptr<Ui::Tfr_sekcja_42> ui;
+  // The layout's own controls by name: a refresh looks up some hundred of them.
+  QHash<QString, QPointer<QWidget>> po_nazwie_;
   int kod_timera_ = 0;
 };

@@ -14,6 +14,9 @@
 Tfr_sekcja_39::Tfr_sekcja_39(TfrChild* w, sett* u)
     : ramka_sekcji(w, u), ui(std::make_unique<Ui::Tfr_sekcja_39>()) {
   ui->setupUi(this);
+  const auto& k = *ui;
+  dostepnosc_z_ekranu({k.dl_27000103d, k.dl_27000106d, k.dl_27000107d, k.dl_2700010Bd,
+                       k.el_27000104e, k.el_27000105e});
   zaloz({.left = 290, .top = 0, .przy_ramce = QStringLiteral("fr_sekcja_33")});
 }
 
@@ -24,8 +27,9 @@ void Tfr_sekcja_39::odswiez() {
   // The group boxes go without a title: threshold 1's shows once, at the left.
   for (QGroupBox* g : {k.dd_27000103d, k.dd_27000203d, k.dd_27000303d, k.dd_27000403d}) {
     wiaz_gc(g);
-    if (g == k.dd_27000103d) k.dl_27000103d->setText(tekst_podpisu(g->title()));
-    g->setTitle(QString());
+    if (g == k.dd_27000103d)
+      k.dl_27000103d->setText(tekst_podpisu(podpis_kontrolki(g, g->title())));
+    bez_podpisu(g);
   }
   for (QLineEdit* e : {k.ee_27000104e, k.ee_27000204e, k.ee_27000304e, k.ee_27000404e,
                        k.ee_27000105e, k.ee_27000205e, k.ee_27000305e, k.ee_27000405e})

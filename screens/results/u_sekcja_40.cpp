@@ -13,6 +13,7 @@
 Tfr_sekcja_40::Tfr_sekcja_40(TfrChild* w, sett* u)
     : ramka_sekcji(w, u), ui(std::make_unique<Ui::Tfr_sekcja_40>()) {
   ui->setupUi(this);
+  dostepnosc_z_ekranu({ui->dl_28000103d, ui->dl_28000105d, ui->dl_28000106d});
   zaloz({.left = 290, .top = 272, .przy_ramce = QStringLiteral("fr_sekcja_33")});
 }
 

@@ -6,6 +6,7 @@
 
 #include "binding/Obsluga_kontrolek.h"
 #include "ramka/kafelki.h"
+#include "ramka/podpisy.h"
 #include "ui_u_sekcja_53.h"
 
 Tfr_sekcja_53::Tfr_sekcja_53(TfrChild* w, sett* u)
@@ -27,7 +28,7 @@ void Tfr_sekcja_53::odswiez() {
     wiaz_obraz(f);
   for (QGroupBox* g : {ui->dd_35000103d, ui->dd_35000203d, ui->dd_35000303d, ui->dd_35000403d}) {
     wiaz_gb(g);
-    g->setTitle(QString());
+    bez_podpisu(g);
   }
   for (QCheckBox* c :
        {ui->cc_35000007c, ui->cc_35000008c, ui->cc_35000009c, ui->cc_3500000Ac, ui->cc_3500000Bc})
@@ -61,7 +62,7 @@ void Tfr_sekcja_53::ASG_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie) {
 }
 
 void Tfr_sekcja_53::po_zwiazaniu(const kontrolki_zdarzenia& k) {
-  if (k.gb) k.gb->setTitle(QString());
+  bez_podpisu(k.gb);
 }
 
 void zarejestruj_sekcje_53() {

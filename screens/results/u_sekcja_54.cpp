@@ -5,6 +5,7 @@
 
 #include "binding/Obsluga_kontrolek.h"
 #include "ramka/kafelki.h"
+#include "ramka/podpisy.h"
 #include "ui_u_sekcja_54.h"
 
 Tfr_sekcja_54::Tfr_sekcja_54(TfrChild* w, sett* u)
@@ -34,7 +35,7 @@ void Tfr_sekcja_54::odswiez() {
                        ui->cc_36000028c, ui->cc_36000032c})
     wiaz_check(c);
   wiaz_gb(ui->dd_36000010d);
-  ui->dd_36000010d->setTitle(QString());
+  bez_podpisu(ui->dd_36000010d);
   wiaz_przycisk(ui->gg_36000026g);
 }
 
@@ -48,7 +49,7 @@ void Tfr_sekcja_54::ukryj_drugie_wyjscie() {
 }
 
 void Tfr_sekcja_54::po_zwiazaniu(const kontrolki_zdarzenia& k) {
-  if (k.gb == ui->dd_36000010d) ui->dd_36000010d->setTitle(QString());
+  if (k.gb == ui->dd_36000010d) bez_podpisu(ui->dd_36000010d);
 }
 
 void Tfr_sekcja_54::hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie) {
