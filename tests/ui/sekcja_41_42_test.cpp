@@ -363,6 +363,8 @@ class Sekcja41i42 : public QObject {
     const QStringList brakujace = {QStringLiteral("dd_2A000103d"), QStringLiteral("cc_2A00010Bc"),
                                    QStringLiteral("cl_2A00010Bc"), QStringLiteral("SHds10")};
     for (const QString& n : brakujace) delete w->findChild<QWidget*>(n);
+    // IN10 turns to pulses, so its sub-screen is built anew and looks for its frame.
+    u->elementy[adres(0x2A, 0, 10, 0)] = {"D"};
     static QStringList ostrzezenia;
     ostrzezenia.clear();
     const QtMessageHandler poprzedni =
@@ -380,7 +382,7 @@ class Sekcja41i42 : public QObject {
     const auto* tryb = w->findChild<QComboBox*>(QStringLiteral("dd_2A000203d"));
     QVERIFY(tryb && tryb->isVisibleTo(w));
     QCOMPARE(tryb->currentIndex(), 1);
-    QVERIFY(qobject_cast<Tfr_sekcja_42_czest*>(w->podramki[0].data()));
+    QVERIFY(qobject_cast<Tfr_sekcja_42_impuls*>(w->podramki[0].data()));
   }
 };
 
