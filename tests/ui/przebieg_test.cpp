@@ -10,10 +10,12 @@
 #include <QPushButton>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 
 #include "binding/nazwa_kontrolki.h"
 #include "ekrany.h"
 #include "glowne_testowe.h"
+#include "miejsce_opcji.h"
 #include "platform/grupa_radiowa.h"
 #include "platform/komunikaty_urzadzenia.h"
 #include "ramka/ramka_sekcji.h"
@@ -21,9 +23,18 @@
 namespace {
 
 constexpr int PIERWSZA_GRUPA = 4, OSTATNIA_GRUPA = 14;  // go-to commands
+// The systems' overview with the installation lines of systems A, B and C.
+constexpr int SEKCJA_UKLADOW = 20;
 const QString INSTALACJA_A = QStringLiteral("gg_14000105g");
+const QString INSTALACJA_B = QStringLiteral("gg_14000205g");
+const QString INSTALACJA_C = QStringLiteral("gg_14000305g");
 const QString PYTANIE = QStringLiteral("dd_39000003d");
 const QString DALEJ = QStringLiteral("gg_39000006g");
+// Wizard answers: water through a differential-pressure device, its pressure nominal; a gas
+// through a differential-pressure device with its factor in a corrected volume unit, its pressure
+// and temperature measured; superheated steam through a differential-pressure device.
+const std::vector<int> WODA_ZWEZKA = {1, 0, 2, 1}, GAZ_ZWEZKA = {8, 3, 0, 0},
+                       PARA_ZWEZKA = {4, 0, 2};
 constexpr std::uint8_t ZAZNACZONY = 8;  // flag of a checked element
 // The serial port's protocol choice and the group of the text messages it opens.
 constexpr int SEKCJA_PORTOW = 54, GRUPA_SMS = 12;
@@ -33,6 +44,12 @@ const QString PROTOKOL_GSM = QStringLiteral("dd_36000010d03");
 // timer, layouts.
 void petla() {
   QTest::qWait(60);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What the event loop does after a move that starts no timer: deferred deletions, layouts.
+void przetworz() {
+  QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -175,21 +192,101 @@ class Przebieg : public QObject {
     if (typ >= 8) skrypt->dialogi.push_back([](QDialog&) { return int(QDialog::Accepted); });
   }
 
+  // With PRZEBIEG_ZRZUTY set to a folder, each group is photographed as a user would see it on a
+  // 1366 x 768 screen (run with QT_SCALE_FACTOR=2 for the doubled look), and each wizard step.
+  void zrzut(QWidget& okno, const QString& nazwa) {
+    const QString folder_zrzutow = qEnvironmentVariable("PRZEBIEG_ZRZUTY");
+    if (folder_zrzutow.isEmpty()) return;
+    if (&okno == glowne.get()) okno.resize(1366, 768);
+    petla();
+    okno.grab().save(QDir(folder_zrzutow).filePath(nazwa + QStringLiteral(".png")));
+  }
+  // The installation line `instalacja` of window `w` clicked and its wizard dialog answered with
+  // `odpowiedzi`, each followed by NEXT; each step is photographed as `zrzuty` with its number.
+  void instaluj(TfrChild* w, const QString& instalacja, const std::vector<int>& odpowiedzi,
+                const QString& zrzuty = {}) {
+    const std::string przed_kreatorem = w->ustawienia->raport();
+    bool kreator = false;
+    skrypt->dialogi.push_back([&](QDialog& d) {
+      d.show();
+      QCoreApplication::processEvents();
+      for (std::size_t krok = 0; krok < odpowiedzi.size(); ++krok) {
+        QAbstractButton* b = d.findChild<grupa_radiowa*>(PYTANIE)->przycisk(odpowiedzi[krok]);
+        if (!b) return int(QDialog::Rejected);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        QCoreApplication::processEvents();
+        if (!zrzuty.isEmpty()) zrzut(d, QStringLiteral("%1_krok%2").arg(zrzuty).arg(krok + 1));
+        QTest::mouseClick(d.findChild<QPushButton*>(DALEJ), Qt::LeftButton);
+        QCoreApplication::processEvents();
+      }
+      kreator = true;
+      return d.result();
+    });
+    auto* przycisk = ramka(w, SEKCJA_UKLADOW)->findChild<QPushButton*>(instalacja);
+    QVERIFY(przycisk);
+    QTest::mouseClick(przycisk, Qt::LeftButton);
+    petla();
+    QVERIFY(kreator);
+    QCOMPARE(w->kod_popup, 0);
+    QVERIFY(w->ustawienia->raport() != przed_kreatorem);
+  }
+
+  // Every screen group of window `w` through the Go-to menu, each photographed as `zrzuty` with
+  // its number; `na_ekranie` gets every screen the group shows. The serial port is switched to GSM
+  // on the way, so that the text messages get their group too.
+  void przejdz_grupy(TfrChild* w, const QString& zrzuty, QStringList& przebieg,
+                     const std::function<void(int grupa, ramka_sekcji*)>& na_ekranie) {
+    const std::vector<int> zarejestrowane = zarejestrowane_ramki();
+    const auto ma_ekran = [&](int s) {
+      return std::find(zarejestrowane.begin(), zarejestrowane.end(), s) != zarejestrowane.end();
+    };
+    for (int grupa = PIERWSZA_GRUPA; grupa <= OSTATNIA_GRUPA; ++grupa) {
+      QAction* pozycja = akcja(QStringLiteral("MPD_%1").arg(grupa));
+      QVERIFY(pozycja);
+      if (!pozycja->isEnabled()) {
+        przebieg << QStringLiteral("group %1 disabled").arg(grupa);
+        continue;
+      }
+      pozycja->trigger();
+      przetworz();
+      QVERIFY(pozycja->isChecked());
+      zrzut(*glowne, QStringLiteral("%1_grupa%2").arg(zrzuty).arg(grupa));
+      const bajty lista = w->ustawienia->lista_sekcji();
+      std::vector<int> oczekiwane;
+      for (std::uint8_t s : lista)
+        if (ma_ekran(s)) oczekiwane.push_back(s);
+      std::vector<int> pokazane;
+      for (const QWidget* r : w->ramki)
+        if (!r->isHidden()) pokazane.push_back(sekcja_ramki(r));
+      QCOMPARE(pokazane, oczekiwane);
+
+      for (int s : oczekiwane) {
+        ramka_sekcji* e = ramka(w, s);
+        if (!e) {
+          // An earlier screen's edit may have rebuilt the group without this one.
+          przebieg << QStringLiteral("group %1 section %2 gone").arg(grupa).arg(s);
+          continue;
+        }
+        na_ekranie(grupa, e);
+        if (QTest::currentTestFailed()) return;
+      }
+      // The text messages have a screen group only while the serial port speaks GSM.
+      if (ramka_sekcji* porty = ramka(w, SEKCJA_PORTOW)) {
+        auto* gsm = porty->findChild<QAbstractButton*>(PROTOKOL_GSM);
+        QVERIFY(gsm && gsm->isEnabled());
+        QTest::mouseClick(gsm, Qt::LeftButton, {}, QPoint(6, gsm->height() / 2));
+        przetworz();
+        QVERIFY(akcja(QStringLiteral("MPD_%1").arg(GRUPA_SMS))->isEnabled());
+      }
+    }
+  }
+
  private slots:
   void initTestCase() {
     zainstaluj_komunikaty_urzadzenia();
     zarejestruj_ekrany();
   }
   void init() { glowne = otworz_glowne(folder.path(), skrypt); }
-  // With PRZEBIEG_ZRZUTY set to a folder, each group is photographed as a user would see it on a
-  // 1366 x 768 screen (run with QT_SCALE_FACTOR=2 for the doubled look).
-  void zrzut(const QString& nazwa) {
-    const QString folder_zrzutow = qEnvironmentVariable("PRZEBIEG_ZRZUTY");
-    if (folder_zrzutow.isEmpty()) return;
-    glowne->resize(1366, 768);
-    petla();
-    glowne->grab().save(QDir(folder_zrzutow).filePath(nazwa + QStringLiteral(".png")));
-  }
   void cleanup() { zamknij_glowne(glowne); }
 
   void everyScreenOfEveryGroupEditsSavesAndReopens_data() {
@@ -213,85 +310,25 @@ class Przebieg : public QObject {
     QCOMPARE(w->ustawienia->typ_urzadzenia(), typ);
 
     // System A through the wizard dialog: water through a differential-pressure device.
-    const std::string przed_kreatorem = w->ustawienia->raport();
-    bool kreator = false;
-    skrypt->dialogi.push_back([&](QDialog& d) {
-      d.show();
-      QCoreApplication::processEvents();
-      for (int odpowiedz : {1, 0, 2, 1}) {
-        QAbstractButton* b = d.findChild<grupa_radiowa*>(PYTANIE)->przycisk(odpowiedz);
-        if (!b) return int(QDialog::Rejected);
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-        QCoreApplication::processEvents();
-        QTest::mouseClick(d.findChild<QPushButton*>(DALEJ), Qt::LeftButton);
-        QCoreApplication::processEvents();
-      }
-      kreator = true;
-      return d.result();
-    });
-    auto* instalacja = w->findChild<QPushButton*>(INSTALACJA_A);
-    QVERIFY(instalacja);
-    QTest::mouseClick(instalacja, Qt::LeftButton);
-    petla();
-    QVERIFY(kreator);
-    QCOMPARE(w->kod_popup, 0);
-    QVERIFY(w->ustawienia->raport() != przed_kreatorem);
+    instaluj(w, INSTALACJA_A, WODA_ZWEZKA);
+    if (QTest::currentTestFailed()) return;
     akcja(QStringLiteral("TB0_2"))->trigger();  // COMPLETE: the editor
     QVERIFY(akcja(QStringLiteral("MPD_4"))->isEnabled());
 
-    const std::vector<int> zarejestrowane = zarejestrowane_ramki();
-    const auto ma_ekran = [&](int s) {
-      return std::find(zarejestrowane.begin(), zarejestrowane.end(), s) != zarejestrowane.end();
-    };
     QStringList przebieg, bledy, bez_edycji;
     int ekrany = 0, edycje = 0;
-    for (int grupa = PIERWSZA_GRUPA; grupa <= OSTATNIA_GRUPA; ++grupa) {
-      QAction* pozycja = akcja(QStringLiteral("MPD_%1").arg(grupa));
-      QVERIFY(pozycja);
-      if (!pozycja->isEnabled()) {
-        przebieg << QStringLiteral("group %1 disabled").arg(grupa);
-        continue;
-      }
-      pozycja->trigger();
-      petla();
-      QVERIFY(pozycja->isChecked());
-      zrzut(QStringLiteral("typ%1_grupa%2").arg(typ).arg(grupa));
-      const bajty lista = w->ustawienia->lista_sekcji();
-      std::vector<int> oczekiwane;
-      for (std::uint8_t s : lista)
-        if (ma_ekran(s)) oczekiwane.push_back(s);
-      std::vector<int> pokazane;
-      for (const QWidget* r : w->ramki)
-        if (!r->isHidden()) pokazane.push_back(sekcja_ramki(r));
-      QCOMPARE(pokazane, oczekiwane);
-
-      for (int s : oczekiwane) {
-        ramka_sekcji* e = ramka(w, s);
-        if (!e) {
-          // An earlier screen's edit may have rebuilt the group without this one.
-          przebieg << QStringLiteral("group %1 section %2 gone").arg(grupa).arg(s);
-          continue;
-        }
-        ++ekrany;
-        e->odswiez();
-        const QString co = edytuj(w, e, *skrypt);
-        if (QTest::currentTestFailed()) return;
-        przebieg << QStringLiteral("group %1 section %2: %3").arg(grupa).arg(s).arg(co);
-        if (co.startsWith(QLatin1String("FAILED"))) bledy << przebieg.back();
-        if (!co.isEmpty())
-          ++edycje;
-        else
-          bez_edycji << QString::number(s);
-      }
-      // The text messages have a screen group only while the serial port speaks GSM.
-      if (ramka_sekcji* porty = ramka(w, SEKCJA_PORTOW)) {
-        auto* gsm = porty->findChild<QAbstractButton*>(PROTOKOL_GSM);
-        QVERIFY(gsm && gsm->isEnabled());
-        QTest::mouseClick(gsm, Qt::LeftButton, {}, QPoint(6, gsm->height() / 2));
-        petla();
-        QVERIFY(akcja(QStringLiteral("MPD_%1").arg(GRUPA_SMS))->isEnabled());
-      }
-    }
+    przejdz_grupy(w, QStringLiteral("typ%1").arg(typ), przebieg, [&](int grupa, ramka_sekcji* e) {
+      ++ekrany;
+      e->odswiez();
+      const QString co = edytuj(w, e, *skrypt);
+      przebieg << QStringLiteral("group %1 section %2: %3").arg(grupa).arg(sekcja_ramki(e)).arg(co);
+      if (co.startsWith(QLatin1String("FAILED"))) bledy << przebieg.back();
+      if (!co.isEmpty())
+        ++edycje;
+      else
+        bez_edycji << QString::number(sekcja_ramki(e));
+    });
+    if (QTest::currentTestFailed()) return;
     QVERIFY2(!przebieg.contains(QStringLiteral("group %1 disabled").arg(GRUPA_SMS)),
              qPrintable(przebieg.join(u'\n')));
     QVERIFY2(bledy.isEmpty(), qPrintable(bledy.join(u'\n')));
@@ -328,6 +365,41 @@ class Przebieg : public QObject {
     qInfo("device type %d: %d screens, %d edits (none on sections %s), %lld ms", typ, ekrany,
           edycje, qPrintable(bez_edycji.join(QStringLiteral(", "))),
           static_cast<long long>(zegar.elapsed()));
+  }
+
+  // Every option of every list box fits its box once chosen, in every language, on every screen
+  // of every group of either device in either unit system, with a liquid, a gas and steam
+  // installed in systems A, B and C.
+  void everyOptionFitsItsListBox_data() {
+    QTest::addColumn<int>("jezyk");
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QString>("polecenie");
+    for (int j = 0; j < LICZBA_JEZYKOW_PROGRAMU; ++j)
+      for (const auto& [typ, polecenie] : {std::pair{6, "MPK_11"}, std::pair{7, "MPK_10"},
+                                           std::pair{8, "MPK_13"}, std::pair{9, "MPK_12"}})
+        QTest::addRow("language %d type %d", j, typ) << j << typ << QString(polecenie);
+  }
+  void everyOptionFitsItsListBox() {
+    QFETCH(int, jezyk);
+    QFETCH(int, typ);
+    QFETCH(QString, polecenie);
+    zamknij_glowne(glowne);
+    glowne = otworz_glowne(folder.path(), skrypt, jezyk);
+    paliwo_domyslne(typ);
+    akcja(polecenie)->trigger();
+    TfrChild* w = glowne->aktywne();
+    QVERIFY(w);
+    const QString zrzuty = QStringLiteral("jezyk%1_typ%2").arg(jezyk).arg(typ);
+    instaluj(w, INSTALACJA_A, WODA_ZWEZKA);
+    instaluj(w, INSTALACJA_B, GAZ_ZWEZKA, zrzuty + QStringLiteral("_kreator_gazu"));
+    instaluj(w, INSTALACJA_C, PARA_ZWEZKA);
+    if (QTest::currentTestFailed()) return;
+    akcja(QStringLiteral("TB0_2"))->trigger();  // COMPLETE: the editor
+
+    QStringList przebieg, sciete;
+    przejdz_grupy(w, zrzuty, przebieg, [&](int, ramka_sekcji* e) { sciete << sciete_opcje(e); });
+    if (QTest::currentTestFailed()) return;
+    QVERIFY2(sciete.isEmpty(), qPrintable(sciete.join(u'\n')));
   }
 };
 
