@@ -225,7 +225,7 @@ class Przebieg : public QObject {
     auto* przycisk = ramka(w, SEKCJA_UKLADOW)->findChild<QPushButton*>(instalacja);
     QVERIFY(przycisk);
     QTest::mouseClick(przycisk, Qt::LeftButton);
-    petla();
+    przetworz();
     QVERIFY(kreator);
     QCOMPARE(w->kod_popup, 0);
     QVERIFY(w->ustawienia->raport() != przed_kreatorem);
