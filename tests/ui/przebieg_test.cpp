@@ -30,6 +30,9 @@ const QString INSTALACJA_B = QStringLiteral("gg_14000205g");
 const QString INSTALACJA_C = QStringLiteral("gg_14000305g");
 const QString PYTANIE = QStringLiteral("dd_39000003d");
 const QString DALEJ = QStringLiteral("gg_39000006g");
+// The values' button that opens the add-value dialog, and the dialog's kinds of value.
+const QString DODAJ_WARTOSC = QStringLiteral("gg_20000005g");
+const QString RODZAJ_WARTOSCI = QStringLiteral("dd_3A000005d");
 // Wizard answers: water through a differential-pressure device, its pressure nominal; a gas
 // through a differential-pressure device with its factor in a corrected volume unit, its pressure
 // and temperature measured; superheated steam through a differential-pressure device.
@@ -397,7 +400,27 @@ class Przebieg : public QObject {
     akcja(QStringLiteral("TB0_2"))->trigger();  // COMPLETE: the editor
 
     QStringList przebieg, sciete;
-    przejdz_grupy(w, zrzuty, przebieg, [&](int, ramka_sekcji* e) { sciete << sciete_opcje(e); });
+    przejdz_grupy(w, zrzuty, przebieg, [&](int, ramka_sekcji* e) {
+      sciete << sciete_opcje(e);
+      // The add-value dialog lists options of its own for each kind of value; it is left
+      // with its close box.
+      auto* dodaj = e->findChild<QPushButton*>(DODAJ_WARTOSC);
+      if (!dodaj || !dodaj->isEnabled()) return;
+      skrypt->dialogi.push_back([&](QDialog& d) {
+        d.show();
+        przetworz();
+        auto* rodzaje = d.findChild<grupa_radiowa*>(RODZAJ_WARTOSCI);
+        for (int i = 0; rodzaje && i < rodzaje->pozycje().size(); ++i) {
+          QAbstractButton* b = rodzaje->przycisk(i);
+          QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+          przetworz();
+          sciete << sciete_opcje(&d);
+        }
+        return int(QDialog::Rejected);
+      });
+      QTest::mouseClick(dodaj, Qt::LeftButton);
+      przetworz();
+    });
     if (QTest::currentTestFailed()) return;
     QVERIFY2(sciete.isEmpty(), qPrintable(sciete.join(u'\n')));
   }
