@@ -10,62 +10,16 @@
 #include <QPushButton>
 #include <QtTest>
 #include <algorithm>
-#include <functional>
 
 #include "binding/nazwa_kontrolki.h"
 #include "ekrany.h"
 #include "glowne_testowe.h"
-#include "miejsce_opcji.h"
-#include "platform/grupa_radiowa.h"
 #include "platform/komunikaty_urzadzenia.h"
-#include "ramka/ramka_sekcji.h"
+#include "przebieg_grup.h"
 
 namespace {
 
-constexpr int PIERWSZA_GRUPA = 4, OSTATNIA_GRUPA = 14;  // go-to commands
-// The systems' overview with the installation lines of systems A, B and C.
-constexpr int SEKCJA_UKLADOW = 20;
-const QString INSTALACJA_A = QStringLiteral("gg_14000105g");
-const QString INSTALACJA_B = QStringLiteral("gg_14000205g");
-const QString INSTALACJA_C = QStringLiteral("gg_14000305g");
-const QString PYTANIE = QStringLiteral("dd_39000003d");
-const QString DALEJ = QStringLiteral("gg_39000006g");
-// The values' button that opens the add-value dialog, and the dialog's kinds of value.
-const QString DODAJ_WARTOSC = QStringLiteral("gg_20000005g");
-const QString RODZAJ_WARTOSCI = QStringLiteral("dd_3A000005d");
-// Wizard answers: water through a differential-pressure device, its pressure nominal; a gas
-// through a differential-pressure device with its factor in a corrected volume unit, its pressure
-// and temperature measured; superheated steam through a differential-pressure device.
-const std::vector<int> WODA_ZWEZKA = {1, 0, 2, 1}, GAZ_ZWEZKA = {8, 3, 0, 0},
-                       PARA_ZWEZKA = {4, 0, 2};
 constexpr std::uint8_t ZAZNACZONY = 8;  // flag of a checked element
-// The serial port's protocol choice and the group of the text messages it opens.
-constexpr int SEKCJA_PORTOW = 54, GRUPA_SMS = 12;
-const QString PROTOKOL_GSM = QStringLiteral("dd_36000010d03");
-
-// What the event loop does between two moves of the user: deferred deletions, the inputs screen's
-// timer, layouts.
-void petla() {
-  QTest::qWait(60);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// What the event loop does after a move that starts no timer: deferred deletions, layouts.
-void przetworz() {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-int sekcja_ramki(const QWidget* r) {
-  return r->objectName().mid(10, 2).toInt();
-}
-
-// The screen of `sekcja` the window shows now (a rebuild replaces the screens).
-ramka_sekcji* ramka(const TfrChild* w, int sekcja) {
-  for (QWidget* r : w->ramki)
-    if (!r->isHidden() && sekcja_ramki(r) == sekcja) return qobject_cast<ramka_sekcji*>(r);
-  return nullptr;
-}
 
 // A bound control as a user meets it: shown, enabled, and carrying an address.
 template <class T>
@@ -183,106 +137,8 @@ QString edytuj(TfrChild* w, ramka_sekcji* e, uslugi_skryptowe& skrypt) {
 
 }  // namespace
 
-class Przebieg : public QObject {
+class Przebieg : public QObject, przebieg_grup {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
-
-  QAction* akcja(const QString& nazwa) const { return glowne->findChild<QAction*>(nazwa); }
-  // The fuel dialogs of an R740 set answered with their preselected choice.
-  void paliwo_domyslne(int typ) {
-    if (typ >= 8) skrypt->dialogi.push_back([](QDialog&) { return int(QDialog::Accepted); });
-  }
-
-  // With PRZEBIEG_ZRZUTY set to a folder, each group is photographed as a user would see it on a
-  // 1366 x 768 screen (run with QT_SCALE_FACTOR=2 for the doubled look), and each wizard step.
-  void zrzut(QWidget& okno, const QString& nazwa) {
-    const QString folder_zrzutow = qEnvironmentVariable("PRZEBIEG_ZRZUTY");
-    if (folder_zrzutow.isEmpty()) return;
-    if (&okno == glowne.get()) okno.resize(1366, 768);
-    petla();
-    okno.grab().save(QDir(folder_zrzutow).filePath(nazwa + QStringLiteral(".png")));
-  }
-  // The installation line `instalacja` of window `w` clicked and its wizard dialog answered with
-  // `odpowiedzi`, each followed by NEXT; each step is photographed as `zrzuty` with its number.
-  void instaluj(TfrChild* w, const QString& instalacja, const std::vector<int>& odpowiedzi,
-                const QString& zrzuty = {}) {
-    const std::string przed_kreatorem = w->ustawienia->raport();
-    bool kreator = false;
-    skrypt->dialogi.push_back([&](QDialog& d) {
-      d.show();
-      QCoreApplication::processEvents();
-      for (std::size_t krok = 0; krok < odpowiedzi.size(); ++krok) {
-        QAbstractButton* b = d.findChild<grupa_radiowa*>(PYTANIE)->przycisk(odpowiedzi[krok]);
-        if (!b) return int(QDialog::Rejected);
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-        QCoreApplication::processEvents();
-        if (!zrzuty.isEmpty()) zrzut(d, QStringLiteral("%1_krok%2").arg(zrzuty).arg(krok + 1));
-        QTest::mouseClick(d.findChild<QPushButton*>(DALEJ), Qt::LeftButton);
-        QCoreApplication::processEvents();
-      }
-      kreator = true;
-      return d.result();
-    });
-    auto* przycisk = ramka(w, SEKCJA_UKLADOW)->findChild<QPushButton*>(instalacja);
-    QVERIFY(przycisk);
-    QTest::mouseClick(przycisk, Qt::LeftButton);
-    przetworz();
-    QVERIFY(kreator);
-    QCOMPARE(w->kod_popup, 0);
-    QVERIFY(w->ustawienia->raport() != przed_kreatorem);
-  }
-
-  // Every screen group of window `w` through the Go-to menu, each photographed as `zrzuty` with
-  // its number; `na_ekranie` gets every screen the group shows. The serial port is switched to GSM
-  // on the way, so that the text messages get their group too.
-  void przejdz_grupy(TfrChild* w, const QString& zrzuty, QStringList& przebieg,
-                     const std::function<void(int grupa, ramka_sekcji*)>& na_ekranie) {
-    const std::vector<int> zarejestrowane = zarejestrowane_ramki();
-    const auto ma_ekran = [&](int s) {
-      return std::find(zarejestrowane.begin(), zarejestrowane.end(), s) != zarejestrowane.end();
-    };
-    for (int grupa = PIERWSZA_GRUPA; grupa <= OSTATNIA_GRUPA; ++grupa) {
-      QAction* pozycja = akcja(QStringLiteral("MPD_%1").arg(grupa));
-      QVERIFY(pozycja);
-      if (!pozycja->isEnabled()) {
-        przebieg << QStringLiteral("group %1 disabled").arg(grupa);
-        continue;
-      }
-      pozycja->trigger();
-      przetworz();
-      QVERIFY(pozycja->isChecked());
-      zrzut(*glowne, QStringLiteral("%1_grupa%2").arg(zrzuty).arg(grupa));
-      const bajty lista = w->ustawienia->lista_sekcji();
-      std::vector<int> oczekiwane;
-      for (std::uint8_t s : lista)
-        if (ma_ekran(s)) oczekiwane.push_back(s);
-      std::vector<int> pokazane;
-      for (const QWidget* r : w->ramki)
-        if (!r->isHidden()) pokazane.push_back(sekcja_ramki(r));
-      QCOMPARE(pokazane, oczekiwane);
-
-      for (int s : oczekiwane) {
-        ramka_sekcji* e = ramka(w, s);
-        if (!e) {
-          // An earlier screen's edit may have rebuilt the group without this one.
-          przebieg << QStringLiteral("group %1 section %2 gone").arg(grupa).arg(s);
-          continue;
-        }
-        na_ekranie(grupa, e);
-        if (QTest::currentTestFailed()) return;
-      }
-      // The text messages have a screen group only while the serial port speaks GSM.
-      if (ramka_sekcji* porty = ramka(w, SEKCJA_PORTOW)) {
-        auto* gsm = porty->findChild<QAbstractButton*>(PROTOKOL_GSM);
-        QVERIFY(gsm && gsm->isEnabled());
-        QTest::mouseClick(gsm, Qt::LeftButton, {}, QPoint(6, gsm->height() / 2));
-        przetworz();
-        QVERIFY(akcja(QStringLiteral("MPD_%1").arg(GRUPA_SMS))->isEnabled());
-      }
-    }
-  }
 
  private slots:
   void initTestCase() {
@@ -368,61 +224,6 @@ class Przebieg : public QObject {
     qInfo("device type %d: %d screens, %d edits (none on sections %s), %lld ms", typ, ekrany,
           edycje, qPrintable(bez_edycji.join(QStringLiteral(", "))),
           static_cast<long long>(zegar.elapsed()));
-  }
-
-  // Every option of every list box fits its box once chosen, in every language, on every screen
-  // of every group of either device in either unit system, with a liquid, a gas and steam
-  // installed in systems A, B and C.
-  void everyOptionFitsItsListBox_data() {
-    QTest::addColumn<int>("jezyk");
-    QTest::addColumn<int>("typ");
-    QTest::addColumn<QString>("polecenie");
-    for (int j = 0; j < LICZBA_JEZYKOW_PROGRAMU; ++j)
-      for (const auto& [typ, polecenie] : {std::pair{6, "MPK_11"}, std::pair{7, "MPK_10"},
-                                           std::pair{8, "MPK_13"}, std::pair{9, "MPK_12"}})
-        QTest::addRow("language %d type %d", j, typ) << j << typ << QString(polecenie);
-  }
-  void everyOptionFitsItsListBox() {
-    QFETCH(int, jezyk);
-    QFETCH(int, typ);
-    QFETCH(QString, polecenie);
-    zamknij_glowne(glowne);
-    glowne = otworz_glowne(folder.path(), skrypt, jezyk);
-    paliwo_domyslne(typ);
-    akcja(polecenie)->trigger();
-    TfrChild* w = glowne->aktywne();
-    QVERIFY(w);
-    const QString zrzuty = QStringLiteral("jezyk%1_typ%2").arg(jezyk).arg(typ);
-    instaluj(w, INSTALACJA_A, WODA_ZWEZKA);
-    instaluj(w, INSTALACJA_B, GAZ_ZWEZKA, zrzuty + QStringLiteral("_kreator_gazu"));
-    instaluj(w, INSTALACJA_C, PARA_ZWEZKA);
-    if (QTest::currentTestFailed()) return;
-    akcja(QStringLiteral("TB0_2"))->trigger();  // COMPLETE: the editor
-
-    QStringList przebieg, sciete;
-    przejdz_grupy(w, zrzuty, przebieg, [&](int, ramka_sekcji* e) {
-      sciete << sciete_opcje(e);
-      // The add-value dialog lists options of its own for each kind of value; it is left
-      // with its close box.
-      auto* dodaj = e->findChild<QPushButton*>(DODAJ_WARTOSC);
-      if (!dodaj || !dodaj->isEnabled()) return;
-      skrypt->dialogi.push_back([&](QDialog& d) {
-        d.show();
-        przetworz();
-        auto* rodzaje = d.findChild<grupa_radiowa*>(RODZAJ_WARTOSCI);
-        for (int i = 0; rodzaje && i < rodzaje->pozycje().size(); ++i) {
-          QAbstractButton* b = rodzaje->przycisk(i);
-          QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-          przetworz();
-          sciete << sciete_opcje(&d);
-        }
-        return int(QDialog::Rejected);
-      });
-      QTest::mouseClick(dodaj, Qt::LeftButton);
-      przetworz();
-    });
-    if (QTest::currentTestFailed()) return;
-    QVERIFY2(sciete.isEmpty(), qPrintable(sciete.join(u'\n')));
   }
 };
 
