@@ -8,45 +8,18 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QtTest>
 #include <algorithm>
 
 #include "binding/nazwa_kontrolki.h"
 #include "ekrany.h"
 #include "glowne_testowe.h"
-#include "platform/grupa_radiowa.h"
 #include "platform/komunikaty_urzadzenia.h"
-#include "ramka/ramka_sekcji.h"
+#include "przebieg_grup.h"
 
 namespace {
 
-constexpr int PIERWSZA_GRUPA = 4, OSTATNIA_GRUPA = 14;  // go-to commands
-const QString INSTALACJA_A = QStringLiteral("gg_14000105g");
-const QString PYTANIE = QStringLiteral("dd_39000003d");
-const QString DALEJ = QStringLiteral("gg_39000006g");
 constexpr std::uint8_t ZAZNACZONY = 8;  // flag of a checked element
-// The serial port's protocol choice and the group of the text messages it opens.
-constexpr int SEKCJA_PORTOW = 54, GRUPA_SMS = 12;
-const QString PROTOKOL_GSM = QStringLiteral("dd_36000010d03");
-
-// What the event loop does between two moves of the user: deferred deletions, the inputs screen's
-// timer, layouts.
-void petla() {
-  QTest::qWait(60);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-int sekcja_ramki(const QWidget* r) {
-  return r->objectName().mid(10, 2).toInt();
-}
-
-// The screen of `sekcja` the window shows now (a rebuild replaces the screens).
-ramka_sekcji* ramka(const TfrChild* w, int sekcja) {
-  for (QWidget* r : w->ramki)
-    if (!r->isHidden() && sekcja_ramki(r) == sekcja) return qobject_cast<ramka_sekcji*>(r);
-  return nullptr;
-}
 
 // A bound control as a user meets it: shown, enabled, and carrying an address.
 template <class T>
@@ -164,17 +137,8 @@ QString edytuj(TfrChild* w, ramka_sekcji* e, uslugi_skryptowe& skrypt) {
 
 }  // namespace
 
-class Przebieg : public QObject {
+class Przebieg : public QObject, przebieg_grup {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
-
-  QAction* akcja(const QString& nazwa) const { return glowne->findChild<QAction*>(nazwa); }
-  // The fuel dialogs of an R740 set answered with their preselected choice.
-  void paliwo_domyslne(int typ) {
-    if (typ >= 8) skrypt->dialogi.push_back([](QDialog&) { return int(QDialog::Accepted); });
-  }
 
  private slots:
   void initTestCase() {
@@ -186,24 +150,6 @@ class Przebieg : public QObject {
   void init() {
     glowne = otworz_glowne(folder.path(), skrypt);
     glowne->resize(QSize(1366, 768) / glowne->devicePixelRatio());
-  }
-  // With PRZEBIEG_ZRZUTY set to a folder, each group is photographed as a user sees it first, and
-  // where its screens outgrow the window once more scrolled to their far corner.
-  void zrzut(const QString& nazwa, TfrChild* w) {
-    const QString folder_zrzutow = qEnvironmentVariable("PRZEBIEG_ZRZUTY");
-    if (folder_zrzutow.isEmpty()) return;
-    const QDir zrzuty(folder_zrzutow);
-    petla();
-    glowne->grab().save(zrzuty.filePath(nazwa + QStringLiteral(".png")));
-    QScrollBar* poziomo = w->horizontalScrollBar();
-    QScrollBar* pionowo = w->verticalScrollBar();
-    if (poziomo->maximum() == 0 && pionowo->maximum() == 0) return;
-    poziomo->setValue(poziomo->maximum());
-    pionowo->setValue(pionowo->maximum());
-    petla();
-    glowne->grab().save(zrzuty.filePath(nazwa + QStringLiteral("_koniec.png")));
-    poziomo->setValue(0);
-    pionowo->setValue(0);
   }
   void cleanup() { zamknij_glowne(glowne); }
 
@@ -228,85 +174,25 @@ class Przebieg : public QObject {
     QCOMPARE(w->ustawienia->typ_urzadzenia(), typ);
 
     // System A through the wizard dialog: water through a differential-pressure device.
-    const std::string przed_kreatorem = w->ustawienia->raport();
-    bool kreator = false;
-    skrypt->dialogi.push_back([&](QDialog& d) {
-      d.show();
-      QCoreApplication::processEvents();
-      for (int odpowiedz : {1, 0, 2, 1}) {
-        QAbstractButton* b = d.findChild<grupa_radiowa*>(PYTANIE)->przycisk(odpowiedz);
-        if (!b) return int(QDialog::Rejected);
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-        QCoreApplication::processEvents();
-        QTest::mouseClick(d.findChild<QPushButton*>(DALEJ), Qt::LeftButton);
-        QCoreApplication::processEvents();
-      }
-      kreator = true;
-      return d.result();
-    });
-    auto* instalacja = w->findChild<QPushButton*>(INSTALACJA_A);
-    QVERIFY(instalacja);
-    QTest::mouseClick(instalacja, Qt::LeftButton);
-    petla();
-    QVERIFY(kreator);
-    QCOMPARE(w->kod_popup, 0);
-    QVERIFY(w->ustawienia->raport() != przed_kreatorem);
+    instaluj(w, INSTALACJA_A, WODA_ZWEZKA);
+    if (QTest::currentTestFailed()) return;
     akcja(QStringLiteral("TB0_2"))->trigger();  // COMPLETE: the editor
     QVERIFY(akcja(QStringLiteral("MPD_4"))->isEnabled());
 
-    const std::vector<int> zarejestrowane = zarejestrowane_ramki();
-    const auto ma_ekran = [&](int s) {
-      return std::find(zarejestrowane.begin(), zarejestrowane.end(), s) != zarejestrowane.end();
-    };
     QStringList przebieg, bledy, bez_edycji;
     int ekrany = 0, edycje = 0;
-    for (int grupa = PIERWSZA_GRUPA; grupa <= OSTATNIA_GRUPA; ++grupa) {
-      QAction* pozycja = akcja(QStringLiteral("MPD_%1").arg(grupa));
-      QVERIFY(pozycja);
-      if (!pozycja->isEnabled()) {
-        przebieg << QStringLiteral("group %1 disabled").arg(grupa);
-        continue;
-      }
-      pozycja->trigger();
-      petla();
-      QVERIFY(pozycja->isChecked());
-      zrzut(QStringLiteral("typ%1_grupa%2").arg(typ).arg(grupa), w);
-      const bajty lista = w->ustawienia->lista_sekcji();
-      std::vector<int> oczekiwane;
-      for (std::uint8_t s : lista)
-        if (ma_ekran(s)) oczekiwane.push_back(s);
-      std::vector<int> pokazane;
-      for (const QWidget* r : w->ramki)
-        if (!r->isHidden()) pokazane.push_back(sekcja_ramki(r));
-      QCOMPARE(pokazane, oczekiwane);
-
-      for (int s : oczekiwane) {
-        ramka_sekcji* e = ramka(w, s);
-        if (!e) {
-          // An earlier screen's edit may have rebuilt the group without this one.
-          przebieg << QStringLiteral("group %1 section %2 gone").arg(grupa).arg(s);
-          continue;
-        }
-        ++ekrany;
-        e->odswiez();
-        const QString co = edytuj(w, e, *skrypt);
-        if (QTest::currentTestFailed()) return;
-        przebieg << QStringLiteral("group %1 section %2: %3").arg(grupa).arg(s).arg(co);
-        if (co.startsWith(QLatin1String("FAILED"))) bledy << przebieg.back();
-        if (!co.isEmpty())
-          ++edycje;
-        else
-          bez_edycji << QString::number(s);
-      }
-      // The text messages have a screen group only while the serial port speaks GSM.
-      if (ramka_sekcji* porty = ramka(w, SEKCJA_PORTOW)) {
-        auto* gsm = porty->findChild<QAbstractButton*>(PROTOKOL_GSM);
-        QVERIFY(gsm && gsm->isEnabled());
-        QTest::mouseClick(gsm, Qt::LeftButton, {}, QPoint(6, gsm->height() / 2));
-        petla();
-        QVERIFY(akcja(QStringLiteral("MPD_%1").arg(GRUPA_SMS))->isEnabled());
-      }
-    }
+    przejdz_grupy(w, QStringLiteral("typ%1").arg(typ), przebieg, [&](int grupa, ramka_sekcji* e) {
+      ++ekrany;
+      e->odswiez();
+      const QString co = edytuj(w, e, *skrypt);
+      przebieg << QStringLiteral("group %1 section %2: %3").arg(grupa).arg(sekcja_ramki(e)).arg(co);
+      if (co.startsWith(QLatin1String("FAILED"))) bledy << przebieg.back();
+      if (!co.isEmpty())
+        ++edycje;
+      else
+        bez_edycji << QString::number(sekcja_ramki(e));
+    });
+    if (QTest::currentTestFailed()) return;
     QVERIFY2(!przebieg.contains(QStringLiteral("group %1 disabled").arg(GRUPA_SMS)),
              qPrintable(przebieg.join(u'\n')));
     QVERIFY2(bledy.isEmpty(), qPrintable(bledy.join(u'\n')));

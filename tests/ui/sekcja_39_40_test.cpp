@@ -122,8 +122,8 @@ class Sekcja3940 : public QObject {
     auto* p = ekran<Tfr_sekcja_39>();
     auto* s = ekran<Tfr_sekcja_40>();
     QVERIFY(e && p && s);
-    QCOMPARE(p->geometry(), QRect(e->pos() + QPoint(290, 0), QSize(616, 267)));
-    QCOMPARE(s->geometry(), QRect(e->pos() + QPoint(290, 272), QSize(616, 182)));
+    QCOMPARE(p->geometry(), QRect(e->pos() + QPoint(290, 0), QSize(688, 267)));
+    QCOMPARE(s->geometry(), QRect(e->pos() + QPoint(290, 272), QSize(688, 182)));
     for (const ramka_sekcji* r : {static_cast<ramka_sekcji*>(p), static_cast<ramka_sekcji*>(s)}) {
       const QPoint srodek = r->geometry().center() + QPoint(0, 20);
       QVERIFY(r->isAncestorOf(okno()->kontener()->childAt(srodek)));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "glowne_testowe.h"
+#include "miejsce_opcji.h"
 #include "model/sett.h"
 #include "ramka/kafelki.h"
 #include "uChild.h"
@@ -138,8 +139,9 @@ inline void wpisz(QLineEdit* e, const QString& t) {
 
 // What a user sees of a screen: no two controls cover each other, none runs across the border of
 // a frame or a dividing line (only a heading sits on the top edge of its frame), and no text is
-// cut off. The pieces a label draws beside itself for its symbols go with the label. The panels
-// `nad`, laid over the screen in its window, count as controls of the screen.
+// cut off, neither the option a list box shows nor any other of its options once chosen. The pieces
+// a label draws beside itself for its symbols go with the label. The panels `nad`, laid over the
+// screen in its window, count as controls of the screen.
 inline void bez_nakladania(const QWidget* ekran, const QList<const QWidget*>& nad = {}) {
   QVERIFY(ekran);
   constexpr int BRZEG = 5;
@@ -188,4 +190,6 @@ inline void bez_nakladania(const QWidget* ekran, const QList<const QWidget*>& na
     }
     QVERIFY2(potrzeba <= jest, qPrintable(opis + QStringLiteral(" cut off")));
   }
+  const QStringList sciete = sciete_opcje(ekran);
+  QVERIFY2(sciete.isEmpty(), qPrintable(sciete.join(u'\n')));
 }
