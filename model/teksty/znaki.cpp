@@ -258,6 +258,13 @@ constexpr tablica_przejsc tablica_przechodzacych() {
   return t;
 }
 constexpr tablica_przejsc PRZECHODZACE = tablica_przechodzacych();
+
+// Whether the text so far ends in a hyphen right after a letter: a line break there splits a word.
+bool dzieli_slowo(const std::string& w) {
+  if (w.size() < 2 || w.back() != '-') return false;
+  const char przed = w[w.size() - 2];
+  return przed != ' ' && przed != '\n' && przed != '-';
+}
 }  // namespace
 
 std::string konwertuj_tekst(std::string_view s, int tryb, int grupa) {
@@ -292,6 +299,9 @@ std::string konwertuj_tekst(std::string_view s, int tryb, int grupa) {
       if (i < s.size() && s[i] == '\n') {
         ++i;
         w += '\n';
+      } else if (dzieli_slowo(w)) {
+        // A word the display split over two lines with a hyphen is one word again on one line.
+        w.pop_back();
       } else {
         w += ' ';
       }

@@ -191,6 +191,11 @@ TEST(TekstDoWindows, DeviceTextConventions) {
       {TK_PODPOWIEDZ, "A\n\n\nB", "A\n B"},
       {TK_PODPOWIEDZ, "\tA\tB", "AB"},
       {TK_KOMUNIKAT, "A\nB\n\nC", "A B\nC"},
+      {TK_PODPOWIEDZ, "atmo-\nspheric", "atmospheric"},  // a word split by the display's line
+      {TK_KOMUNIKAT, "Ereignisproto-\nkoll", "Ereignisprotokoll"},
+      {TK_PODPOWIEDZ, "A -\nB", "A - B"},  // a dash on its own splits no word
+      {TK_PODPOWIEDZ, "A-\n\nB", "A-\nB"},
+      {TK_OPIS, "atmo-\nspheric", "atmo-\nspheric"},
       {TK_OPIS, "A\nB\tC", "A\nB\tC"},
       {TK_RAPORT, "Graph&100%", "Graph 100%"},
       {TK_OPIS,
