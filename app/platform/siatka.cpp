@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -105,10 +106,17 @@ Qt::Alignment wyrownanie(const QString& a) {
   return Qt::AlignLeft;
 }
 
-// Laying out a cell costs far more than drawing it, and a grid paints the same few texts again
-// and again: the laid-out documents are kept by markup, width and font.
-class ulozone_komorki {
+// Laying out a cell costs far more than drawing it, and the grids paint the same few texts again
+// and again: the laid-out documents are kept by markup, width and font, once for all the grids of
+// every window, and go with the application.
+class ulozone_komorki : public QObject {
  public:
+  static ulozone_komorki& wspolne() {
+    static QPointer<ulozone_komorki> w;
+    if (!w) w = new ulozone_komorki(QCoreApplication::instance());
+    return *w;
+  }
+
   QTextDocument& dokument(const QString& znaczniki, int szerokosc, const QFont& czcionka) {
     const QString klucz =
         QString::number(szerokosc) + u'\x1f' + czcionka.key() + u'\x1f' + znaczniki;
@@ -123,6 +131,8 @@ class ulozone_komorki {
   }
 
  private:
+  using QObject::QObject;
+
   static constexpr std::size_t NAJWIECEJ = 1024;
   std::unordered_map<QString, std::unique_ptr<QTextDocument>> dokumenty_;
 };
@@ -137,8 +147,8 @@ class malarz_komorek : public QStyledItemDelegate {
     if (tlo.canConvert<QBrush>()) p->fillRect(opcja.rect, tlo.value<QBrush>());
     const QString znaczniki = indeks.data(ROLA_ZNACZNIKOW).toString();
     if (!znaczniki.isEmpty()) {
-      QTextDocument& dokument =
-          ulozone_.dokument(znaczniki, opcja.rect.width() - 2 * MARGINES, opcja.font);
+      QTextDocument& dokument = ulozone_komorki::wspolne().dokument(
+          znaczniki, opcja.rect.width() - 2 * MARGINES, opcja.font);
       const qreal wysokosc = dokument.size().height();
       const qreal gora =
           opcja.rect.top() + std::max<qreal>(0, (opcja.rect.height() - wysokosc) / 2);
@@ -148,9 +158,6 @@ class malarz_komorek : public QStyledItemDelegate {
     }
     p->restore();
   }
-
- private:
-  mutable ulozone_komorki ulozone_;
 };
 
 }  // namespace
