@@ -15,9 +15,9 @@ constexpr int TEKST_TRYB = 458, TEKST_CHARAKTERYSTYKA = 470;
 constexpr int TEKST_TYLKO_TEMPERATURY = 463, TEKST_TYLKO_POMOCNICZE = 464,
               TEKST_TYLKO_PRZEPLYWY = 465;
 
-// The input modes are stored as they stand, in every language.
-const tekst_ref TRYBY[] = {"4-20mA",    "0-20mA", "Pt100", "Ni100",
-                           "Frequency", "Pulse",  "State", tekst_ref()};
+// The signal names are the same in every language; the digital modes are device texts.
+const tekst_ref TRYBY[] = {"4-20mA", "0-20mA", "Pt100", "Ni100",
+                           T(461),   T(462),   T(460),  tekst_ref()};
 static_assert(std::size(TRYBY) == LICZBA_TRYBOW + 1);
 // The modes an input of each kind (current, resistance, digital) may take: first to last.
 constexpr std::uint8_t PIERWSZY_TRYB[] = {TRYB_4_20MA, TRYB_PT100, TRYB_CZESTOTLIWOSC},

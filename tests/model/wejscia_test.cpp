@@ -139,18 +139,26 @@ TEST_F(Wejscia, EachKindOfInputOffersItsOwnModesAndLetter) {
     std::uint8_t wejscie, wartosc;
     const char* litera;
     std::vector<std::string> tryby;
+    int jezyk = 1;
   } przypadki[] = {
       {WE1, P, "B", {"4-20mA", "0-20mA"}},
       {WE7, T, "A", {"Pt100", "Ni100"}},
       {WE10, QM, "C", {"Frequency", "Pulse", "State"}},
+      // The signal names read the same in every language, the digital modes in the user's own.
+      {WE1, P, "B", {"4-20mA", "0-20mA"}, 3},
+      {WE10, QM, "C", {"Frequenz", "Impuls", "Zustand"}, 3},
+      {WE10, QM, "C", {"Częstotliwość", "Impulsy", "Stan"}, 0},
   };
   auto s = skonfigurowany(K740_METRYCZNY);
   for (const auto& p : przypadki) {
     SCOPED_TRACE(int(p.wejscie));
+    SCOPED_TRACE(p.jezyk);
+    ustaw_jezyk_tekstow(p.jezyk);
     fp3(s).przyp->przypisz(p.wartosc, p.wejscie);
     EXPECT_EQ(opis(*s, litera(p.wejscie)), p.litera);
     EXPECT_EQ(lista(*s, tryb(p.wejscie)), p.tryby);
   }
+  ustaw_jezyk_tekstow(1);
   // Pulses: the letter follows the mode.
   EXPECT_NE(s->wybierz(tryb(WE10), 1), CD_ODSWIEZ);
   EXPECT_EQ(opis(*s, litera(WE10)), "D");
