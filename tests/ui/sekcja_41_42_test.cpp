@@ -31,7 +31,7 @@ namespace {
 const std::vector<std::uint8_t> PARA_MASOWY = {4, 0, 0};
 constexpr int GRUPA_WEJSC = 4;
 constexpr int WIERSZ_PRZEPLYWU = 1, WIERSZ_CISNIENIA = 2, WIERSZ_TEMPERATURY = 3;
-constexpr int WE1 = 0, WE7 = 6, WE10 = 9, WE12 = 11;  // check boxes, from 0
+constexpr int WE1 = 0, WE6 = 5, WE7 = 6, WE10 = 9, WE12 = 11;  // check boxes, from 0
 
 // The input the model has assigned the result of `wiersz` to (from 0), 255 for none.
 int przypisane(sett& u, int wiersz) {
@@ -208,6 +208,13 @@ class Sekcja41i42 : public QObject {
                                    "cl_2A000124c"};
     for (const char* n : podpisy) QVERIFY2(etykieta(n), n);
     QVERIFY(!etykieta("dl_2A000103d")->isEnabled());
+    // The last current input alone makes the block active too, and not the thermometers' block.
+    nacisnij(WIERSZ_CISNIENIA, WE6);
+    w = wejscia();
+    for (const char* n : podpisy) QVERIFY2(etykieta(n), n);
+    QVERIFY(etykieta("dl_2A000103d")->isEnabled());
+    QVERIFY(etykieta("Lpr_zd")->isEnabled());
+    QVERIFY(!etykieta("dl_2A000703d")->isEnabled());
     nacisnij(WIERSZ_CISNIENIA, WE1);
     w = wejscia();
     for (const char* n : podpisy) QVERIFY2(etykieta(n), n);
