@@ -321,6 +321,31 @@ class Sekcja5859 : public QObject {
     QCOMPARE(m->dlugosc(), std::min<int>(dlugosc, int(z_modelu.size()) - m->poczatek()));
   }
 
+  // A caret the user puts inside or after a shown "^2" stands in the model before or after its
+  // one code.
+  void caretInTheMemoMapsToTheModel_data() {
+    QTest::addColumn<int>("pokazana");
+    QTest::addColumn<int>("w_modelu");
+    QTest::newRow("before the caret sign") << 1 << 1;
+    QTest::newRow("between caret and digit") << 2 << 1;
+    QTest::newRow("after the digit") << 3 << 2;
+  }
+  void caretInTheMemoMapsToTheModel() {
+    QFETCH(int, pokazana);
+    QFETCH(int, w_modelu);
+    QWidget okno;
+    auto* m = new memo_formuly(&okno);
+    m->ustaw(QStringLiteral("a\x17"
+                            "b"),
+             0);
+    QCOMPARE(m->toPlainText(), QStringLiteral("a^2b"));
+    QTextCursor c = m->textCursor();
+    c.setPosition(pokazana);
+    m->setTextCursor(c);
+    QCOMPARE(m->poczatek(), w_modelu);
+    QCOMPARE(m->dlugosc(), 0);
+  }
+
   // Enter commits without a line break; leaving commits only what changed.
   void memoCommitsOnEnterAndOnLeavingWhenChanged() {
     QWidget okno;
