@@ -2,11 +2,14 @@
 
 #include <QAbstractItemView>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QStringList>
 #include <QWidget>
 #include <deque>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "teksty/teksty_programu.h"
@@ -188,25 +191,48 @@ const std::vector<forma_tekstow>& formy() {
 }
 
 const forma_tekstow* znajdz_forme(const char* klasa) {
-  for (const auto& f : formy())
-    if (qstrcmp(f.klasa, klasa) == 0) return &f;
-  return nullptr;
+  // Asked for every object of every form that is translated, so the table is looked up by hash.
+  static const std::unordered_map<std::string_view, const forma_tekstow*> po_klasie = [] {
+    std::unordered_map<std::string_view, const forma_tekstow*> m;
+    for (const auto& f : formy()) m.try_emplace(f.klasa, &f);
+    return m;
+  }();
+  const auto it = po_klasie.find(klasa);
+  return it != po_klasie.end() ? it->second : nullptr;
 }
 
-// Breadth first, so that the form's own control wins over a namesake deeper down; a nested form
-// keeps its controls to itself.
-QObject* znajdz(QWidget* forma, const QString& nazwa) {
-  std::deque<QObject*> kolejka(forma->children().begin(), forma->children().end());
-  while (!kolejka.empty()) {
-    QObject* o = kolejka.front();
-    kolejka.pop_front();
-    if (o->isWidgetType() && znajdz_forme(o->metaObject()->className()) != nullptr) continue;
-    if (o->objectName() == nazwa) return o;
-    const auto& dzieci = o->children();
-    kolejka.insert(kolejka.end(), dzieci.begin(), dzieci.end());
+// The controls of a form by name, gathered once for all its steps: the steps change texts and
+// places, never names or the tree. Breadth first, so that the form's own control wins over a
+// namesake deeper down; a nested form keeps its controls to itself.
+class kontrolki_formy {
+ public:
+  explicit kontrolki_formy(QWidget* forma) : forma_(forma) {}
+
+  QObject* znajdz(const QString& nazwa) {
+    if (!zebrane_) zbierz();
+    const auto it = po_nazwie_.constFind(nazwa);
+    return it != po_nazwie_.cend() ? *it : nullptr;
   }
-  return nullptr;
-}
+
+ private:
+  void zbierz() {
+    zebrane_ = true;
+    std::deque<QObject*> kolejka(forma_->children().begin(), forma_->children().end());
+    while (!kolejka.empty()) {
+      QObject* o = kolejka.front();
+      kolejka.pop_front();
+      if (o->isWidgetType() && znajdz_forme(o->metaObject()->className()) != nullptr) continue;
+      const QString nazwa = o->objectName();
+      if (!po_nazwie_.contains(nazwa)) po_nazwie_.insert(nazwa, o);
+      const auto& dzieci = o->children();
+      kolejka.insert(kolejka.end(), dzieci.begin(), dzieci.end());
+    }
+  }
+
+  QWidget* forma_;
+  bool zebrane_ = false;
+  QHash<QString, QObject*> po_nazwie_;
+};
 
 void ustaw_tekst(QObject* o, const QString& t) {
   if (auto* menu = qobject_cast<QMenu*>(o))
@@ -228,13 +254,13 @@ void wysrodkuj(QWidget* etykieta, int lewa, int szerokosc) {
   etykieta->move(lewa + (szerokosc - etykieta->width()) / 2, etykieta->y());
 }
 
-void wykonaj(QWidget* forma, const krok& k, const QString* teksty) {
+void wykonaj(QWidget* forma, kontrolki_formy& kontrolki, const krok& k, const QString* teksty) {
   const QString& t = teksty[k.id];
   if (k.co == rodzaj::tytul) {
     forma->setWindowTitle(t);
     return;
   }
-  QObject* o = znajdz(forma, k.kontrolka);
+  QObject* o = kontrolki.znajdz(k.kontrolka);
   if (o == nullptr) return;
   auto* w = qobject_cast<QWidget*>(o);
   switch (k.co) {
@@ -246,15 +272,15 @@ void wykonaj(QWidget* forma, const krok& k, const QString* teksty) {
       o->setProperty("statusTip", t);
       break;
     case rodzaj::nad_ramka: {
-      auto* rama = qobject_cast<QWidget*>(znajdz(forma, k.rama));
+      auto* rama = qobject_cast<QWidget*>(kontrolki.znajdz(k.rama));
       ustaw_tekst(o, t);
       if (w != nullptr && rama != nullptr)
         wysrodkuj(w, lewa_krawedz(forma, w, rama), rama->width());
       break;
     }
     case rodzaj::miedzy_ramkami: {
-      auto* od = qobject_cast<QWidget*>(znajdz(forma, k.rama));
-      auto* do_ = qobject_cast<QWidget*>(znajdz(forma, k.rama2));
+      auto* od = qobject_cast<QWidget*>(kontrolki.znajdz(k.rama));
+      auto* do_ = qobject_cast<QWidget*>(kontrolki.znajdz(k.rama2));
       ustaw_tekst(o, t);
       if (w != nullptr && od != nullptr && do_ != nullptr) {
         const int lewa = lewa_krawedz(forma, w, od);
@@ -273,7 +299,7 @@ void wykonaj(QWidget* forma, const krok& k, const QString* teksty) {
       ustaw_tekst(o, t);
       const int przyrost = w != nullptr ? w->width() - przed : 0;
       for (const auto& nazwa : k.przesuwane)
-        if (auto* p = qobject_cast<QWidget*>(znajdz(forma, nazwa)))
+        if (auto* p = qobject_cast<QWidget*>(kontrolki.znajdz(nazwa)))
           p->move(p->x() + przyrost, p->y());
       break;
     }
@@ -292,5 +318,6 @@ void przetlumacz(QWidget* forma, const char* klasa) {
   const auto* f = forma != nullptr ? znajdz_forme(klasa) : nullptr;
   if (f == nullptr) return;
   const QString* teksty = teksty_programu(nr_jezyka);
-  for (const auto& k : f->kroki) wykonaj(forma, k, teksty);
+  kontrolki_formy kontrolki(forma);
+  for (const auto& k : f->kroki) wykonaj(forma, kontrolki, k, teksty);
 }

@@ -240,10 +240,10 @@ void TfrMain::okno_zamkniete() {
 }
 
 void TfrMain::ustaw_paski(const bajty& s, std::uint8_t tryb) {
-  pasek_kreatora_->hide();
-  pasek_edytora_->hide();
+  // A bar shown again after hiding lays the main window out anew and repaints all under it.
+  pasek_kreatora_->setVisible(tryb == 0);
+  pasek_edytora_->setVisible(tryb == 1);
   if (tryb == 0) {
-    pasek_kreatora_->show();
     mpd_->menuAction()->setEnabled(false);
     const auto akcje = pasek_kreatora_->actions();
     for (std::size_t i = 0; i < s.size() && i < std::size_t(akcje.size()); ++i) {
@@ -252,7 +252,6 @@ void TfrMain::ustaw_paski(const bajty& s, std::uint8_t tryb) {
       akcje[qsizetype(i)]->setChecked(s[i] == 2);
     }
   } else if (tryb == 1) {
-    pasek_edytora_->show();
     mpd_->menuAction()->setEnabled(true);
     const auto akcje = pasek_edytora_->actions();
     qsizetype poz = 0;

@@ -3,6 +3,7 @@
 
 #include "platform/komunikaty_urzadzenia.h"
 #include "platform/konfiguracja.h"
+#include "platform/obrys.h"
 #include "platform/uslugi_skryptowe.h"
 
 using rodzaj = uslugi_skryptowe::rodzaj;
@@ -66,6 +67,36 @@ class Platforma : public QObject {
     QVERIFY(!czytaj_liczbe_konfiguracji(QStringLiteral("Program"), QStringLiteral("jezyk")));
     QVERIFY(zapisz_liczbe_konfiguracji(QStringLiteral("Program"), QStringLiteral("jezyk"), 4));
     QCOMPARE(czytaj_liczbe_konfiguracji(QStringLiteral("Program"), QStringLiteral("jezyk")), 4);
+  }
+  // An outline shows its border of the given thickness in grey, and what it surrounds unpainted.
+  void obrysMaBrzegGrubosci_data() {
+    QTest::addColumn<int>("grubosc");
+    QTest::newRow("thin") << 1;
+    QTest::newRow("thick") << 5;
+  }
+  void obrysMaBrzegGrubosci() {
+    QFETCH(int, grubosc);
+    QWidget tlo;
+    tlo.setAutoFillBackground(true);
+    QPalette p = tlo.palette();
+    p.setColor(QPalette::Window, Qt::white);
+    tlo.setPalette(p);
+    tlo.resize(40, 30);
+    auto* o = new obrys(&tlo);
+    o->ustaw_grubosc(grubosc);
+    o->setGeometry(5, 5, 30, 20);
+    const QImage obraz = tlo.grab().toImage();
+    const QRgb szary = qRgb(0x80, 0x80, 0x80), bialy = qRgb(0xff, 0xff, 0xff);
+    const int g = grubosc;
+    // Each edge at its outer and inner pixel, the inside next to each edge, and outside.
+    for (const QPoint& brzeg :
+         {QPoint(15, 5), QPoint(15, 5 + g - 1), QPoint(15, 24), QPoint(15, 24 - g + 1),
+          QPoint(5, 15), QPoint(5 + g - 1, 15), QPoint(34, 15), QPoint(34 - g + 1, 15)})
+      QCOMPARE(obraz.pixel(brzeg), szary);
+    for (const QPoint& wnetrze : {QPoint(15, 5 + g), QPoint(15, 24 - g), QPoint(5 + g, 15),
+                                  QPoint(34 - g, 15), QPoint(4, 15), QPoint(35, 15)})
+      QCOMPARE(obraz.pixel(wnetrze), bialy);
+    QCOMPARE(o->contentsRect(), QRect(g, g, 30 - 2 * g, 20 - 2 * g));
   }
 };
 
