@@ -59,6 +59,12 @@ inline std::unique_ptr<TfrMain> otworz_glowne(const QString& folder, uslugi_skry
   return glowne;
 }
 
+// The main window sized as on a laptop's 1366 x 768 screen; under QT_SCALE_FACTOR=2 the same
+// pixels hold half as many logical ones.
+inline void na_ekranie_laptopa(TfrMain& glowne) {
+  glowne.resize(QSize(1366, 768) / glowne.devicePixelRatio());
+}
+
 // Closes the main window without a question: every set counts as saved, windows given up by
 // their screens go first, and the language is back at the default for the next test.
 inline void zamknij_glowne(std::unique_ptr<TfrMain>& glowne) {

@@ -79,7 +79,7 @@ struct przebieg_grup {
     const QString folder_zrzutow = qEnvironmentVariable("PRZEBIEG_ZRZUTY");
     if (folder_zrzutow.isEmpty()) return;
     const QDir zrzuty(folder_zrzutow);
-    if (&okno == glowne.get()) okno.resize(QSize(1366, 768) / okno.devicePixelRatio());
+    if (&okno == glowne.get()) na_ekranie_laptopa(*glowne);
     petla();
     okno.grab().save(zrzuty.filePath(nazwa + QStringLiteral(".png")));
     if (!w) return;

@@ -145,11 +145,10 @@ class Przebieg : public QObject, przebieg_grup {
     zainstaluj_komunikaty_urzadzenia();
     zarejestruj_ekrany();
   }
-  // The walk runs on a laptop's 1366 x 768 screen; under QT_SCALE_FACTOR=2 the same pixels hold
-  // half as many logical ones.
+  // The walk runs on a laptop's screen.
   void init() {
     glowne = otworz_glowne(folder.path(), skrypt);
-    glowne->resize(QSize(1366, 768) / glowne->devicePixelRatio());
+    na_ekranie_laptopa(*glowne);
   }
   void cleanup() { zamknij_glowne(glowne); }
 

@@ -100,7 +100,7 @@ class Przewijanie : public QObject {
   }
   void init() {
     glowne = otworz_glowne(folder.path(), skrypt);
-    glowne->resize(QSize(1366, 768) / glowne->devicePixelRatio());
+    na_ekranie_laptopa(*glowne);
   }
   void cleanup() { zamknij_glowne(glowne); }
 

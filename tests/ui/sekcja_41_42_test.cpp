@@ -209,18 +209,14 @@ class Sekcja41i42 : public QObject {
     for (const char* n : podpisy) QVERIFY2(etykieta(n), n);
     QVERIFY(!etykieta("dl_2A000103d")->isEnabled());
     // The last current input alone makes the block active too, and not the thermometers' block.
-    nacisnij(WIERSZ_CISNIENIA, WE6);
-    w = wejscia();
-    for (const char* n : podpisy) QVERIFY2(etykieta(n), n);
-    QVERIFY(etykieta("dl_2A000103d")->isEnabled());
-    QVERIFY(etykieta("Lpr_zd")->isEnabled());
-    QVERIFY(!etykieta("dl_2A000703d")->isEnabled());
-    nacisnij(WIERSZ_CISNIENIA, WE1);
-    w = wejscia();
-    for (const char* n : podpisy) QVERIFY2(etykieta(n), n);
-    QVERIFY(etykieta("dl_2A000103d")->isEnabled());
-    QVERIFY(etykieta("Lpr_zd")->isEnabled());
-    QVERIFY(!etykieta("dl_2A000703d")->isEnabled());
+    for (int we : {WE6, WE1}) {
+      nacisnij(WIERSZ_CISNIENIA, we);
+      w = wejscia();
+      for (const char* n : podpisy) QVERIFY2(etykieta(n), n);
+      QVERIFY(etykieta("dl_2A000103d")->isEnabled());
+      QVERIFY(etykieta("Lpr_zd")->isEnabled());
+      QVERIFY(!etykieta("dl_2A000703d")->isEnabled());
+    }
     QCOMPARE(etykieta("cl_2A00010Bc")->text(), QStringLiteral("Cutoff"));
     QCOMPARE(etykieta("cl_2A000124c")->text(), QStringLiteral("Send a text"));
     const auto* odciecie = w->findChild<QCheckBox*>(QStringLiteral("cc_2A00010Bc"));
