@@ -71,18 +71,28 @@ const elementy_sekcji& elementy(const sett& s, std::uint8_t ss) {
   return miejsce->second;
 }
 
-// Every element of the section; where one describes a list, the list's entries as well.
-void przejrzyj_sekcje(sett& s, std::uint8_t ss) {
-  for (const auto& [pp, adresy] : elementy(s, ss)) {
-    int wpisy = 0;
-    for (std::uint32_t a : adresy) {
-      opisz(s, a);
-      const bajty lista = s.lista_elementow();
-      if (!lista.empty()) wpisy = std::max<int>(wpisy, lista[0]);
-    }
-    for (int kk = 1; kk <= std::min<int>(wpisy, NAJDLUZSZA_LISTA); ++kk)
-      for (std::uint32_t a : adresy) opisz(s, a | std::uint32_t(kk) << 16);
+// The elements of one parameter number; where one describes a list, the list's entries as well.
+void przejrzyj_parametr(sett& s, const std::vector<std::uint32_t>& adresy) {
+  int wpisy = 0;
+  for (std::uint32_t a : adresy) {
+    opisz(s, a);
+    const bajty lista = s.lista_elementow();
+    if (!lista.empty()) wpisy = std::max<int>(wpisy, lista[0]);
   }
+  for (int kk = 1; kk <= std::min<int>(wpisy, NAJDLUZSZA_LISTA); ++kk)
+    for (std::uint32_t a : adresy) opisz(s, a | std::uint32_t(kk) << 16);
+}
+
+void przejrzyj_sekcje(sett& s, std::uint8_t ss) {
+  for (const auto& [pp, adresy] : elementy(s, ss)) przejrzyj_parametr(s, adresy);
+}
+
+// Groups whose sections show something else on each page: a system's screens follow the page's
+// system, a value's screens the value the page moves to, the tiles the page's values. The other
+// sections differ between pages in their page tabs only, so past the first page the tabs alone
+// are looked at again.
+bool sekcje_zaleza_od_strony(std::uint8_t grupa) {
+  return grupa == 2 || grupa == 3 || grupa == 7;
 }
 
 void przejrzyj(sett& s) {
@@ -97,7 +107,11 @@ void przejrzyj(sett& s) {
     for (int strona = 1; strona <= strony; ++strona) {
       if (!zakladki.empty() && zakladki[0] > 0)
         s.nacisnij(A(sekcje[0], std::uint8_t(strona), 0, PP_ZAKLADKI));
-      for (std::uint8_t ss : s.lista_sekcji()) przejrzyj_sekcje(s, ss);
+      for (std::uint8_t ss : s.lista_sekcji())
+        if (strona == 1 || sekcje_zaleza_od_strony(grupa))
+          przejrzyj_sekcje(s, ss);
+        else
+          przejrzyj_parametr(s, elementy(s, ss).at(PP_ZAKLADKI));
       std::uint8_t tryb = 0;
       s.stan_przyciskow(tryb);
       s.obraz_lcd();
