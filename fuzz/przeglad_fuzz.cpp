@@ -31,7 +31,8 @@ constexpr std::uint32_t A(std::uint8_t ss, std::uint8_t kk, std::uint8_t ii, std
   return std::uint32_t(ss) << 24 | std::uint32_t(kk) << 16 | std::uint32_t(ii) << 8 | pp;
 }
 
-void opisz(sett& s, std::uint32_t adres) {
+// The hint is asked for where asked it may answer differently: not for every entry of a list.
+void opisz(sett& s, std::uint32_t adres, bool z_podpowiedzia = true) {
   std::uint8_t flagi = 0, indeks = 0;
   std::string jednostka;
   int dlugosc = 0, poczatek = 0;
@@ -39,7 +40,7 @@ void opisz(sett& s, std::uint32_t adres) {
   s.lista_wyboru(indeks);
   s.wartosc_jednostka(jednostka);
   s.wartosc_zaznaczenie(dlugosc, poczatek);
-  s.podpowiedz(adres);
+  if (z_podpowiedzia) s.podpowiedz(adres);
 }
 
 // The elements of a section, by parameter number: one address for each distinct thing an address
@@ -72,15 +73,21 @@ const elementy_sekcji& elementy(const sett& s, std::uint8_t ss) {
 }
 
 // The elements of one parameter number; where one describes a list, the list's entries as well.
+// The elements of one parameter number; where one describes a list, the list's entries as well,
+// for every element of the number alike, as the columns of one table. Of the entries, the first
+// and the first past an element's own list have their hint asked for.
 void przejrzyj_parametr(sett& s, const std::vector<std::uint32_t>& adresy) {
   int wpisy = 0;
+  std::vector<int> wlasne;
   for (std::uint32_t a : adresy) {
     opisz(s, a);
     const bajty lista = s.lista_elementow();
-    if (!lista.empty()) wpisy = std::max<int>(wpisy, lista[0]);
+    wlasne.push_back(lista.empty() ? 0 : lista[0]);
+    wpisy = std::max(wpisy, wlasne.back());
   }
   for (int kk = 1; kk <= std::min<int>(wpisy, NAJDLUZSZA_LISTA); ++kk)
-    for (std::uint32_t a : adresy) opisz(s, a | std::uint32_t(kk) << 16);
+    for (std::size_t n = 0; n < adresy.size(); ++n)
+      opisz(s, adresy[n] | std::uint32_t(kk) << 16, kk == 1 || kk == wlasne[n] + 1);
 }
 
 void przejrzyj_sekcje(sett& s, std::uint8_t ss) {
