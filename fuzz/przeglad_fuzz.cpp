@@ -31,16 +31,19 @@ constexpr std::uint32_t A(std::uint8_t ss, std::uint8_t kk, std::uint8_t ii, std
   return std::uint32_t(ss) << 24 | std::uint32_t(kk) << 16 | std::uint32_t(ii) << 8 | pp;
 }
 
-// The hint is asked for where asked it may answer differently: not for every entry of a list.
-void opisz(sett& s, std::uint32_t adres, bool z_podpowiedzia = true) {
-  std::uint8_t flagi = 0, indeks = 0;
+// The hint, and the parts of the description that are only handed back as they were made, are
+// asked for where they may answer differently: not for every entry of a list.
+void opisz(sett& s, std::uint32_t adres, bool w_calosci = true) {
+  std::uint8_t flagi = 0;
+  s.opis_elementu(adres, flagi);
+  if (!w_calosci) return;
+  std::uint8_t indeks = 0;
   std::string jednostka;
   int dlugosc = 0, poczatek = 0;
-  s.opis_elementu(adres, flagi);
   s.lista_wyboru(indeks);
   s.wartosc_jednostka(jednostka);
   s.wartosc_zaznaczenie(dlugosc, poczatek);
-  if (z_podpowiedzia) s.podpowiedz(adres);
+  s.podpowiedz(adres);
 }
 
 // The elements of a section, by parameter number: one address for each distinct thing an address
@@ -72,10 +75,9 @@ const elementy_sekcji& elementy(const sett& s, std::uint8_t ss) {
   return miejsce->second;
 }
 
-// The elements of one parameter number; where one describes a list, the list's entries as well.
 // The elements of one parameter number; where one describes a list, the list's entries as well,
 // for every element of the number alike, as the columns of one table. Of the entries, the first
-// and the first past an element's own list have their hint asked for.
+// and the first past an element's own list are described whole.
 void przejrzyj_parametr(sett& s, const std::vector<std::uint32_t>& adresy) {
   int wpisy = 0;
   std::vector<int> wlasne;
