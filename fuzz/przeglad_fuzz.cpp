@@ -31,11 +31,15 @@ constexpr std::uint32_t A(std::uint8_t ss, std::uint8_t kk, std::uint8_t ii, std
   return std::uint32_t(ss) << 24 | std::uint32_t(kk) << 16 | std::uint32_t(ii) << 8 | pp;
 }
 
-void opisz(sett& s, std::uint32_t adres) {
-  std::uint8_t flagi = 0, indeks = 0;
+// The hint, and the parts of the description that are only handed back as they were made, are
+// asked for where they may answer differently: not for every entry of a list.
+void opisz(sett& s, std::uint32_t adres, bool w_calosci = true) {
+  std::uint8_t flagi = 0;
+  s.opis_elementu(adres, flagi);
+  if (!w_calosci) return;
+  std::uint8_t indeks = 0;
   std::string jednostka;
   int dlugosc = 0, poczatek = 0;
-  s.opis_elementu(adres, flagi);
   s.lista_wyboru(indeks);
   s.wartosc_jednostka(jednostka);
   s.wartosc_zaznaczenie(dlugosc, poczatek);
@@ -71,18 +75,33 @@ const elementy_sekcji& elementy(const sett& s, std::uint8_t ss) {
   return miejsce->second;
 }
 
-// Every element of the section; where one describes a list, the list's entries as well.
-void przejrzyj_sekcje(sett& s, std::uint8_t ss) {
-  for (const auto& [pp, adresy] : elementy(s, ss)) {
-    int wpisy = 0;
-    for (std::uint32_t a : adresy) {
-      opisz(s, a);
-      const bajty lista = s.lista_elementow();
-      if (!lista.empty()) wpisy = std::max<int>(wpisy, lista[0]);
-    }
-    for (int kk = 1; kk <= std::min<int>(wpisy, NAJDLUZSZA_LISTA); ++kk)
-      for (std::uint32_t a : adresy) opisz(s, a | std::uint32_t(kk) << 16);
+// The elements of one parameter number; where one describes a list, the list's entries as well,
+// for every element of the number alike, as the columns of one table. Of the entries, the first
+// and the first past an element's own list are described whole.
+void przejrzyj_parametr(sett& s, const std::vector<std::uint32_t>& adresy) {
+  int wpisy = 0;
+  std::vector<int> wlasne;
+  for (std::uint32_t a : adresy) {
+    opisz(s, a);
+    const bajty lista = s.lista_elementow();
+    wlasne.push_back(lista.empty() ? 0 : lista[0]);
+    wpisy = std::max(wpisy, wlasne.back());
   }
+  for (int kk = 1; kk <= std::min<int>(wpisy, NAJDLUZSZA_LISTA); ++kk)
+    for (std::size_t n = 0; n < adresy.size(); ++n)
+      opisz(s, adresy[n] | std::uint32_t(kk) << 16, kk == 1 || kk == wlasne[n] + 1);
+}
+
+void przejrzyj_sekcje(sett& s, std::uint8_t ss) {
+  for (const auto& [pp, adresy] : elementy(s, ss)) przejrzyj_parametr(s, adresy);
+}
+
+// Groups whose sections show something else on each page: a system's screens follow the page's
+// system, a value's screens the value the page moves to, the tiles the page's values. The other
+// sections differ between pages in their page tabs only, so past the first page the tabs alone
+// are looked at again.
+bool sekcje_zaleza_od_strony(std::uint8_t grupa) {
+  return grupa == 2 || grupa == 3 || grupa == 7;
 }
 
 void przejrzyj(sett& s) {
@@ -97,7 +116,11 @@ void przejrzyj(sett& s) {
     for (int strona = 1; strona <= strony; ++strona) {
       if (!zakladki.empty() && zakladki[0] > 0)
         s.nacisnij(A(sekcje[0], std::uint8_t(strona), 0, PP_ZAKLADKI));
-      for (std::uint8_t ss : s.lista_sekcji()) przejrzyj_sekcje(s, ss);
+      for (std::uint8_t ss : s.lista_sekcji())
+        if (strona == 1 || sekcje_zaleza_od_strony(grupa))
+          przejrzyj_sekcje(s, ss);
+        else
+          przejrzyj_parametr(s, elementy(s, ss).at(PP_ZAKLADKI));
       std::uint8_t tryb = 0;
       s.stan_przyciskow(tryb);
       s.obraz_lcd();

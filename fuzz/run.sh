@@ -10,7 +10,8 @@
 #   loader target found, which it reaches far faster than the screen walk does.
 # Builds with clang, AddressSanitizer and UndefinedBehaviorSanitizer in build-fuzz/. Each target
 # starts from the seeds of its own input format in fuzz/seeds/ and keeps what it finds in
-# build-fuzz/corpus-<target>.
+# build-fuzz/corpus-<target>. JOBS sets how many compile jobs the build runs at once (all cores
+# unless given), e.g. JOBS=3 fuzz/run.sh 60 fuzz_przeglad on a shared machine.
 set -e
 cd "$(dirname "$0")/.."
 if [ "$1" = replay ]; then
@@ -32,7 +33,7 @@ case "$cel" in
 esac
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_APP=OFF \
   -DBUILD_BENCH=OFF -DBUILD_FUZZ=ON -DSANITIZE=ON >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target "$cel"
+cmake --build build-fuzz -j "${JOBS:-$(nproc)}" --target "$cel"
 if [ -n "$zrodlo" ]; then
   korpus="build-fuzz/corpus-$zrodlo"
   [ -d "$korpus" ] || { echo "no corpus: $korpus" >&2; exit 2; }
