@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -137,6 +138,30 @@ class ulozone_komorki : public QObject {
   std::unordered_map<QString, std::unique_ptr<QTextDocument>> dokumenty_;
 };
 
+// Black grid lines. A style sheet would draw them too, but it polishes the grid and each of its
+// parts with rules of their own, kilobytes a widget in every window; one style over the
+// application's, shared by all the grids, costs nothing per grid.
+class styl_czarnych_linii : public QProxyStyle {
+ public:
+  static styl_czarnych_linii* wspolny() {
+    static QPointer<styl_czarnych_linii> s;
+    if (!s) {
+      s = new styl_czarnych_linii;
+      s->setParent(QCoreApplication::instance());
+    }
+    return s;
+  }
+
+  int styleHint(StyleHint podpowiedz, const QStyleOption* opcja, const QWidget* widget,
+                QStyleHintReturn* zwrot) const override {
+    if (podpowiedz == SH_Table_GridLineColor) return int(QColor(Qt::black).rgba());
+    return QProxyStyle::styleHint(podpowiedz, opcja, widget, zwrot);
+  }
+
+ private:
+  styl_czarnych_linii() : QProxyStyle(QApplication::style()->name()) {}
+};
+
 class malarz_komorek : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -260,6 +285,12 @@ siatka::siatka(QWidget* rodzic) : QTableWidget(rodzic) {
   setFocusPolicy(Qt::NoFocus);
   setShowGrid(true);
   setItemDelegate(new malarz_komorek(this));
+}
+
+void siatka::ustaw_czarne_linie(bool czarne) {
+  if (czarne == czarne_linie_) return;
+  czarne_linie_ = czarne;
+  setStyle(czarne ? styl_czarnych_linii::wspolny() : nullptr);
 }
 
 QTableWidgetItem* siatka::komorka(int kolumna, int wiersz) {

@@ -41,8 +41,13 @@ struct pozycja_komorki {
 
 class siatka : public QTableWidget {
   Q_OBJECT
+  // Grid lines in black rather than in the style's colour (the screens' forms set it).
+  Q_PROPERTY(bool czarneLinie READ czarne_linie WRITE ustaw_czarne_linie)
  public:
   explicit siatka(QWidget* rodzic = nullptr);
+
+  void ustaw_czarne_linie(bool czarne);
+  bool czarne_linie() const { return czarne_linie_; }
 
   // Cells out of range are passed over (setting) or read as empty (reading).
   void ustaw_tekst(int kolumna, int wiersz, const QString& znaczniki);
@@ -91,4 +96,5 @@ class siatka : public QTableWidget {
   std::vector<std::uint8_t> do_wyczyszczenia_;
   int kolumny_wypelniania_ = 0;
   QColor kolor_czyszczenia_;
+  bool czarne_linie_ = false;
 };

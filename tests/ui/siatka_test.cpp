@@ -1,5 +1,5 @@
-// The rich-text grid: cell markup laid out as runs, per-cell colours, the cell under a point, and
-// mouse presses as the only events.
+// The rich-text grid: cell markup laid out as runs, per-cell colours, the grid lines, the cell
+// under a point, and mouse presses as the only events.
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -114,6 +114,31 @@ class Siatka : public QObject {
     const auto m = g.komorka_z_punktu(g.viewport()->mapToGlobal(punkt));
     QCOMPARE(m.has_value(), kolumna >= 0);
     if (m) QCOMPARE(*m, (pozycja_komorki{kolumna, wiersz}));
+  }
+
+  void gridLines_data() {
+    QTest::addColumn<bool>("czarne");  // as the screens' forms set the grids
+    QTest::newRow("black lines") << true;
+    QTest::newRow("the style's lines") << false;
+  }
+  void gridLines() {
+    QFETCH(bool, czarne);
+    siatka g;
+    g.setProperty("czarneLinie", czarne);
+    g.ustaw_domyslna_szerokosc(40);
+    g.ustaw_domyslna_wysokosc(40);
+    g.ustaw_kolumny(2);
+    g.ustaw_wiersze(2);
+    g.wyczysc(kolor_komorki());
+    g.resize(84, 84);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    const QImage obraz = g.viewport()->grab().toImage();
+    // The line after the first column and the one under the first row; a cell's inside between.
+    const QColor pionowa = obraz.pixelColor(39, 20), pozioma = obraz.pixelColor(20, 39);
+    QCOMPARE(pionowa, pozioma);
+    QCOMPARE(pionowa == QColor(Qt::black), czarne);
+    QCOMPARE(obraz.pixelColor(20, 20), kolor_komorki());
   }
 
   void onlyPressesAreReported() {
