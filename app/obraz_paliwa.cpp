@@ -274,6 +274,40 @@ void podpis(QPainter& p, const QString& tekst) {
              QFontMetrics(f).elidedText(tekst, Qt::ElideRight, pasek.width() - 8));
 }
 
+QPixmap narysuj_obraz_paliwa(paliwo_obrazu rodzaj, const QString& podpis_obrazu) {
+  QPixmap obraz(SZEROKOSC_OBRAZU_PALIWA, WYSOKOSC_OBRAZU_PALIWA);
+  obraz.fill(TLO);
+  QPainter p(&obraz);
+  p.setRenderHint(QPainter::Antialiasing);
+  kotlownia(p, rodzaj == paliwo_obrazu::wegiel);
+  switch (rodzaj) {
+    case paliwo_obrazu::gaz:
+      gaz(p);
+      break;
+    case paliwo_obrazu::olej:
+      olej(p);
+      break;
+    case paliwo_obrazu::wegiel:
+      wegiel(p);
+      break;
+  }
+  znak(p, rodzaj);
+  podpis(p, podpis_obrazu);
+  return obraz;
+}
+
+// Drawn once while the application's pixmap cache keeps it: every window and screen showing the
+// picture shares it rather than holding a copy of its own.
+template <class Rysunek>
+QPixmap wspolny_obraz(const QString& klucz, Rysunek rysuj) {
+  QPixmap obraz;
+  if (!QPixmapCache::find(klucz, &obraz)) {
+    obraz = rysuj();
+    QPixmapCache::insert(klucz, obraz);
+  }
+  return obraz;
+}
+
 }  // namespace
 
 QPixmap obraz_paliwa(int paliwo, int jezyk) {
@@ -297,25 +331,9 @@ QPixmap obraz_paliwa(int paliwo, int jezyk) {
       return {};
   }
 
-  QPixmap obraz(SZEROKOSC_OBRAZU_PALIWA, WYSOKOSC_OBRAZU_PALIWA);
-  obraz.fill(TLO);
-  QPainter p(&obraz);
-  p.setRenderHint(QPainter::Antialiasing);
-  kotlownia(p, rodzaj == paliwo_obrazu::wegiel);
-  switch (rodzaj) {
-    case paliwo_obrazu::gaz:
-      gaz(p);
-      break;
-    case paliwo_obrazu::olej:
-      olej(p);
-      break;
-    case paliwo_obrazu::wegiel:
-      wegiel(p);
-      break;
-  }
-  znak(p, rodzaj);
-  podpis(p, teksty_programu(jezyk)[tekst]);
-  return obraz;
+  const QString podpis_obrazu = teksty_programu(jezyk)[tekst];
+  return wspolny_obraz(QStringLiteral("obraz_paliwa:%1:").arg(int(rodzaj)) + podpis_obrazu,
+                       [&] { return narysuj_obraz_paliwa(rodzaj, podpis_obrazu); });
 }
 
 namespace {
@@ -351,14 +369,6 @@ QPixmap narysuj_schemat_kotlowni() {
 
 }  // namespace
 
-// Drawn once while the application's pixmap cache keeps it: every plant screen of every window
-// shows the same picture, and shares it.
 QPixmap schemat_kotlowni() {
-  const QString klucz = QStringLiteral("schemat_kotlowni");
-  QPixmap schemat;
-  if (!QPixmapCache::find(klucz, &schemat)) {
-    schemat = narysuj_schemat_kotlowni();
-    QPixmapCache::insert(klucz, schemat);
-  }
-  return schemat;
+  return wspolny_obraz(QStringLiteral("schemat_kotlowni"), narysuj_schemat_kotlowni);
 }
