@@ -143,26 +143,38 @@ double zajete_bajty() {
   const struct mallinfo2 m = mallinfo2();
   return double(m.uordblks + m.hblkhd);
 }
+
+// How much the heap in use grows per window while the group is open in a window of each set.
+double przyrost_na_okno(int grupa) {
+  obrot_petli();
+  const double przed = zajete_bajty();
+  std::vector<std::unique_ptr<okno_typowe>> okna;
+  for (int z = 0; z < LICZBA_TYPOWYCH; ++z) okna.push_back(std::make_unique<okno_typowe>(z, grupa));
+  obrot_petli();
+  const double na_okno = (zajete_bajty() - przed) / LICZBA_TYPOWYCH;
+  okna.clear();
+  obrot_petli();
+  return na_okno;
+}
+
+constexpr double MB = 1024.0 * 1024.0;
 }  // namespace
 
 // What an open settings window holds, with the screens of its group and their first paint: the
 // heap in use grows by this much per window of each typical set (the counter "MB", its budget 3).
+// The first windows also fill what the application keeps for every window and keeps after they
+// close (the laid-out cell texts, the shared pictures of the pixmap cache, the font caches), so
+// "MB" is taken from windows opened a second time; "MB_pierwsze", from the first ones, has that
+// share in it too.
 static void PamiecOkna(benchmark::State& stan) {
   const int grupa = int(stan.range(0));
-  double na_okno = 0;
+  double pierwsze = 0, na_okno = 0;
   for (auto _ : stan) {
-    obrot_petli();
-    const double przed = zajete_bajty();
-    {
-      std::vector<std::unique_ptr<okno_typowe>> okna;
-      for (int z = 0; z < LICZBA_TYPOWYCH; ++z)
-        okna.push_back(std::make_unique<okno_typowe>(z, grupa));
-      obrot_petli();
-      na_okno = (zajete_bajty() - przed) / LICZBA_TYPOWYCH;
-    }
-    obrot_petli();
+    pierwsze = przyrost_na_okno(grupa);
+    na_okno = przyrost_na_okno(grupa);
   }
-  stan.counters["MB"] = na_okno / (1024.0 * 1024.0);
+  stan.counters["MB"] = na_okno / MB;
+  stan.counters["MB_pierwsze"] = pierwsze / MB;
 }
 BENCHMARK(PamiecOkna)
     ->ArgName("grupa")
