@@ -96,6 +96,8 @@ class sett_fp3 final : public sett {
   void ustaw_jednostki(bool imperialne);
   void domyslne();
   void powiaz();
+  // Binding alone, for callers that go on to refresh the engine's lists themselves.
+  void powiaz_drzewo();
   void zeruj_historie();
   // Editor mode at screen group 1, for good.
   void zakoncz_kreator();

@@ -24,7 +24,7 @@ void przywroc(sett_fp3& u, const migawka& m) {
   u.dlugosc_mediow = std::uint32_t(media.size());
   rozpakuj_uzytkownikow(u, m.uzytkownicy.data());
   drzewo.obraz_przed = przed.data();
-  u.powiaz();
+  u.powiaz_drzewo();
   drzewo.obraz_przed = nullptr;
   u.odswiez_listy();
 }
