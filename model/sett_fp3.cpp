@@ -36,6 +36,7 @@ sett_fp3::~sett_fp3() {
   korzen = nullptr;
   delete drzewo_adm;
   drzewo_adm = nullptr;
+  oddaj_bufor_mediow(std::move(pamiec_mediow));
   // No set is current until the next operation names one.
   biezace_ustawienia = nullptr;
 }
