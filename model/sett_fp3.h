@@ -99,6 +99,7 @@ class sett_fp3 final : public sett {
   void powiaz();
   // Binding alone, for callers that go on to refresh the engine's lists themselves.
   void powiaz_drzewo();
+  // Starts the history from the set as it is; the engine's lists are expected current.
   void zeruj_historie();
   // Editor mode at screen group 1, for good.
   void zakoncz_kreator();

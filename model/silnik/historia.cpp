@@ -52,7 +52,6 @@ migawka sett_fp3::stan_ustawien() const {
 void sett_fp3::zeruj_historie() {
   pozycja_migawki = licznik_cofniec = licznik_ponowien = 0;
   licznik_zmian = 0;
-  odswiez_listy();
   biezaca(*this) = stan_ustawien();
   zapisana = biezaca(*this);
 }
