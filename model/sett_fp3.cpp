@@ -36,6 +36,7 @@ sett_fp3::~sett_fp3() {
   korzen = nullptr;
   delete drzewo_adm;
   drzewo_adm = nullptr;
+  oddaj_bufor_mediow(std::move(pamiec_mediow));
   // No set is current until the next operation names one.
   biezace_ustawienia = nullptr;
 }
@@ -97,6 +98,11 @@ void sett_fp3::domyslne() {
 }
 
 void sett_fp3::powiaz() {
+  powiaz_drzewo();
+  odswiez_listy();
+}
+
+void sett_fp3::powiaz_drzewo() {
   biezace_ustawienia = this;
   // The media and characteristic parameters take their options from the memory.
   czytaj_media(*this);
@@ -110,7 +116,6 @@ void sett_fp3::powiaz() {
     Kursor adm(blok_adm.data(), blok_adm.size());
     drzewo_adm->powiaz(adm, 2);
   }
-  odswiez_listy();
 }
 
 int sett_fp3::typ_urzadzenia() {

@@ -9,6 +9,7 @@
 
 #include "formuly/formula.h"
 #include "jednostki/jednostki.h"
+#include "media/bufor_mediow.h"
 #include "sett.h"
 #include "silnik/stan_silnika.h"
 #include "teksty/teksty.h"
@@ -96,6 +97,9 @@ class sett_fp3 final : public sett {
   void ustaw_jednostki(bool imperialne);
   void domyslne();
   void powiaz();
+  // Binding alone, for callers that go on to refresh the engine's lists themselves.
+  void powiaz_drzewo();
+  // Starts the history from the set as it is; the engine's lists are expected current.
   void zeruj_historie();
   // Editor mode at screen group 1, for good.
   void zakoncz_kreator();
@@ -176,7 +180,7 @@ class sett_fp3 final : public sett {
 
   std::array<std::uint8_t, ROZMIAR_OBRAZU> obraz_ustawien{};
   std::uint32_t dlugosc_mediow = 0;  // bytes of the media memory in use, a multiple of 64
-  std::vector<std::uint8_t> pamiec_mediow = std::vector<std::uint8_t>(ROZMIAR_PAMIECI_MEDIOW);
+  std::vector<std::uint8_t> pamiec_mediow = wez_bufor_mediow(ROZMIAR_PAMIECI_MEDIOW);
   std::array<uzytkownik, LICZBA_UZYTKOWNIKOW> uzytkownicy{};
   std::uint32_t kod_administratora = 0, kod_dostepu = 0;  // 24-bit numbers
   std::array<std::uint8_t, ROZMIAR_BLOKU_ADM> blok_adm{};

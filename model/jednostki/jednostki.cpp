@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "sett_fp3.h"
 #include "teksty/liczby.h"
@@ -24,6 +26,25 @@ biezaca_tabela tabela() {
   const sett_fp3& u = *biezace_ustawienia;
   return {u.tabela_jednostek, std::min<std::size_t>(u.liczba_jednostek, u.tabela_jednostek.size()),
           u.imperialne};
+}
+
+// Each text's code among a table's first `granica` entries: the highest one, so that "any"
+// kinds, which follow the others, are met first. Trees look the same few units up for many
+// parameters, and the tables never change, so each index is built once per thread.
+const std::unordered_map<std::string_view, std::uint8_t>& indeks_tekstow(
+    std::span<const wpis_jednostki> wpisy, std::size_t granica) {
+  struct indeks {
+    const wpis_jednostki* tabela;
+    std::size_t granica;
+    std::unordered_map<std::string_view, std::uint8_t> kody;
+  };
+  thread_local std::vector<indeks> indeksy;
+  for (const indeks& i : indeksy)
+    if (i.tabela == wpisy.data() && i.granica == granica) return i.kody;
+  indeks& nowy = indeksy.emplace_back(indeks{wpisy.data(), granica, {}});
+  for (std::size_t i = 0; i < granica && i < wpisy.size(); ++i)
+    nowy.kody[wpisy[i].tekst] = std::uint8_t(i);
+  return nowy.kody;
 }
 
 // A record's kind as a table entry states it.
@@ -139,11 +160,10 @@ std::uint8_t szukaj_jednostki(std::string_view tekst, bool metryczna) {
         break;
       }
   }
-  // From the top down, so that "any" kinds, which follow the others, are met first.
-  std::size_t i = t.imperialne && metryczna ? t.wpisy.size() : t.widoczne;
-  while (i-- > 0)
-    if (tekst == t.wpisy[i].tekst) return std::uint8_t(i);
-  return 0;
+  const auto& kody =
+      indeks_tekstow(t.wpisy, t.imperialne && metryczna ? t.wpisy.size() : t.widoczne);
+  const auto it = kody.find(tekst);
+  return it == kody.end() ? 0 : it->second;
 }
 
 std::uint8_t domyslna_jednostka(const wymiar& w, bool roznica) {

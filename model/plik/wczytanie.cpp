@@ -78,7 +78,7 @@ std::unique_ptr<sett> wczytaj_ustawienia(bajty plik) {
               std::min<std::size_t>(ROZMIAR_BLOKU_REKORDU, ROZMIAR_PAMIECI_MEDIOW - l), 0);
   u->dlugosc_mediow = std::uint32_t(l);
   u->starsza_wersja_ = wersja->starsza;
-  u->powiaz();
+  u->powiaz_drzewo();
   u->zakoncz_kreator();
   u->zeruj_historie();
   return u;

@@ -24,7 +24,7 @@ void przywroc(sett_fp3& u, const migawka& m) {
   u.dlugosc_mediow = std::uint32_t(media.size());
   rozpakuj_uzytkownikow(u, m.uzytkownicy.data());
   drzewo.obraz_przed = przed.data();
-  u.powiaz();
+  u.powiaz_drzewo();
   drzewo.obraz_przed = nullptr;
   u.odswiez_listy();
 }
@@ -52,7 +52,6 @@ migawka sett_fp3::stan_ustawien() const {
 void sett_fp3::zeruj_historie() {
   pozycja_migawki = licznik_cofniec = licznik_ponowien = 0;
   licznik_zmian = 0;
-  odswiez_listy();
   biezaca(*this) = stan_ustawien();
   zapisana = biezaca(*this);
 }
