@@ -16,19 +16,49 @@ void Par_OpKan::rejestruj(std::uint8_t liczba) {
   bloki.assign(liczba, {0, 0});
   for (std::size_t n = 0; n < liczba; ++n)
     std::copy(wzor.begin(), wzor.end(), rekordy.begin() + n * rozmiar_rekordu);
+
+  // The list holds only if it was made over the same layout as the records.
+  std::vector<std::uint8_t> sprawdzenie;
+  Kursor s(sprawdzenie);
+  zbierz_stan_poza_obrazem(*this, s);
+  sprawdzenie.resize(s.pozycja());
+  caly_odczyt_ = sprawdzenie != wzor;
 }
 
-void Par_OpKan::wybierz_instancje(std::uint8_t n) {
+void Par_OpKan::zbierz_stan_poza_obrazem(Par& p, Kursor& k) {
+  if (p.rodzaj() != RODZAJ_GR) {
+    if (p.stan_poza_obrazem()) stan_poza_obrazem_.emplace_back(&p, k.pozycja());
+    p.przenies_rekord(k, true);
+    return;
+  }
+  auto& g = static_cast<Par_Gr&>(p);
+  for (Par* d : g.dzieci)
+    if (d) zbierz_stan_poza_obrazem(*d, k);
+  std::uint32_t start = std::uint32_t(g.poczatek_bloku);
+  k.slowo32(start, true);
+}
+
+void Par_OpKan::przelacz(std::uint8_t n, bool caly_rekord) {
   if (n != biezaca && rozmiar_rekordu > 0 &&
       (std::size_t(n) + 1) * rozmiar_rekordu <= rekordy.size()) {
     Kursor zapis(rekordy.data(), rekordy.size(), std::size_t(biezaca) * rozmiar_rekordu);
     przenies_rekord(zapis, true);
     biezaca = n;
-    Kursor odczyt(rekordy.data(), rekordy.size(), std::size_t(n) * rozmiar_rekordu);
-    przenies_rekord(odczyt, false);
+    const std::size_t rekord = std::size_t(n) * rozmiar_rekordu;
+    if (caly_rekord || caly_odczyt_) {
+      Kursor odczyt(rekordy.data(), rekordy.size(), rekord);
+      przenies_rekord(odczyt, false);
+    } else {
+      // Binding replaces the rest from the image; reading it in first would be undone.
+      for (const auto& [p, przesuniecie] : stan_poza_obrazem_) {
+        Kursor odczyt(rekordy.data(), rekordy.size(), rekord + przesuniecie);
+        p->przenies_rekord(odczyt, false);
+      }
+    }
     zmienione |= std::uint64_t(1) << (n & 63);
   }
   drzewo.biezaca_instancja = biezaca;
+  po_wyborze();
 }
 
 std::size_t Par_OpKan::koniec_bez_zmian(std::uint8_t n, std::size_t poczatek) const {
@@ -53,12 +83,16 @@ Par_Wirt::Par_Wirt(std::uint8_t inst)
       pozycja_grupy(std::uint8_t(U().instancje.size())),
       instancja(inst) {}
 
-Par_OpKan* Par_Wirt::grupa() {
+Par_OpKan* Par_Wirt::grupa(bool caly_rekord) {
   auto& rejestr = biezace_ustawienia->instancje;
   if (pozycja_grupy >= rejestr.size()) return nullptr;
   Par_OpKan* g = rejestr[pozycja_grupy];
-  if (g->biezaca != instancja || drzewo.biezaca_instancja != instancja)
-    g->wybierz_instancje(instancja);
+  if (g->biezaca != instancja || drzewo.biezaca_instancja != instancja) {
+    if (caly_rekord)
+      g->wybierz_instancje(instancja);
+    else
+      g->wybierz_do_powiazania(instancja);
+  }
   return g;
 }
 
@@ -93,7 +127,8 @@ void Par_Wirt::powiaz(Kursor& k, std::uint8_t flagi) {
     g.bez_zmian(instancja);
     return;
   }
-  grupa()->powiaz(k, flagi);
+  // Reading the block in replaces the instance's state; writing it out takes all of it.
+  grupa((flagi & PRZ_ZAPIS) != 0)->powiaz(k, flagi);
   g.zapamietaj_blok(instancja, poczatek, k.pozycja());
 }
 

@@ -11,7 +11,10 @@ class Par_OpKan : public Par_Gr {
   using Par_Gr::Par_Gr;
 
   // Switches the group's state to instance n; publishes n as the current instance.
-  virtual void wybierz_instancje(std::uint8_t n);
+  void wybierz_instancje(std::uint8_t n) { przelacz(n, true); }
+  // The same for an instance whose block is read in next: of its record it reads in only what
+  // reading the block does not replace.
+  void wybierz_do_powiazania(std::uint8_t n) { przelacz(n, false); }
   void nazwa(std::string& bufor) override;
 
   // Whether instance n may differ from its block in the image: it was current since the image
@@ -37,6 +40,19 @@ class Par_OpKan : public Par_Gr {
  protected:
   // Called by a replicated group last in its constructor, once its children are installed.
   void rejestruj(std::uint8_t liczba);
+  // Keeps up what the group derives from its current instance, once it is switched.
+  virtual void po_wyborze() {}
+
+ private:
+  void przelacz(std::uint8_t n, bool caly_rekord);
+  // Writes the record as przenies_rekord does, noting the nodes that keep state apart from the
+  // image (Par::stan_poza_obrazem) with their offsets.
+  void zbierz_stan_poza_obrazem(Par& p, Kursor& k);
+
+  // Where in a record the nodes whose state binding keeps are; all of the record is read in
+  // instead while `caly_odczyt` (the list could not be made).
+  std::vector<std::pair<Par*, std::size_t>> stan_poza_obrazem_;
+  bool caly_odczyt_ = true;
 };
 
 class Par_Wirt : public Par_Poj {
@@ -56,8 +72,12 @@ class Par_Wirt : public Par_Poj {
   void powiaz(Kursor& k, std::uint8_t flagi);
 
   // The instance group switched to this alias's instance (nullptr while it does not exist).
-  Par_OpKan* grupa();
+  Par_OpKan* grupa() { return grupa(true); }
 
   std::uint8_t pozycja_grupy;
   std::uint8_t instancja;
+
+ private:
+  // `caly_rekord` false: the instance's block is read in next (Par_OpKan::wybierz_do_powiazania).
+  Par_OpKan* grupa(bool caly_rekord);
 };

@@ -63,6 +63,9 @@ class Par {
   // Families a node belongs to (RODZINA_...), as data: the walks ask it of many nodes.
   bool z_rodziny(std::uint8_t rodzina) const { return (rodziny_ & rodzina) != 0; }
   virtual void przenies_rekord(Kursor& /*k*/, bool /*zapis*/) {}
+  // Whether binding the node from the image keeps or reads state that only its record holds:
+  // an instance group then reads that state in before it binds the instance.
+  virtual bool stan_poza_obrazem() const { return false; }
   // Writes the report line into `linia`; returns whether it is to be printed.
   virtual bool raport(std::string& linia) = 0;
   virtual std::uint8_t obsluz() { return 0; }

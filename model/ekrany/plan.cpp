@@ -82,8 +82,7 @@ void Par_Plan::powiaz(Kursor& k, std::uint8_t flagi) {
   przekaz_wartosci();
 }
 
-void Par_Plan::wybierz_instancje(std::uint8_t n) {
-  Par_OpKan::wybierz_instancje(n);
+void Par_Plan::po_wyborze() {
   const std::uint8_t kod = kod_jednostki_wartosci(biezaca);
   for (std::uint8_t i : {WYKRES_100, WYKRES_0})
     static_cast<Par_Liczba*>(dziecko(i))->kod_jednostki = kod;

@@ -46,10 +46,12 @@ class Par_Plan : public Par_OpKan {
   void domyslna() override;
   int przenies(Kursor& k, std::uint8_t flagi) override;
   void powiaz(Kursor& k, std::uint8_t flagi) override;
-  void wybierz_instancje(std::uint8_t n) override;
   bool widoczna(std::uint8_t i) override;
   void edycja() override;
   std::uint8_t zatwierdz() override;
+
+ protected:
+  void po_wyborze() override;
 
  private:
   Par_UWD& element(std::uint8_t e) const;

@@ -135,8 +135,7 @@ Par_MProg::Par_MProg() : Par_OpKan("", 4) {
   rejestruj(LICZBA_WARTOSCI);
 }
 
-void Par_MProg::wybierz_instancje(std::uint8_t n) {
-  Par_OpKan::wybierz_instancje(n);
+void Par_MProg::po_wyborze() {
   const bool nasyc = nasycenie(biezaca);
   for (Par* p : dzieci) static_cast<Par_Prog*>(p)->dla_wartosci(biezaca, nasyc);
 }

@@ -62,8 +62,10 @@ class Par_Prog : public Par_Gr {
 class Par_MProg : public Par_OpKan {
  public:
   Par_MProg();
-  void wybierz_instancje(std::uint8_t n) override;
   std::uint8_t stan() override;
+
+ protected:
+  void po_wyborze() override;
 };
 
 // "Alarms and control".

@@ -166,8 +166,7 @@ Par_MSum::Par_MSum() : Par_OpKan("", LICZBA_SUMATOROW) {
   rejestruj(LICZBA_WARTOSCI);
 }
 
-void Par_MSum::wybierz_instancje(std::uint8_t n) {
-  Par_OpKan::wybierz_instancje(n);
+void Par_MSum::po_wyborze() {
   for (Par* p : dzieci) static_cast<Par_Sum*>(p)->dla_wartosci(biezaca);
 }
 

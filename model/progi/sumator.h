@@ -58,12 +58,14 @@ class Par_MSum : public Par_OpKan {
  public:
   Par_MSum();
 
-  void wybierz_instancje(std::uint8_t n) override;
   std::uint8_t obsluz() override;
   int przenies(Kursor& k, std::uint8_t flagi) override;
   void powiaz(Kursor& k, std::uint8_t flagi) override;
   std::uint8_t stan() override;
   void bez_zmian(std::uint8_t n) override;
+
+ protected:
+  void po_wyborze() override;
 
  private:
   void do_maski();

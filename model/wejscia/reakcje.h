@@ -17,6 +17,8 @@ class Par_WybPk : public Par_Opcja {
   void domyslna() override;
   int przenies(Kursor& k, std::uint8_t flagi) override;
   void przenies_rekord(Kursor& k, bool zapis) override;
+  // Binding moves the relay use from the choice before; whether it is counted is not in the image.
+  bool stan_poza_obrazem() const override { return true; }
   std::uint8_t zatwierdz() override;
   std::uint8_t tryb() override;
   void tekst_wartosci(std::string& bufor, int tryb) override;
