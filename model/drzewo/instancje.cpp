@@ -18,11 +18,10 @@ void Par_OpKan::rejestruj(std::uint8_t liczba) {
     std::copy(wzor.begin(), wzor.end(), rekordy.begin() + n * rozmiar_rekordu);
 
   // The list holds only if it was made over the same layout as the records.
-  std::vector<std::uint8_t> sprawdzenie;
-  Kursor s(sprawdzenie);
+  std::vector<std::uint8_t> sprawdzenie(rozmiar_rekordu);
+  Kursor s(sprawdzenie.data(), sprawdzenie.size());
   zbierz_stan_poza_obrazem(*this, s);
-  sprawdzenie.resize(s.pozycja());
-  caly_odczyt_ = sprawdzenie != wzor;
+  caly_odczyt_ = s.poza_zakresem() || s.pozycja() != rozmiar_rekordu || sprawdzenie != wzor;
 }
 
 void Par_OpKan::zbierz_stan_poza_obrazem(Par& p, Kursor& k) {
