@@ -229,3 +229,57 @@ TEST(Kursor, NeverTouchesMemoryOutsideItsBuffer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A byte in the image that also keeps, in its record only, the byte it held before it was last
+// read from the image.
+struct ZPoprzednim : Bajt {
+  using Bajt::Bajt;
+  int przenies(Kursor& k, std::uint8_t flagi) override {
+    if (!(flagi & PRZ_ZAPIS)) poprzedni = v;
+    return Bajt::przenies(k, flagi);
+  }
+  void przenies_rekord(Kursor& k, bool zapis) override {
+    Bajt::przenies_rekord(k, zapis);
+    k.bajt(poprzedni, zapis);
+  }
+  bool stan_poza_obrazem() const override { return true; }
+  std::uint8_t poprzedni = 0;
+};
+
+struct ZeStanem : Par_OpKan {
+  ZeStanem(Bajt*& a, ZPoprzednim*& b) : Par_OpKan("Stan", 2) {
+    a = wstaw(0, new Bajt("A", 1));
+    b = wstaw(1, new ZPoprzednim("B", 2));
+    rejestruj(2);
+  }
+};
+
+}  // namespace
+
+// Binding an instance replaces what its block holds; what only its record holds stays its own.
+TEST(DrzewoInstancji, RebindingKeepsEachInstancesStateThatTheImageDoesNotHold) {
+  sett_fp3 u{K740_METRYCZNY};
+  Grupa korzen("Root", 2);
+  korzen.wstaw(0, new Par_Wirt(0));
+  korzen.wstaw(1, new Par_Wirt(1));
+  Bajt* a;
+  ZPoprzednim* b;
+  ZeStanem grupa(a, b);
+  auto powiaz = [&](std::vector<std::uint8_t> obraz) {
+    Kursor k(obraz.data(), obraz.size());
+    korzen.powiaz(k, 2);
+  };
+  powiaz({10, 20, 11, 21});  // A and B of instance 0, then of instance 1
+  powiaz({12, 22, 13, 23});
+  const struct {
+    std::uint8_t instancja, a, b, poprzedni;
+  } oczekiwane[] = {{1, 13, 23, 21}, {0, 12, 22, 20}};
+  for (const auto& o : oczekiwane) {
+    grupa.wybierz_instancje(o.instancja);
+    EXPECT_EQ(a->v, o.a) << int(o.instancja);
+    EXPECT_EQ(b->v, o.b) << int(o.instancja);
+    EXPECT_EQ(b->poprzedni, o.poprzedni) << int(o.instancja);
+  }
+}
