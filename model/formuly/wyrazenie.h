@@ -106,7 +106,10 @@ class Wyr_Zm : public Wyraz {
 
 class Wyr_Fcja : public Wyraz {
  public:
-  Wyr_Fcja(std::size_t p, std::size_t k, std::uint8_t kod) : Wyraz(p, k), kod(kod) {}
+  // Room for every argument at once: a load checks every formula of the set.
+  Wyr_Fcja(std::size_t p, std::size_t k, std::uint8_t kod) : Wyraz(p, k), kod(kod) {
+    argumenty.reserve(sygnatura_wezla(kod).argumenty);
+  }
 
   void rozmiar(std::uint64_t& wartosci, int& bajty) const override;
   void licz_uzycia(liczniki_formul& l, int delta, int delta_liczbowa) const override;
