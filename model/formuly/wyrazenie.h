@@ -2,9 +2,9 @@
 // constants and derive the unit of the result. Trees are never stored; the byte code is.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "formuly/kod.h"
 #include "formuly/tekst.h"
@@ -104,19 +104,35 @@ class Wyr_Zm : public Wyraz {
   std::uint8_t rodzaj = 0;  // 0 numeric, 1 logical reference
 };
 
+// A node's arguments, kept in the node: a load checks every formula of the set, and each check
+// builds a tree.
+class argumenty_wezla {
+ public:
+  using wezel = std::unique_ptr<Wyraz>;
+
+  void push_back(wezel w) { pola_[n_++] = std::move(w); }
+  std::size_t size() const { return n_; }
+  wezel& operator[](std::size_t i) { return pola_[i]; }
+  const wezel& operator[](std::size_t i) const { return pola_[i]; }
+  wezel& back() { return pola_[n_ - 1]; }
+  const wezel* begin() const { return pola_.data(); }
+  const wezel* end() const { return pola_.data() + n_; }
+
+ private:
+  std::array<wezel, NAJWIECEJ_ARGUMENTOW> pola_;
+  std::uint8_t n_ = 0;
+};
+
 class Wyr_Fcja : public Wyraz {
  public:
-  // Room for every argument at once: a load checks every formula of the set.
-  Wyr_Fcja(std::size_t p, std::size_t k, std::uint8_t kod) : Wyraz(p, k), kod(kod) {
-    argumenty.reserve(sygnatura_wezla(kod).argumenty);
-  }
+  Wyr_Fcja(std::size_t p, std::size_t k, std::uint8_t kod) : Wyraz(p, k), kod(kod) {}
 
   void rozmiar(std::uint64_t& wartosci, int& bajty) const override;
   void licz_uzycia(liczniki_formul& l, int delta, int delta_liczbowa) const override;
   std::unique_ptr<Wyraz> sprawdz(kontekst_sprawdzania& k, bool logiczny, jednostka& j) override;
 
   std::uint8_t kod;
-  std::vector<std::unique_ptr<Wyraz>> argumenty;
+  argumenty_wezla argumenty;
 };
 
 struct wynik_parsowania {
