@@ -54,6 +54,9 @@ class Wyraz {
   virtual ~Wyraz() = default;
   Wyraz(const Wyraz&) = delete;
   Wyraz& operator=(const Wyraz&) = delete;
+  // From the thread's free list of nodes (pula_wezlow.cpp).
+  static void* operator new(std::size_t rozmiar);
+  static void operator delete(void* p, std::size_t rozmiar);
 
   // Marks the referenced values (bit v) and adds the size of the node's device code.
   virtual void rozmiar(std::uint64_t& wartosci, int& bajty) const = 0;
