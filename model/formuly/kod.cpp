@@ -52,6 +52,9 @@ constexpr sygnatura SYGNATURY[W_OSTATNI + 1] = {
     {4, false, 0},
     {4, false, 0},
     {4, false, 0}};
+static_assert(std::all_of(std::begin(SYGNATURY), std::end(SYGNATURY),
+                          [](const sygnatura& s) { return s.argumenty <= NAJWIECEJ_ARGUMENTOW; }),
+              "a node keeps its arguments in room for this many");
 
 constexpr const char* GESTOSC = "kg/m\xB3";
 constexpr const char* ENTALPIA = "kJ/kg";

@@ -78,6 +78,9 @@ constexpr bool bajt_stalej(std::uint8_t b) {
 std::uint8_t priorytet_unarny(std::uint8_t b);
 std::uint8_t priorytet_binarny(std::uint8_t b);
 
+// The most arguments a node takes (a flow element's function).
+constexpr std::uint8_t NAJWIECEJ_ARGUMENTOW = 4;
+
 // What a node takes and gives.
 struct sygnatura {
   std::uint8_t argumenty;

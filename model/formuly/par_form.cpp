@@ -127,9 +127,13 @@ void przelicz_formuly(sett_fp3& u) {
   }
   // The systems' templates count no use, but a value computed by one depends on what it reads,
   // so no formula may close a cycle through it.
-  for (std::uint8_t v = 0; v < PIERWSZA_DODATKOWA; ++v)
-    if (Par_Kan* k = kanal(v); k && !formula_przeplywu(v) && !k->wzor().empty())
-      policz_formule(k->wzor(), v, KONTROLA_WZORCA, 1, l);
+  for (std::uint8_t v = 0; v < PIERWSZA_DODATKOWA; ++v) {
+    Par_Kan* k = kanal(v);
+    if (!k) continue;
+    // A flow with a formula of its own gives that formula as its template; it was counted above.
+    const kod_formuly& wzor = k->wzor();
+    if (!wzor.empty() && !formula_przeplywu(v)) policz_formule(wzor, v, KONTROLA_WZORCA, 1, l);
+  }
   l.wolne = OBSZAR_FORMUL - std::min(zajete, OBSZAR_FORMUL);
   u.liczniki = l;
 }

@@ -2,9 +2,9 @@
 // constants and derive the unit of the result. Trees are never stored; the byte code is.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "formuly/kod.h"
 #include "formuly/tekst.h"
@@ -54,6 +54,9 @@ class Wyraz {
   virtual ~Wyraz() = default;
   Wyraz(const Wyraz&) = delete;
   Wyraz& operator=(const Wyraz&) = delete;
+  // From the thread's free list of nodes (pula_wezlow.cpp).
+  static void* operator new(std::size_t rozmiar);
+  static void operator delete(void* p, std::size_t rozmiar);
 
   // Marks the referenced values (bit v) and adds the size of the node's device code.
   virtual void rozmiar(std::uint64_t& wartosci, int& bajty) const = 0;
@@ -104,6 +107,25 @@ class Wyr_Zm : public Wyraz {
   std::uint8_t rodzaj = 0;  // 0 numeric, 1 logical reference
 };
 
+// A node's arguments, kept in the node: a load checks every formula of the set, and each check
+// builds a tree.
+class argumenty_wezla {
+ public:
+  using wezel = std::unique_ptr<Wyraz>;
+
+  void push_back(wezel w) { pola_[n_++] = std::move(w); }
+  std::size_t size() const { return n_; }
+  wezel& operator[](std::size_t i) { return pola_[i]; }
+  const wezel& operator[](std::size_t i) const { return pola_[i]; }
+  wezel& back() { return pola_[n_ - 1]; }
+  const wezel* begin() const { return pola_.data(); }
+  const wezel* end() const { return pola_.data() + n_; }
+
+ private:
+  std::array<wezel, NAJWIECEJ_ARGUMENTOW> pola_;
+  std::uint8_t n_ = 0;
+};
+
 class Wyr_Fcja : public Wyraz {
  public:
   Wyr_Fcja(std::size_t p, std::size_t k, std::uint8_t kod) : Wyraz(p, k), kod(kod) {}
@@ -113,7 +135,7 @@ class Wyr_Fcja : public Wyraz {
   std::unique_ptr<Wyraz> sprawdz(kontekst_sprawdzania& k, bool logiczny, jednostka& j) override;
 
   std::uint8_t kod;
-  std::vector<std::unique_ptr<Wyraz>> argumenty;
+  argumenty_wezla argumenty;
 };
 
 struct wynik_parsowania {

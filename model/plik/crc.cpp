@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "plik/crc16_zwijanie.h"
+
 namespace {
 
 // Indexed by (register << 1) ^ byte; the register holds the 7 CRC bits.
@@ -53,6 +55,16 @@ std::uint16_t zamien_bajty(std::uint16_t v) {
   return std::uint16_t((v >> 8) | (v << 8));
 }
 
+// The reflected register carried over the bytes [p, p + n).
+std::uint16_t przez_tablice(std::uint16_t r, const std::uint8_t* p, std::size_t n) {
+  for (; n >= KROK_CRC16; n -= KROK_CRC16, p += KROK_CRC16)
+    r = std::uint16_t(dalsze_bajty(p, std::make_index_sequence<KROK_CRC16 - 2>()) ^
+                      CRC16[KROK_CRC16 - 1][(r ^ p[0]) & 0xFF] ^
+                      CRC16[KROK_CRC16 - 2][(r >> 8) ^ p[1]]);
+  for (; n > 0; --n, ++p) r = std::uint16_t((r >> 8) ^ CRC16[0][(r ^ *p) & 0xFF]);
+  return r;
+}
+
 }  // namespace
 
 std::uint8_t crc7(const std::uint8_t* dane, std::size_t n, std::uint8_t poprzedni) {
@@ -63,11 +75,11 @@ std::uint8_t crc7(const std::uint8_t* dane, std::size_t n, std::uint8_t poprzedn
 
 std::uint16_t crc16(const std::uint8_t* dane, std::size_t n, std::uint16_t poprzedni) {
   std::uint16_t r = zamien_bajty(poprzedni);
-  const std::uint8_t* p = dane;
-  for (; n >= KROK_CRC16; n -= KROK_CRC16, p += KROK_CRC16)
-    r = std::uint16_t(dalsze_bajty(p, std::make_index_sequence<KROK_CRC16 - 2>()) ^
-                      CRC16[KROK_CRC16 - 1][(r ^ p[0]) & 0xFF] ^
-                      CRC16[KROK_CRC16 - 2][(r >> 8) ^ p[1]]);
-  for (; n > 0; --n, ++p) r = std::uint16_t((r >> 8) ^ CRC16[0][(r ^ *p) & 0xFF]);
-  return zamien_bajty(r);
+  std::uint8_t zwiniete[16];
+  if (const std::size_t z = zwin_crc16(dane, n, r, zwiniete)) {
+    r = przez_tablice(0, zwiniete, sizeof zwiniete);
+    dane += z;
+    n -= z;
+  }
+  return zamien_bajty(przez_tablice(r, dane, n));
 }
