@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drzewo/arena.h"
 #include "formuly/formula.h"
 #include "jednostki/jednostki.h"
 #include "media/bufor_mediow.h"
@@ -120,6 +121,9 @@ class sett_fp3 final : public sett {
   void oznacz_zapisany();
   // The current content of the set as an undo snapshot (with the current place).
   migawka stan_ustawien() const;
+
+  // The memory of the tree's nodes; first, so that it goes last.
+  arena_drzewa wezly;
 
   // Menu walk.
   std::uint8_t sciezka_menu[10] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255};

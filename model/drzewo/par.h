@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "drzewo/arena.h"
 #include "drzewo/kursor.h"
 #include "teksty/teksty.h"
 
@@ -19,6 +20,12 @@ class Linia {
   // 0 hidden, 255 special, any other value shown.
   virtual std::uint8_t stan() { return 1; }
   virtual std::uint8_t wykonaj() { return 0; }
+
+  // Every node lives in the memory of the set it is built for.
+  static void* operator new(std::size_t rozmiar) {
+    return przydziel_w_drzewie(rozmiar, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  }
+  static void operator delete(void* p, std::size_t rozmiar) { zwolnij_w_drzewie(p, rozmiar); }
 
   const char* nazwa_linii;  // device text, fixed when the tree is built
 };
@@ -40,7 +47,7 @@ class Menu : public Linia {
   // The hint of item i from the list, or nullptr when there is none.
   const char* podpowiedz_pozycji(std::uint8_t i) const;
 
-  std::vector<Linia*> pozycje;
+  wektor_drzewa<Linia*> pozycje;
   const tekst_ref* podpowiedzi_pozycji;  // ended by an empty reference, or none
 };
 
@@ -121,6 +128,6 @@ class Par_Gr : public Par, public Menu {
   }
   Par* dziecko(std::uint8_t i) const { return i < dzieci.size() ? dzieci[i] : nullptr; }
 
-  std::vector<Par*> dzieci;        // parallel to the menu items; nullptr for an absent child
+  wektor_drzewa<Par*> dzieci;      // parallel to the menu items; nullptr for an absent child
   std::size_t poczatek_bloku = 0;  // offset of the group's first value in the image
 };
