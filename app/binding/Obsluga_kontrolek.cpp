@@ -196,9 +196,10 @@ void ustaw_kolor_tekstu(QWidget* kontrolka, std::optional<QColor> kolor) {
   kontrolka->setPalette(p);
 }
 
-// Drawing starts afresh, so the text drawn last goes whatever it was.
-void rysuj(QLabel* etykieta, const QString& tekst) {
-  if (etykieta) pisz_symbole(1, tekst, etykieta);
+// Drawing starts afresh, so the text drawn last goes whatever it was; `zachowaj` as for
+// pisz_symbole.
+void rysuj(QLabel* etykieta, const QString& tekst, bool zachowaj = false) {
+  if (etykieta) pisz_symbole(1, tekst, etykieta, zachowaj);
 }
 
 // Putting text into an input field clears its undo history and selection and repaints it: a
@@ -321,7 +322,7 @@ void wiaz_opis(QWidget* memo, QLineEdit* edit, QLabel* etykieta) {
     pokaz(k, e->widoczny());
 }
 
-void wiaz_link(QLabel* link) {
+void wiaz_link(QLabel* link, bool w_odswiezaniu) {
   const auto e = opisz(link, "wiaz_link", {link});
   if (!e) return;
   link->setVisible(e->widoczny());
@@ -343,7 +344,7 @@ void wiaz_link(QLabel* link) {
   // Switched off, not dropped: an inactive link neither highlights nor reacts to hovering, and
   // highlights again once it is active.
   wlacz_ruch_myszy(link, e->aktywny());
-  rysuj(link, e->tekst);
+  rysuj(link, e->tekst, w_odswiezaniu);
 }
 
 void wiaz_check(QCheckBox* check) {
@@ -360,10 +361,10 @@ void wiaz_check(QCheckBox* check) {
   check->setChecked(e->flagi & F_ZAZNACZONY);
 }
 
-void wiaz_combo(QComboBox* combo) {
+void wiaz_combo(QComboBox* combo, bool z_etykieta) {
   const auto e = opisz(combo, "wiaz_combo", {combo});
   if (!e) return;
-  QLabel* etykieta = etykieta_kontrolki(combo, e->okno);
+  QLabel* etykieta = z_etykieta ? etykieta_kontrolki(combo, e->okno) : nullptr;
   combo->setVisible(e->widoczny());
   pokaz(etykieta, e->widoczny());
   if (!e->widoczny()) return;
@@ -407,10 +408,10 @@ void wiaz_gc(QGroupBox* grupa, bool ukryj_reszte) {
   wiaz_grupe<QCheckBox>(grupa, "wiaz_gc", ukryj_reszte);
 }
 
-void wiaz_edit(QLineEdit* edit) {
+void wiaz_edit(QLineEdit* edit, bool z_etykieta) {
   const auto e = opisz(edit, "wiaz_edit", {edit});
   if (!e) return;
-  QLabel* etykieta = etykieta_kontrolki(edit, e->okno);
+  QLabel* etykieta = z_etykieta ? etykieta_kontrolki(edit, e->okno) : nullptr;
   QLabel* jednostka = jednostka_kontrolki(edit, e->okno);
   edit->setVisible(e->widoczny());
   pokaz(etykieta, e->widoczny());

@@ -46,8 +46,11 @@ TfrChild* wlasciciel_kontrolki(const QWidget* kontrolka);
 // names it.
 void wiaz_opis(QWidget* memo, QLineEdit* edit, QLabel* etykieta);
 // A clickable text: blue with the hand cursor and its hover handlers while active; in the window
-// text colour with the default cursor and its hover handlers switched off while not.
-void wiaz_link(QLabel* link);
+// text colour with the default cursor and its hover handlers switched off while not. Bound again
+// by its screen's refresh (`w_odswiezaniu`), it keeps the labels drawn for its symbols while they
+// show the same, so that a refresh that changes nothing repaints nothing of it; any other binding
+// draws them anew.
+void wiaz_link(QLabel* link, bool w_odswiezaniu = false);
 // A check box whose caption its screen shows on a label instead (ramka/podpisy.h) carries
 // BEZ_PODPISU: its own text stays empty. Either way the caption is kept in PODPIS_KONTROLKI.
 void wiaz_check(QCheckBox* check);
@@ -56,8 +59,10 @@ constexpr char PODPIS_KONTROLKI[] = "podpis_kontrolki";
 // A caption label that stands for several controls carries DOSTEPNOSC_Z_EKRANU: its screen
 // enables it, the binders of the controls leave that alone.
 constexpr char DOSTEPNOSC_Z_EKRANU[] = "dostepnosc_z_ekranu";
-// The option list, with "^2"/"^3" for the superscripts, and the caption label ('l').
-void wiaz_combo(QComboBox* combo);
+// The option list, with "^2"/"^3" for the superscripts, and the caption label ('l'). Without
+// `z_etykieta` the caption label is left as it is: a screen that binds several controls sharing
+// one caption lets only the last of them set it, so that it is not changed back and forth.
+void wiaz_combo(QComboBox* combo, bool z_etykieta = true);
 void wiaz_radio(grupa_radiowa* grupa);
 // Groups whose members (radio buttons / check boxes) are named after the group with the member
 // number appended; an option text beginning with "~" is a disabled member. A group carrying
@@ -67,8 +72,8 @@ void wiaz_gb(QGroupBox* grupa);
 // members than the model may list.
 void wiaz_gc(QGroupBox* grupa, bool ukryj_reszte = false);
 // The value, with "^2"/"^3" for the superscripts, the caption label ('l') and the unit label
-// ('u'), both drawn with their symbols.
-void wiaz_edit(QLineEdit* edit);
+// ('u'), both drawn with their symbols; `z_etykieta` as for wiaz_combo.
+void wiaz_edit(QLineEdit* edit, bool z_etykieta = true);
 // A formula memo and its caption label ('l', drawn with its symbols): the memo takes input only
 // while the model lets it (enabled and editable). `z_zaznaczeniem`: the text comes with the
 // selection the model keeps for it, restored in the memo; otherwise the caret goes to the end.

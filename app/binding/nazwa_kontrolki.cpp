@@ -73,6 +73,13 @@ QString nazwa_czlonka(QStringView grupa, int nr_opcji) {
 }
 
 QString bajt_hex(int bajt) {
+  // A refresh builds a name for each of some hundred controls: formatting through arg() cost more
+  // than binding some of them.
+  if (bajt >= 0 && bajt <= 0xFF) {
+    static constexpr char16_t CYFRY[] = u"0123456789ABCDEF";
+    const QChar znaki[] = {QChar(CYFRY[bajt >> 4]), QChar(CYFRY[bajt & 0xF])};
+    return QString(znaki, 2);
+  }
   return QStringLiteral("%1").arg(bajt, 2, 16, QLatin1Char('0')).toUpper();
 }
 

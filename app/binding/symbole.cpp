@@ -33,6 +33,8 @@ struct symbol {
   QString tekst;
   int przesuniecie;   // from the label's top, upwards negative
   qsizetype pozycja;  // in the text, from 1
+
+  bool operator==(const symbol&) const = default;
 };
 
 // The extra labels of one label. Lives as a child of the label, watches it and keeps the extra
@@ -62,6 +64,17 @@ class lancuch_symboli : public QObject {
   }
 
   bool pusty() const { return dodatkowe_.empty(); }
+
+  // The label's mouse handlers, switched by the binding since the extra labels were made.
+  void przejmij_obsluge_myszy() {
+    for (const dodatkowa& d : dodatkowe_) kopiuj_obsluge_myszy(etykieta_, d.etykieta);
+  }
+
+  // The chain shows these symbols already, every extra label of it still there.
+  bool pokazuje(const std::vector<symbol>& symbole) const {
+    return std::equal(dodatkowe_.begin(), dodatkowe_.end(), symbole.begin(), symbole.end(),
+                      [](const dodatkowa& d, const symbol& s) { return d.etykieta && d.s == s; });
+  }
 
   void usun() {
     for (const dodatkowa& d : dodatkowe_)
@@ -151,7 +164,7 @@ class lancuch_symboli : public QObject {
 
 }  // namespace
 
-void pisz_symbole(int tryb, const QString& tekst, QLabel* etykieta) {
+void pisz_symbole(int tryb, const QString& tekst, QLabel* etykieta, bool zachowaj) {
   if (!etykieta || (tryb != 0 && tryb != 1)) return;
   QString wlasny;
   std::vector<symbol> symbole;
@@ -192,19 +205,25 @@ void pisz_symbole(int tryb, const QString& tekst, QLabel* etykieta) {
   }
   lancuch_symboli* lancuch = lancuch_symboli::z_etykiety(etykieta, tryb == 1);
   // The label keeps a text it already shows, so that drawing the same text again repaints
-  // nothing of it; only its extra labels, if any, are made anew.
+  // nothing of it; its extra labels too when asked to.
   const bool ta_sama = etykieta->textFormat() == Qt::PlainText && etykieta->pixmap().isNull() &&
                        etykieta->text() == wlasny;
-  if (ta_sama && symbole.empty() && (!lancuch || lancuch->pusty())) return;
+  const bool te_same_symbole =
+      lancuch ? (lancuch->pusty() && symbole.empty()) || (zachowaj && lancuch->pokazuje(symbole))
+              : symbole.empty();
+  if (lancuch && te_same_symbole) lancuch->przejmij_obsluge_myszy();
+  if (ta_sama && te_same_symbole) return;
   if (!ta_sama) {
     etykieta->setTextFormat(Qt::PlainText);
     etykieta->clear();
   }
   // Mode 1 starts afresh too, so that drawing twice never leaves two chains.
-  if (lancuch) lancuch->usun();
+  if (lancuch && !te_same_symbole) lancuch->usun();
   if (tryb == 0) return;
-  for (const symbol& s : symbole) lancuch->dodaj(s);
+  if (!te_same_symbole)
+    for (const symbol& s : symbole) lancuch->dodaj(s);
   if (!ta_sama) etykieta->setText(wlasny);
+  // Placed again also when kept: the label's own text, where they start, may have changed.
   lancuch->uloz();
 }
 

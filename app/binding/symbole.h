@@ -26,8 +26,9 @@ enum kod_symbolu : char16_t {
 // that a handler finds the element address in them, follow the label's visibility, enabled state,
 // colours, font, cursor and position, and take over its mouse handlers. Mode 0 empties the label
 // and removes its extra labels. Removed labels are deleted once control is back in the event
-// loop: the removal may run inside a handler of one of them.
-void pisz_symbole(int tryb, const QString& tekst, QLabel* etykieta);
+// loop: the removal may run inside a handler of one of them. Mode 1 with `zachowaj` keeps the
+// extra labels that show the same symbols already, as they are.
+void pisz_symbole(int tryb, const QString& tekst, QLabel* etykieta, bool zachowaj = false);
 
 // A typed text on its way to the model: every "^2" becomes the code of superscript two, then
 // every "^3" the code of superscript three.

@@ -173,7 +173,7 @@ void ramka_sekcji::odswiez() {
           wiaz_opis(nullptr, nullptr, l);
         break;
       case K_LINK:
-        if (auto* l = qobject_cast<QLabel*>(k)) wiaz_link(l);
+        if (auto* l = qobject_cast<QLabel*>(k)) wiaz_link(l, true);
         break;
       case K_CHECK:
         if (auto* c = qobject_cast<QCheckBox*>(k)) wiaz_check(c);

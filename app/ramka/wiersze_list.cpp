@@ -148,7 +148,7 @@ int buduj_wiersze(ramka_sekcji* ramka, QScrollArea* pojemnik, const uklad_wiersz
                               [ramka](QWidget* n) { ramka->wyroznij_link(n, false); }});
     }
     b->setGeometry(u.lewa_linku, top + OBNIZENIE_LINKU, u.szerokosc_linku, WYSOKOSC_LINKU);
-    wiaz_link(b);
+    wiaz_link(b, true);
   }
   return liczba;
 }

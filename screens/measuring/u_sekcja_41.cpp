@@ -44,18 +44,23 @@ Tfr_sekcja_41::Tfr_sekcja_41(TfrChild* w, sett* u)
 Tfr_sekcja_41::~Tfr_sekcja_41() = default;
 
 void Tfr_sekcja_41::odswiez() {
-  ui->dl_29010203d->hide();
-  ui->LABwej->hide();
   buduj_wiersze(
       this, ui->hh_29000003h, WIERSZE_WYNIKOW, [this](QListWidget* l) { wiaz_clb(l); },
       [this](QListWidget* l, int nr) { dd_clb_Click(l, nr); });
   wiaz_opis(ui->aa_29000001a, nullptr, nullptr);
+  // Hidden in the layout. Not hidden while the rows are bound: hidden and shown again, the
+  // header and its caption would be repainted with the screen behind them on every refresh.
   ui->dl_29010203d->show();
   ui->LABwej->show();
 }
 
 void Tfr_sekcja_41::ustaw_naglowek(int liczba) {
   QListWidget* h = ui->dl_29010203d;
+  // The same numbers again would only repaint the header.
+  bool te_same = h->count() == liczba;
+  for (int k = 0; te_same && k < liczba; ++k)
+    te_same = h->item(k)->text() == QString::number(k + 1);
+  if (te_same) return;
   const QSignalBlocker cisza(h);
   h->clear();
   // Captions only: the header has no check boxes and is never pressed.

@@ -163,12 +163,16 @@ Tfr_sekcja_42::Tfr_sekcja_42(TfrChild* w, sett* u)
 Tfr_sekcja_42::~Tfr_sekcja_42() = default;
 
 void Tfr_sekcja_42::odswiez() {
-  const auto edit = [this](int we, const char* pp) {
-    wiaz_edit(kontrolka<QLineEdit>(po_nazwie_, nazwa('e', we, pp)));
+  // The shared captions take what the binders put there for the last input of their block; the
+  // inputs before it leave them alone, or a caption that one of them hides would be hidden and
+  // shown again, and repainted, on every refresh.
+  const auto ostatnie_w_bloku = [](int we) { return we == 6 || we == 9; };
+  const auto edit = [&](int we, const char* pp) {
+    wiaz_edit(kontrolka<QLineEdit>(po_nazwie_, nazwa('e', we, pp)), ostatnie_w_bloku(we));
   };
-  const auto combo = [this](int we, const char* pp) {
+  const auto combo = [&](int we, const char* pp) {
     QComboBox* c = kontrolka<QComboBox>(po_nazwie_, nazwa('d', we, pp));
-    wiaz_combo(c);
+    wiaz_combo(c, ostatnie_w_bloku(we));
     return c;
   };
   const auto check = [this](int we, const char* pp) {
@@ -180,7 +184,6 @@ void Tfr_sekcja_42::odswiez() {
     return kontrolka<QLabel>(po_nazwie_, QLatin1String(n));
   };
 
-  // The shared captions take what the binders put there for the last input of their block.
   for (int we = 1; we <= 6; ++we) {
     for (const char* pp : {"05", "11", "12", "0C"}) edit(we, pp);
     for (const char* pp : {"04", "10", "06"}) combo(we, pp);

@@ -1,6 +1,7 @@
 #include "results/u_sekcja_55.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -66,10 +67,7 @@ Tfr_sekcja_55::~Tfr_sekcja_55() = default;
 
 void Tfr_sekcja_55::odswiez() {
   wiaz_opis(ui->aa_37000001a, nullptr, nullptr);
-  wiaz_opis(nullptr, ui->aa_37000007a, nullptr);
-  if (ui->aa_37000007a->text().isEmpty())
-    if (const auto a = adres_z_nazwy(ui->aa_37000007a->objectName()))
-      ui->aa_37000007a->setText(tekst_pola(*a));
+  wiaz_wolna_pamiec();
   for (siatka* g : {ui->hh_37000003h, ui->hh_37000005h}) {
     // Filled right after its own description: the filler reads the list that came with it.
     wiaz_widocznosc(g);
@@ -86,6 +84,19 @@ void Tfr_sekcja_55::odswiez() {
   }
   wiaz_przycisk(ui->gg_37000004g);
   wiaz_przycisk(ui->gg_37000006g);
+}
+
+void Tfr_sekcja_55::wiaz_wolna_pamiec() {
+  QLineEdit* pole = ui->aa_37000007a;
+  const auto a = adres_z_nazwy(pole->objectName());
+  std::uint8_t flagi = 0;
+  if (!a || !ustawienia || !ustawienia->opis_elementu(*a, flagi).empty())
+    return wiaz_opis(nullptr, pole, nullptr);
+  // Bound as a text block it would be emptied and given the value again, and repainted, on every
+  // refresh: only its hint and visibility come from the binding.
+  wiaz_widocznosc(pole);
+  const QString wartosc = tekst_pola(*a);
+  if (pole->text() != wartosc) pole->setText(wartosc);
 }
 
 QString Tfr_sekcja_55::tekst_pola(std::uint32_t adres) {

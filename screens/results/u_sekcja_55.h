@@ -32,6 +32,8 @@ class Tfr_sekcja_55 : public ramka_sekcji {
   void wypelnij_siatke(siatka* g, komorki* zapisane = nullptr);
   // The element's text, or its value when the model gives the figure as a value.
   QString tekst_pola(std::uint32_t adres);
+  // The free memory, which the model gives as a value.
+  void wiaz_wolna_pamiec();
 
   std::unique_ptr<Ui::Tfr_sekcja_55> ui;
 };

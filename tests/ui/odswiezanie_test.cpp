@@ -15,10 +15,7 @@
 namespace {
 
 constexpr int PIERWSZA_GRUPA = 4;  // the tool-bar command of screen group 1
-// The groups whose screens bind each control once per refresh. Not yet: the inputs (4), whose
-// shared captions take each input's text in turn and whose assignment rows draw their symbols anew,
-// and the media (10).
-constexpr int GRUPY[] = {1, 2, 3, 5, 6, 7, 8, 9, 11};
+constexpr int GRUPY[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 // A widget or two may have a reason of its own to paint (a blinking caret), never a screenful.
 constexpr int NAJWIECEJ_MALOWANYCH = 2;
 

@@ -224,6 +224,38 @@ class Sekcja41i42 : public QObject {
     bez_nakladania(w);
   }
 
+  // A shared caption shows what the model gives the last input of its block, whichever of the
+  // inputs before it shows or hides its own control.
+  void sharedCaptionFollowsLastInputOfBlock_data() {
+    QTest::addColumn<QString>("etykieta");
+    QTest::addColumn<int>("parametr");
+    QTest::addColumn<int>("ukryte");  // the input whose control the model hides
+    QTest::addColumn<bool>("widoczna");
+    QTest::newRow("current, the last hidden") << "dl_2A000104d" << 0x04 << 6 << false;
+    QTest::newRow("current, the first hidden") << "dl_2A000104d" << 0x04 << 1 << true;
+    QTest::newRow("current, one before the last hidden") << "el_2A000111e" << 0x11 << 5 << true;
+    QTest::newRow("thermometer, the last hidden") << "dl_2A000716d" << 0x16 << 9 << false;
+    QTest::newRow("thermometer, the first hidden") << "dl_2A000716d" << 0x16 << 7 << true;
+  }
+  void sharedCaptionFollowsLastInputOfBlock() {
+    QFETCH(QString, etykieta);
+    QFETCH(int, parametr);
+    QFETCH(int, ukryte);
+    QFETCH(bool, widoczna);
+    auto* u = new sett_skryptowy;
+    const int pierwsze = ukryte <= 6 ? 1 : 7, ostatnie = ukryte <= 6 ? 6 : 9;
+    for (int we = pierwsze; we <= ostatnie; ++we)
+      u->elementy[adres(0x2A, 0, std::uint8_t(we), std::uint8_t(parametr))] = {
+          .tekst = "IN" + std::to_string(we), .flagi = std::uint8_t(we == ukryte ? 0 : F_WIDOCZNY)};
+    QPointer<Tfr_sekcja_42> w =
+        ekran_skryptowy<Tfr_sekcja_42>(*glowne, okno, u, 42, QSize(1200, 720));
+    QVERIFY(w);
+    const auto* l = w->findChild<QLabel*>(etykieta);
+    QVERIFY(l);
+    QCOMPARE(l->isVisibleTo(w), widoczna);
+    if (widoczna) QCOMPARE(l->text(), QStringLiteral("IN%1").arg(ostatnie));
+  }
+
   // A digital input's mode chosen on its sub-screen: the sub-screen that chose it stays until the
   // screen's timer has run, then one of the new kind takes its place.
   void digitalInputShowsSubScreenOfItsMode_data() {

@@ -804,6 +804,77 @@ class Wiazanie : public QObject {
     QVERIFY(!d->isHidden());
   }
 
+  // Bound again by a refresh, a link keeps the labels drawn for its symbols while they show the
+  // same symbols, and ends as a first drawing of its new text would leave it.
+  void refreshKeepsOnlyTheSameSymbols_data() {
+    QTest::addColumn<QByteArray>("przed");
+    QTest::addColumn<QByteArray>("po");
+    QTest::addColumn<bool>("zachowane");
+    QTest::newRow("the same") << QByteArray("m\x18/h") << QByteArray("m\x18/h") << true;
+    QTest::newRow("own text changes") << QByteArray("i\x18") << QByteArray("W\x18") << true;
+    QTest::newRow("own text longer") << QByteArray("i\x18") << QByteArray("WW\x18") << false;
+    QTest::newRow("another symbol") << QByteArray("m\x18") << QByteArray("m\x17") << false;
+    QTest::newRow("one symbol fewer") << QByteArray("m\x18/h") << QByteArray("m\x18/") << false;
+    QTest::newRow("symbols go") << QByteArray("m\x18/h") << QByteArray("m") << false;
+    QTest::newRow("symbols come") << QByteArray("m") << QByteArray("m\x18/h") << false;
+  }
+  void refreshKeepsOnlyTheSameSymbols() {
+    QFETCH(QByteArray, przed);
+    QFETCH(QByteArray, po);
+    QFETCH(bool, zachowane);
+    QLabel* link = dodaj<QLabel>("bb_29000004b");
+    QLabel* wzor = dodaj<QLabel>("bb_29000005b");
+    for (QLabel* l : {link, wzor}) {
+      l->setGeometry(10, 20, 200, 16);
+      l->show();
+    }
+    const auto kawalki = [this](const char* nazwa) {
+      usun_odlozone();
+      QList<QPointer<QLabel>> k;
+      for (QLabel* l : ramka->findChildren<QLabel*>(QRegularExpression(nazwa))) k << l;
+      return k;
+    };
+    el(0x29000004) = {.tekst = przed.toStdString(), .flagi = WIDOCZNY_AKTYWNY};
+    wiaz_link(link, true);
+    const auto pierwsze = kawalki("^bb_29000004b_");
+    el(0x29000004).tekst = po.toStdString();
+    wiaz_link(link, true);
+    pisz_symbole(1, QString::fromLatin1(po), wzor);
+    const auto nowe = kawalki("^bb_29000004b_"), wzorcowe = kawalki("^bb_29000005b_");
+    for (const QPointer<QLabel>& k : pierwsze) QCOMPARE(!k.isNull(), zachowane);
+    QCOMPARE(link->text(), wzor->text());
+    QCOMPARE(nowe.size(), wzorcowe.size());
+    for (int i = 0; i < nowe.size(); ++i) {
+      QCOMPARE(nowe[i]->objectName().mid(12), wzorcowe[i]->objectName().mid(12));
+      QCOMPARE(nowe[i]->text(), wzorcowe[i]->text());
+      QCOMPARE(nowe[i]->geometry(), wzorcowe[i]->geometry());
+      QCOMPARE(nowe[i]->isHidden(), wzorcowe[i]->isHidden());
+    }
+  }
+
+  // The labels a refresh keeps for a link's symbols highlight only while the link is active.
+  void keptSymbolsFollowTheLinksHover() {
+    el(0x29000004) = {.tekst = "m\x18", .flagi = WIDOCZNY_AKTYWNY};
+    QLabel* link = dodaj<QLabel>("bb_29000004b");
+    int ruchy = 0;
+    ustaw_obsluge_myszy(link, {{}, [&](QWidget*, QMouseEvent*) { ++ruchy; }, {}});
+    wiaz_link(link, true);
+    QLabel* symbol = ramka->findChild<QLabel*>(QStringLiteral("bb_29000004b_2"));
+    QVERIFY(symbol);
+    const auto najedz = [&] {
+      auto ruch = zdarzenie_myszy(QEvent::MouseMove);
+      QCoreApplication::sendEvent(symbol, &ruch);
+    };
+    for (const std::uint8_t flagi : {F_WIDOCZNY, WIDOCZNY_AKTYWNY}) {
+      el(0x29000004).flagi = flagi;
+      wiaz_link(link, true);
+      QCOMPARE(ramka->findChild<QLabel*>(QStringLiteral("bb_29000004b_2")), symbol);
+      const int przed = ruchy;
+      najedz();
+      QCOMPARE(ruchy - przed, flagi == F_WIDOCZNY ? 0 : 1);
+    }
+  }
+
   void zamienPotegi_data() {
     QTest::addColumn<QString>("wpisany");
     QTest::addColumn<QByteArray>("urzadzenia");
