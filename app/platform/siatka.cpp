@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/wyglad.h"
+
 namespace {
 
 // The markup is the cell's display text, so that texts put on a grid through its model (the
@@ -159,7 +161,7 @@ class styl_czarnych_linii : public QProxyStyle {
   }
 
  private:
-  styl_czarnych_linii() : QProxyStyle(QApplication::style()->name()) {}
+  styl_czarnych_linii() : QProxyStyle(nazwa_stylu_aplikacji()) {}
 };
 
 class malarz_komorek : public QStyledItemDelegate {

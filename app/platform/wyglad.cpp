@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
+
+#include "platform/wspolne_palety.h"
 
 // Outside any namespace: the resource's initializer is declared in the global one.
 static void zaladuj_ikone() {
@@ -30,7 +33,8 @@ QIcon ikona_programu() {
 }  // namespace
 
 void ustaw_wyglad_aplikacji() {
-  if (auto* styl = QStyleFactory::create(QStringLiteral("Fusion"))) {
+  if (auto* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+    auto* styl = new styl_wspolnych_palet(fusion);
     QApplication::setStyle(styl);
     QApplication::setPalette(styl->standardPalette());
   }
@@ -40,6 +44,12 @@ void ustaw_wyglad_aplikacji() {
   // Every window without an icon of its own takes this one: the main window, every dialog and
   // the settings windows, whose icon also opens their window menu.
   QApplication::setWindowIcon(ikona_programu());
+}
+
+QString nazwa_stylu_aplikacji() {
+  const QStyle* styl = QApplication::style();
+  if (const auto* nad = qobject_cast<const QProxyStyle*>(styl)) styl = nad->baseStyle();
+  return styl->name();
 }
 
 void wysrodkuj_na_ekranie(QWidget* okno) {

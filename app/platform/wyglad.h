@@ -3,9 +3,14 @@
 // program's own icon on its windows.
 #pragma once
 
+class QString;
 class QWidget;
 
 void ustaw_wyglad_aplikacji();
+
+// The name of the style the application draws with, beneath the proxy the look puts over it: a
+// style of its own for some widgets starts from the same one.
+QString nazwa_stylu_aplikacji();
 
 // Puts a dialog in the middle of its screen (dialogs here may open before the main window).
 void wysrodkuj_na_ekranie(QWidget* okno);
