@@ -21,11 +21,15 @@ void Par_OpKan::rejestruj(std::uint8_t liczba) {
 void Par_OpKan::wybierz_instancje(std::uint8_t n) {
   if (n != biezaca && rozmiar_rekordu > 0 &&
       (std::size_t(n) + 1) * rozmiar_rekordu <= rekordy.size()) {
-    Kursor zapis(rekordy.data(), rekordy.size(), std::size_t(biezaca) * rozmiar_rekordu);
-    przenies_rekord(zapis, true);
+    const bool raport = drzewo.raport_cel != nullptr;
+    if (!(raport && rekord_jak_stan)) {
+      Kursor zapis(rekordy.data(), rekordy.size(), std::size_t(biezaca) * rozmiar_rekordu);
+      przenies_rekord(zapis, true);
+    }
     biezaca = n;
     Kursor odczyt(rekordy.data(), rekordy.size(), std::size_t(n) * rozmiar_rekordu);
     przenies_rekord(odczyt, false);
+    rekord_jak_stan = raport;
     zmienione |= std::uint64_t(1) << (n & 63);
   }
   drzewo.biezaca_instancja = biezaca;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drzewo/linia_raportu.h"
 #include "formuly/bledy.h"
 #include "formuly/obszar.h"
 #include "formuly/okno_formuly.h"
@@ -78,7 +79,7 @@ blad_formuly Par_Form::zapisz(std::string_view tekst) {
 }
 
 bool Par_Form::raport(std::string& linia) {
-  linia = std::string(nazwa_linii) + " -> " + tekst_formuly(kod_, zbierz_symbole());
+  linia_raportu(linia, nazwa_linii, tekst_formuly(kod_, zbierz_symbole()));
   if (bledna_) linia += ZNAK_BLEDU;
   return true;
 }

@@ -1,4 +1,5 @@
 // The plain-text report saved beside every settings file.
+#include "drzewo/instancje.h"
 #include "drzewo/par.h"
 #include "drzewo/param.h"
 #include "drzewo/stan_drzewa.h"
@@ -11,6 +12,8 @@ constexpr int TEKST_NAGLOWEK_RAPORTU = 731;
 
 std::string sett_fp3::raport() {
   biezace_ustawienia = this;
+  // The state of each current instance may have changed since it was read.
+  for (Par_OpKan* g : instancje) g->rekord_jak_stan = false;
   std::string tekst_raportu = tekst(TEKST_NAGLOWEK_RAPORTU);
   tekst_raportu += nazwa_wersji();
   tekst_raportu += "\r\n\r\n";

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "teksty/teksty.h"
 
@@ -259,6 +260,24 @@ constexpr tablica_przejsc tablica_przechodzacych() {
 }
 constexpr tablica_przejsc PRZECHODZACE = tablica_przechodzacych();
 
+// The length of the run at the start of `s` that passes unchanged outside the folding mode, eight
+// characters at a time: a report is mostly such runs.
+std::size_t przechodzace_bez_skladania(const char* s, std::size_t n) {
+  constexpr std::uint64_t JEDYNKI = 0x0101010101010101u, GORNE = 0x8080808080808080u;
+  // Nonzero exactly when a byte of x is zero.
+  const auto ma_zero = [](std::uint64_t x) { return (x - JEDYNKI) & ~x & GORNE; };
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x;
+    std::memcpy(&x, s + i, 8);
+    if ((x & GORNE) || ma_zero(x ^ (JEDYNKI * '`')) || ma_zero(x ^ (JEDYNKI * '&')) ||
+        ma_zero(x ^ (JEDYNKI * 0x7F)))
+      break;
+  }
+  while (i < n && PRZECHODZACE[0][static_cast<unsigned char>(s[i])]) ++i;
+  return i;
+}
+
 // Whether the text so far ends in a hyphen right after a letter: a line break there splits a word.
 bool dzieli_slowo(const std::string& w) {
   if (w.size() < 2 || w.back() != '-') return false;
@@ -278,8 +297,11 @@ std::string konwertuj_tekst(std::string_view s, int tryb, int grupa) {
     if (z_tablica) {
       // A run of characters that pass unchanged is copied at once: a report is mostly such.
       std::size_t j = i;
-      const auto& przechodzi = PRZECHODZACE[skladaj];
-      while (j < s.size() && przechodzi[static_cast<unsigned char>(s[j])]) ++j;
+      if (skladaj) {
+        while (j < s.size() && PRZECHODZACE[1][static_cast<unsigned char>(s[j])]) ++j;
+      } else {
+        j += przechodzace_bez_skladania(s.data() + i, s.size() - i);
+      }
       if (j > i) {
         w.append(s.data() + i, j - i);
         i = j;
