@@ -16,6 +16,8 @@ struct stan_drzewa {
   // Where the report is being written, and its indentation.
   std::string* raport_cel = nullptr;
   std::uint8_t raport_wciecie = 0;
+  // Counts the reports begun: what a report gathers once holds until the next one.
+  std::uint32_t numer_raportu = 0;
   // While an undo binds the tree: the image the tree held before it. An instance whose block and
   // state are as they were is not bound again.
   const std::uint8_t* obraz_przed = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drzewo/linia_raportu.h"
+#include "drzewo/stan_drzewa.h"
 #include "formuly/bledy.h"
 #include "formuly/obszar.h"
 #include "formuly/okno_formuly.h"
@@ -23,6 +24,17 @@ constexpr const char* FORMULA_DLA = "Formula for ";
 constexpr const char* FORMULA_DLA_PL = "Formu`la dla ";
 // Marks in reports a stored code that the device would refuse.
 constexpr const char* ZNAK_BLEDU = " (!)";
+
+// A report changes no symbol: its formulas share the symbols gathered for its first one.
+const symbole_wartosci& symbole_raportu() {
+  static symbole_wartosci symbole;
+  static std::uint32_t numer = 0;
+  if (numer != drzewo.numer_raportu) {
+    symbole = zbierz_symbole();
+    numer = drzewo.numer_raportu;
+  }
+  return symbole;
+}
 
 Par_KanD* wartosc_dodatkowa(std::uint8_t v) {
   Par_Kan* k = kanal(v);
@@ -79,7 +91,7 @@ blad_formuly Par_Form::zapisz(std::string_view tekst) {
 }
 
 bool Par_Form::raport(std::string& linia) {
-  linia_raportu(linia, nazwa_linii, tekst_formuly(kod_, zbierz_symbole()));
+  linia_raportu(linia, nazwa_linii, tekst_formuly(kod_, symbole_raportu()));
   if (bledna_) linia += ZNAK_BLEDU;
   return true;
 }

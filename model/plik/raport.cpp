@@ -8,18 +8,24 @@
 
 namespace {
 constexpr int TEKST_NAGLOWEK_RAPORTU = 731;
-}
+// Room for the report of a configured set (about 20k characters) at once, and for a line.
+constexpr std::size_t ROZMIAR_RAPORTU = 32 * 1024, ROZMIAR_LINII = 256;
+}  // namespace
 
 std::string sett_fp3::raport() {
   biezace_ustawienia = this;
   // The state of each current instance may have changed since it was read.
   for (Par_OpKan* g : instancje) g->rekord_jak_stan = false;
-  std::string tekst_raportu = tekst(TEKST_NAGLOWEK_RAPORTU);
+  std::string tekst_raportu;
+  tekst_raportu.reserve(ROZMIAR_RAPORTU);
+  tekst_raportu = tekst(TEKST_NAGLOWEK_RAPORTU);
   tekst_raportu += nazwa_wersji();
   tekst_raportu += "\r\n\r\n";
 
   std::string linia;
+  linia.reserve(ROZMIAR_LINII);
   drzewo.raport_cel = &tekst_raportu;
+  ++drzewo.numer_raportu;
   drzewo.raport_wciecie = 0;
   korzen->raport(linia);
   tekst_raportu += "\r\n";

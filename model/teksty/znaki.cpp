@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "teksty/teksty.h"
 
@@ -260,20 +263,22 @@ constexpr tablica_przejsc tablica_przechodzacych() {
 }
 constexpr tablica_przejsc PRZECHODZACE = tablica_przechodzacych();
 
-// The length of the run at the start of `s` that passes unchanged outside the folding mode, eight
-// characters at a time: a report is mostly such runs.
+// The length of the run at the start of `s` that passes unchanged outside the folding mode,
+// sixteen characters at a time where the processor allows: a report is mostly such runs.
 std::size_t przechodzace_bez_skladania(const char* s, std::size_t n) {
-  constexpr std::uint64_t JEDYNKI = 0x0101010101010101u, GORNE = 0x8080808080808080u;
-  // Nonzero exactly when a byte of x is zero.
-  const auto ma_zero = [](std::uint64_t x) { return (x - JEDYNKI) & ~x & GORNE; };
   std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t x;
-    std::memcpy(&x, s + i, 8);
-    if ((x & GORNE) || ma_zero(x ^ (JEDYNKI * '`')) || ma_zero(x ^ (JEDYNKI * '&')) ||
-        ma_zero(x ^ (JEDYNKI * 0x7F)))
-      break;
+#if defined(__SSE2__)
+  const __m128i odwrotny = _mm_set1_epi8('`'), ampersand = _mm_set1_epi8('&'),
+                usun = _mm_set1_epi8(0x7F);
+  for (; i + 16 <= n; i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i stop = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(x, odwrotny), _mm_cmpeq_epi8(x, ampersand)),
+        _mm_cmpeq_epi8(x, usun));
+    // The sign bit marks the bytes from 128 on.
+    if (_mm_movemask_epi8(_mm_or_si128(stop, x)) != 0) break;
   }
+#endif
   while (i < n && PRZECHODZACE[0][static_cast<unsigned char>(s[i])]) ++i;
   return i;
 }
