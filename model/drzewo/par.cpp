@@ -81,9 +81,14 @@ bool Par_Gr::raport(std::string& linia) {
 
   for (std::uint8_t p = 0; p < liczba_pozycji(); ++p) {
     const std::uint8_t i = pozycja(p);
-    if (i >= liczba_pozycji() || !dzieci[i] || !widoczna(i)) continue;
+    if (i >= liczba_pozycji() || !dzieci[i]) continue;
+    // An alias tells cheaply whether its instance belongs to the system walked, which most of a
+    // value menu's lines do not: the menu's own rule is asked only for the rest.
+    const bool alias = dzieci[i]->rodzaj() == RODZAJ_ALIAS;
+    if (!alias && !widoczna(i)) continue;
     const std::uint8_t s = pozycje[i]->stan();
     if (s == 0 || s == 255) continue;
+    if (alias && !widoczna(i)) continue;
     cel += "\r\n";
     cel.append(drzewo.raport_wciecie, ' ');
     linia.clear();
