@@ -272,9 +272,9 @@ std::size_t przechodzace_bez_skladania(const char* s, std::size_t n) {
                 usun = _mm_set1_epi8(0x7F);
   for (; i + 16 <= n; i += 16) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-    const __m128i stop = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(x, odwrotny), _mm_cmpeq_epi8(x, ampersand)),
-        _mm_cmpeq_epi8(x, usun));
+    const __m128i stop =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, odwrotny), _mm_cmpeq_epi8(x, ampersand)),
+                     _mm_cmpeq_epi8(x, usun));
     // The sign bit marks the bytes from 128 on.
     if (_mm_movemask_epi8(_mm_or_si128(stop, x)) != 0) break;
   }
