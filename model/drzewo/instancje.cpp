@@ -21,7 +21,7 @@ void Par_OpKan::rejestruj(std::uint8_t liczba) {
 void Par_OpKan::wybierz_instancje(std::uint8_t n) {
   if (n != biezaca && rozmiar_rekordu > 0 &&
       (std::size_t(n) + 1) * rozmiar_rekordu <= rekordy.size()) {
-    const bool raport = drzewo.raport_cel != nullptr;
+    const bool raport = drzewo.numer_raportu != 0;
     if (!(raport && rekord_jak_stan)) {
       Kursor zapis(rekordy.data(), rekordy.size(), std::size_t(biezaca) * rozmiar_rekordu);
       przenies_rekord(zapis, true);

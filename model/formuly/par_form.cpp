@@ -27,13 +27,8 @@ constexpr const char* ZNAK_BLEDU = " (!)";
 
 // A report changes no symbol: its formulas share the symbols gathered for its first one.
 const symbole_wartosci& symbole_raportu() {
-  static symbole_wartosci symbole;
-  static std::uint32_t numer = 0;
-  if (numer != drzewo.numer_raportu) {
-    symbole = zbierz_symbole();
-    numer = drzewo.numer_raportu;
-  }
-  return symbole;
+  static raz_na_raport<symbole_wartosci> symbole;
+  return symbole.daj(zbierz_symbole);
 }
 
 Par_KanD* wartosc_dodatkowa(std::uint8_t v) {

@@ -25,7 +25,9 @@ std::string sett_fp3::raport() {
   std::string linia;
   linia.reserve(ROZMIAR_LINII);
   drzewo.raport_cel = &tekst_raportu;
-  ++drzewo.numer_raportu;
+  // Should the count ever wrap round to 0, that one report only gathers everything afresh.
+  static std::uint32_t licznik_raportow = 0;
+  drzewo.numer_raportu = ++licznik_raportow;
   drzewo.raport_wciecie = 0;
   korzen->raport(linia);
   tekst_raportu += "\r\n";
@@ -35,5 +37,6 @@ std::string sett_fp3::raport() {
     tekst_raportu += "\r\n";
   }
   drzewo.raport_cel = nullptr;
+  drzewo.numer_raportu = 0;
   return tekst_windows(tekst_raportu, TK_RAPORT);
 }

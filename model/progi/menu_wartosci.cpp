@@ -9,14 +9,14 @@ namespace {
 
 // The system of each value, as the value lines' own state tells it; a report changes none, so
 // each report asks once for all its walks.
-const std::array<std::uint8_t, LICZBA_WARTOSCI>& uklady_wartosci_raportu() {
-  static std::array<std::uint8_t, LICZBA_WARTOSCI> uklady{};
-  static std::uint32_t numer = 0;
-  if (numer != drzewo.numer_raportu) {
-    for (std::uint8_t v = 0; v < LICZBA_WARTOSCI; ++v) uklady[v] = uklad_wartosci(v);
-    numer = drzewo.numer_raportu;
-  }
-  return uklady;
+using uklady_wartosci = std::array<std::uint8_t, LICZBA_WARTOSCI>;
+const uklady_wartosci& uklady_wartosci_raportu() {
+  static raz_na_raport<uklady_wartosci> uklady;
+  return uklady.daj([] {
+    uklady_wartosci u;
+    for (std::uint8_t v = 0; v < LICZBA_WARTOSCI; ++v) u[v] = uklad_wartosci(v);
+    return u;
+  });
 }
 
 }  // namespace
