@@ -40,19 +40,24 @@ void Par_OpKan::zbierz_stan_poza_obrazem(Par& p, Kursor& k) {
 void Par_OpKan::przelacz(std::uint8_t n, bool caly_rekord) {
   if (n != biezaca && rozmiar_rekordu > 0 &&
       (std::size_t(n) + 1) * rozmiar_rekordu <= rekordy.size()) {
-    Kursor zapis(rekordy.data(), rekordy.size(), std::size_t(biezaca) * rozmiar_rekordu);
-    przenies_rekord(zapis, true);
+    const bool raport = drzewo.numer_raportu != 0;
+    if (!(raport && rekord_jak_stan)) {
+      Kursor zapis(rekordy.data(), rekordy.size(), std::size_t(biezaca) * rozmiar_rekordu);
+      przenies_rekord(zapis, true);
+    }
     biezaca = n;
     const std::size_t rekord = std::size_t(n) * rozmiar_rekordu;
     if (caly_rekord || caly_odczyt_) {
       Kursor odczyt(rekordy.data(), rekordy.size(), rekord);
       przenies_rekord(odczyt, false);
+      rekord_jak_stan = raport;
     } else {
       // Binding replaces the rest from the image; reading it in first would be undone.
       for (const auto& [p, przesuniecie] : stan_poza_obrazem_) {
         Kursor odczyt(rekordy.data(), rekordy.size(), rekord + przesuniecie);
         p->przenies_rekord(odczyt, false);
       }
+      rekord_jak_stan = false;
     }
     zmienione |= std::uint64_t(1) << (n & 63);
   }

@@ -31,6 +31,9 @@ class Par_OpKan : public Par_Gr {
   void zapamietaj_blok(std::uint8_t n, std::size_t poczatek, std::size_t koniec);
 
   std::uint8_t biezaca = 0;
+  // While a whole set's report is written: the current instance was read from its record during
+  // it, and a report changes no state, so the record holds it still.
+  bool rekord_jak_stan = false;
   std::size_t rozmiar_rekordu = 0;
   std::vector<std::uint8_t> rekordy;            // liczba x rozmiar_rekordu bytes
   std::uint64_t zmienione = ~std::uint64_t(0);  // bit n: instance n (see zmieniona)

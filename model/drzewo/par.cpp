@@ -66,10 +66,15 @@ void Par_Gr::nazwa(std::string& bufor) {
 }
 
 bool Par_Gr::raport(std::string& linia) {
+  const std::uint8_t wciecie = raport_naglowka(linia);
+  for (std::uint8_t p = 0; p < liczba_pozycji(); ++p) raport_pozycji(pozycja(p), linia);
+  drzewo.raport_wciecie = wciecie;
+  return false;
+}
+
+std::uint8_t Par_Gr::raport_naglowka(std::string& linia) {
   const std::uint8_t wciecie = drzewo.raport_wciecie;
   drzewo.raport_wciecie = std::uint8_t(wciecie + 2);
-  std::string& cel = *drzewo.raport_cel;
-
   nazwa(linia);
   if (!linia.empty() && linia.back() == '$') {
     if (drzewo.biezacy_uklad > 5)
@@ -77,20 +82,24 @@ bool Par_Gr::raport(std::string& linia) {
     else
       dopisz_nazwe_ukladu(linia, drzewo.biezacy_uklad);
   }
-  cel += linia;
+  *drzewo.raport_cel += linia;
+  return wciecie;
+}
 
-  for (std::uint8_t p = 0; p < liczba_pozycji(); ++p) {
-    const std::uint8_t i = pozycja(p);
-    if (i >= liczba_pozycji() || !dzieci[i] || !widoczna(i)) continue;
-    const std::uint8_t s = pozycje[i]->stan();
-    if (s == 0 || s == 255) continue;
-    cel += "\r\n";
-    cel.append(drzewo.raport_wciecie, ' ');
-    linia.clear();
-    if (dzieci[i]->raport(linia)) cel += linia;
-  }
-  drzewo.raport_wciecie = wciecie;
-  return false;
+void Par_Gr::raport_pozycji(std::uint8_t i, std::string& linia) {
+  if (i >= liczba_pozycji() || !dzieci[i]) return;
+  // An alias tells cheaply whether its instance belongs to the system walked, which most of a
+  // value menu's lines do not: the menu's own rule is asked only for the rest.
+  const bool alias = dzieci[i]->rodzaj() == RODZAJ_ALIAS;
+  if (!alias && !widoczna(i)) return;
+  const std::uint8_t s = pozycje[i]->stan();
+  if (s == 0 || s == 255) return;
+  if (alias && !widoczna(i)) return;
+  std::string& cel = *drzewo.raport_cel;
+  cel += "\r\n";
+  cel.append(drzewo.raport_wciecie, ' ');
+  linia.clear();
+  if (dzieci[i]->raport(linia)) cel += linia;
 }
 
 std::uint8_t Par_Gr::obsluz() {

@@ -130,4 +130,10 @@ class Par_Gr : public Par, public Menu {
 
   wektor_drzewa<Par*> dzieci;      // parallel to the menu items; nullptr for an absent child
   std::size_t poczatek_bloku = 0;  // offset of the group's first value in the image
+
+ protected:
+  // The report in parts, for a menu that leaves lines out itself: the group's own line, which
+  // indents what follows and gives the indentation to restore; then one item.
+  std::uint8_t raport_naglowka(std::string& linia);
+  void raport_pozycji(std::uint8_t i, std::string& linia);
 };

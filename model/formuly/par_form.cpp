@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "drzewo/linia_raportu.h"
+#include "drzewo/stan_drzewa.h"
 #include "formuly/bledy.h"
 #include "formuly/obszar.h"
 #include "formuly/okno_formuly.h"
@@ -22,6 +24,12 @@ constexpr const char* FORMULA_DLA = "Formula for ";
 constexpr const char* FORMULA_DLA_PL = "Formu`la dla ";
 // Marks in reports a stored code that the device would refuse.
 constexpr const char* ZNAK_BLEDU = " (!)";
+
+// A report changes no symbol: its formulas share the symbols gathered for its first one.
+const symbole_wartosci& symbole_raportu() {
+  static raz_na_raport<symbole_wartosci> symbole;
+  return symbole.daj(zbierz_symbole);
+}
 
 Par_KanD* wartosc_dodatkowa(std::uint8_t v) {
   Par_Kan* k = kanal(v);
@@ -78,7 +86,7 @@ blad_formuly Par_Form::zapisz(std::string_view tekst) {
 }
 
 bool Par_Form::raport(std::string& linia) {
-  linia = std::string(nazwa_linii) + " -> " + tekst_formuly(kod_, zbierz_symbole());
+  linia_raportu(linia, nazwa_linii, tekst_formuly(kod_, symbole_raportu()));
   if (bledna_) linia += ZNAK_BLEDU;
   return true;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drzewo/kursor.h"
+#include "drzewo/linia_raportu.h"
 #include "drzewo/stan_drzewa.h"
 #include "lcd/lcd.h"
 #include "parametry/opcja.h"
@@ -71,7 +72,7 @@ void Par_JednL::przenies_rekord(Kursor& k, bool zapis) {
 
 bool Par_JednL::raport(std::string& linia) {
   const std::string t = tekst_jednostki();
-  linia = std::string(nazwa_linii) + " -> " + (t.empty() ? std::string(tekst(TEKST_BRAK)) : t);
+  linia_raportu(linia, nazwa_linii, t.empty() ? std::string_view(tekst(TEKST_BRAK)) : t);
   return true;
 }
 

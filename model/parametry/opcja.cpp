@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drzewo/linia_raportu.h"
 #include "jednostki/jednostki.h"
 #include "jednostki/kody.h"
 #include "sett_fp3.h"
@@ -80,13 +81,15 @@ std::uint8_t Par_Opcja::opcja_startowa() {
 }
 
 bool Par_Opcja::raport(std::string& linia) {
-  std::string opcja = tekst_opcji(wybrana);
+  const char* opcja = "";
   if (wybrana < liczba_opcji) {
     const char* t = opcje[wybrana].tekst();
     if ((t == tekst(TEKST_BOTH_1) || t == tekst(TEKST_BOTH_2)) && !opcje[liczba_opcji + 1].pusty())
       opcja = opcje[liczba_opcji + 1].tekst();
+    else
+      opcja = t[0] == '\'' ? t + 1 : t;
   }
-  linia = std::string(nazwa_linii) + " -> " + opcja;
+  linia_raportu(linia, nazwa_linii, opcja);
   return true;
 }
 
@@ -261,7 +264,7 @@ void Par_Liczba::tekst_wartosci(std::string& bufor, int) {
 bool Par_Liczba::raport(std::string& linia) {
   std::string w;
   tekst_wartosci(w, 0);
-  linia = std::string(nazwa_linii) + (liczbowa() ? " = " : " -> ") + w;
+  linia_raportu(linia, nazwa_linii, liczbowa() ? " = " : " -> ", w);
   return true;
 }
 

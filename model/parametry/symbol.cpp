@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "drzewo/linia_raportu.h"
 #include "drzewo/stan_drzewa.h"
 #include "lcd/lcd.h"
 #include "parametry/opcja.h"
@@ -36,7 +37,7 @@ void Par_Symb::przenies_rekord(Kursor& k, bool zapis) {
 }
 
 bool Par_Symb::raport(std::string& linia) {
-  linia = std::string(nazwa_linii) + " -> " + tekst();
+  linia_raportu(linia, nazwa_linii, tekst());
   return true;
 }
 

@@ -17,6 +17,8 @@ class Par_MenuWartosci : public Par_Gr {
   std::uint8_t pozycja(std::uint8_t p) override;
   // Reached through the hierarchy view.
   std::uint8_t stan() override { return 0; }
+  // Walked once per system: the lines of the other systems' values are passed over unvisited.
+  bool raport(std::string& linia) override;
 
  protected:
   Par_OpKan* grupa = nullptr;   // owned

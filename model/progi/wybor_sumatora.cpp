@@ -1,5 +1,6 @@
 #include "progi/wybor_sumatora.h"
 
+#include "drzewo/linia_raportu.h"
 #include "parametry/opcja.h"
 #include "progi/progi.h"
 #include "sett_fp3.h"
@@ -39,8 +40,7 @@ bool Par_WybSum::wazny() const {
 }
 
 bool Par_WybSum::raport(std::string& linia) {
-  linia = std::string(nazwa_linii) + " -> " +
-          (wazny() ? etykieta(wartosc, rodzaj) : std::string(tekst(TEKST_BRAK)));
+  linia_raportu(linia, nazwa_linii, wazny() ? etykieta(wartosc, rodzaj) : tekst(TEKST_BRAK));
   return true;
 }
 

@@ -53,8 +53,41 @@ float parsuj_liczbe(std::string_view tekst, int& miejsca) {
   return w.wartosc;
 }
 
+namespace {
+
+// Up to six decimals a float times the power of ten is exact in a double (24 + 14 significant
+// bits), so rounding that to an integer, ties to even, rounds as the exact decimal form does;
+// below 2^53 the integer is exact too. Reports and screens show such numbers by the hundred.
+constexpr int NAJWIECEJ_MIEJSC_WPROST = 6;
+constexpr double POTEGI_DZIESIECIU[NAJWIECEJ_MIEJSC_WPROST + 1] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+constexpr double GRANICA_CALKOWITYCH = 9007199254740992.0;  // 2^53
+
+bool formatuj_wprost(float wartosc, int miejsca, std::string& w) {
+  if (miejsca > NAJWIECEJ_MIEJSC_WPROST || !std::isfinite(wartosc)) return false;
+  const double skalowana = std::nearbyint(double(wartosc) * POTEGI_DZIESIECIU[miejsca]);
+  if (!(std::fabs(skalowana) < GRANICA_CALKOWITYCH)) return false;
+  std::uint64_t n = std::uint64_t(std::fabs(skalowana));
+  // Digits from the last, the point after `miejsca` of them, at least one digit before it.
+  char bufor[24];
+  char* p = bufor + sizeof bufor;
+  int cyfry = 0;
+  do {
+    if (cyfry == miejsca && cyfry > 0) *--p = '.';
+    *--p = char('0' + n % 10);
+    n /= 10;
+    ++cyfry;
+  } while (n != 0 || cyfry <= miejsca);
+  // A value rounding to zero shows no sign.
+  if (skalowana < 0) *--p = '-';
+  w.assign(p, bufor + sizeof bufor);
+  return true;
+}
+
+}  // namespace
+
 std::string formatuj_liczbe(float wartosc, int miejsca) {
   miejsca = std::clamp(miejsca, 0, 255);
+  if (std::string w; formatuj_wprost(wartosc, miejsca, w)) return w;
   // The widest float (39 digits), a sign, the point and 255 decimals.
   char bufor[300];
   const auto [kon, blad] =

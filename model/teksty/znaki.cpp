@@ -3,6 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "teksty/teksty.h"
 
 namespace {
@@ -259,6 +263,26 @@ constexpr tablica_przejsc tablica_przechodzacych() {
 }
 constexpr tablica_przejsc PRZECHODZACE = tablica_przechodzacych();
 
+// The length of the run at the start of `s` that passes unchanged outside the folding mode,
+// sixteen characters at a time where the processor allows: a report is mostly such runs.
+std::size_t przechodzace_bez_skladania(const char* s, std::size_t n) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i odwrotny = _mm_set1_epi8('`'), ampersand = _mm_set1_epi8('&'),
+                usun = _mm_set1_epi8(0x7F);
+  for (; i + 16 <= n; i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i stop =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, odwrotny), _mm_cmpeq_epi8(x, ampersand)),
+                     _mm_cmpeq_epi8(x, usun));
+    // The sign bit marks the bytes from 128 on.
+    if (_mm_movemask_epi8(_mm_or_si128(stop, x)) != 0) break;
+  }
+#endif
+  while (i < n && PRZECHODZACE[0][static_cast<unsigned char>(s[i])]) ++i;
+  return i;
+}
+
 // Whether the text so far ends in a hyphen right after a letter: a line break there splits a word.
 bool dzieli_slowo(const std::string& w) {
   if (w.size() < 2 || w.back() != '-') return false;
@@ -278,8 +302,11 @@ std::string konwertuj_tekst(std::string_view s, int tryb, int grupa) {
     if (z_tablica) {
       // A run of characters that pass unchanged is copied at once: a report is mostly such.
       std::size_t j = i;
-      const auto& przechodzi = PRZECHODZACE[skladaj];
-      while (j < s.size() && przechodzi[static_cast<unsigned char>(s[j])]) ++j;
+      if (skladaj) {
+        while (j < s.size() && PRZECHODZACE[1][static_cast<unsigned char>(s[j])]) ++j;
+      } else {
+        j += przechodzace_bez_skladania(s.data() + i, s.size() - i);
+      }
       if (j > i) {
         w.append(s.data() + i, j - i);
         i = j;

@@ -1,5 +1,6 @@
 #include "uklady/kreator.h"
 
+#include <algorithm>
 #include <array>
 
 #include "sett_fp3.h"
@@ -245,15 +246,22 @@ przebieg_kreatora przebieg(const odpowiedzi_kreatora& o, std::uint8_t ile) {
   return p;
 }
 
+void dopisz_jedna_linia(std::string& cel, std::string_view t) {
+  const std::size_t poczatek = cel.size();
+  for (std::size_t i = 0; i < t.size();) {
+    const std::size_t koniec = std::min(t.find('\n', i), t.size());
+    cel.append(t, i, koniec - i);
+    if (koniec == t.size()) break;
+    if (cel.size() > poczatek && cel.back() == '-')
+      cel.pop_back();
+    else
+      cel += ' ';
+    i = koniec + 1;
+  }
+}
+
 std::string jedna_linia(const char* t) {
   std::string s;
-  for (; *t; ++t) {
-    if (*t != '\n')
-      s += *t;
-    else if (!s.empty() && s.back() == '-')
-      s.pop_back();
-    else
-      s += ' ';
-  }
+  dopisz_jedna_linia(s, t);
   return s;
 }

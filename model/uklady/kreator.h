@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "uklady/instalacja.h"
 
@@ -50,3 +51,5 @@ przebieg_kreatora przebieg(const odpowiedzi_kreatora& o, std::uint8_t ile = LICZ
 
 // A wizard text on one line: a break after "-" joins the word, any other becomes a space.
 std::string jedna_linia(const char* tekst);
+// The same put at the end of `cel`.
+void dopisz_jedna_linia(std::string& cel, std::string_view tekst);

@@ -43,15 +43,18 @@ void Par_WybUkl::odbuduj() {
 
 bool Par_WybUkl::raport(std::string& linia) {
   std::string& cel = *drzewo.raport_cel;
-  const std::string wciecie = "\r\n" + std::string(drzewo.raport_wciecie + 2u, ' ');
   cel += nazwa_linii;
   const przebieg_kreatora p = przebieg(odpowiedzi);
   for (std::uint8_t i = 0; i < p.liczba; ++i) {
     const std::uint8_t krok = p.kroki[i];
-    const std::string odpowiedz = krok == KROK_MEDIUM
-                                      ? nazwa_medium(odpowiedzi[i])
-                                      : jedna_linia(odpowiedz_kroku(krok, odpowiedzi[i]).c_str());
-    cel += wciecie + jedna_linia(pytanie_kroku(krok)) + " -> " + odpowiedz;
+    cel += "\r\n";
+    cel.append(drzewo.raport_wciecie + 2u, ' ');
+    dopisz_jedna_linia(cel, pytanie_kroku(krok));
+    cel += " -> ";
+    if (krok == KROK_MEDIUM)
+      cel += nazwa_medium(odpowiedzi[i]);
+    else
+      dopisz_jedna_linia(cel, odpowiedz_kroku(krok, odpowiedzi[i]).c_str());
   }
   linia.clear();
   return false;

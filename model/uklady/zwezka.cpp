@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "drzewo/kursor.h"
+#include "drzewo/linia_raportu.h"
 #include "jednostki/jednostki.h"
 #include "jednostki/kody.h"
 #include "media/media.h"
@@ -112,7 +113,7 @@ std::uint8_t Par_TypZw::tryb() {
 
 bool Par_TypZw::raport(std::string& linia) {
   if (wybrana != PIERWIASTEK) return Par_Opcja::raport(linia);
-  linia = std::string(nazwa_linii) + " -> " + tekst(TEKST_PIERWIASTEK_RAPORT);
+  linia_raportu(linia, nazwa_linii, tekst(TEKST_PIERWIASTEK_RAPORT));
   return true;
 }
 

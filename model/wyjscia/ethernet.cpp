@@ -1,5 +1,6 @@
 #include "wyjscia/ethernet.h"
 
+#include "drzewo/linia_raportu.h"
 #include "drzewo/param.h"
 #include "parametry/opcja.h"
 #include "sett_fp3.h"
@@ -53,7 +54,7 @@ void Par_IP::przenies_rekord(Kursor& k, bool zapis) {
 }
 
 bool Par_IP::raport(std::string& linia) {
-  linia = std::string(nazwa_linii) + " -> " + tekst_adresu();
+  linia_raportu(linia, nazwa_linii, tekst_adresu());
   return true;
 }
 

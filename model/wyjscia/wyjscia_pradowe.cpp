@@ -1,5 +1,6 @@
 #include "wyjscia/wyjscia_pradowe.h"
 
+#include "drzewo/linia_raportu.h"
 #include "jednostki/jednostki.h"
 #include "jednostki/kody.h"
 #include "parametry/opcja.h"
@@ -27,7 +28,7 @@ void Par_Wyn::przenies_rekord(Kursor& k, bool zapis) {
 }
 
 bool Par_Wyn::raport(std::string& linia) {
-  linia = std::string(nazwa_linii) + " -> ";
+  linia_raportu(linia, nazwa_linii, "");
   if (wartosc < LICZBA_WARTOSCI && wartosc_aktywna(wartosc))
     linia += krotki_tekst(wartosc, BEZ_SUMATORA);
   else

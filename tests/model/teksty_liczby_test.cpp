@@ -1,10 +1,12 @@
 // Number parsing and formatting, time-unit suffixes.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "teksty/liczby.h"
@@ -70,9 +72,44 @@ TEST(FormatujLiczbe, Cases) {
       {1e10f, 0, "10000000000"},
       {std::numeric_limits<float>::max(), 0, "340282346638528859811704183484516925440"},
       {1.25f, -3, "1"},
+      // Halves round to the even digit, as the exact decimal form of the float does.
+      {0.125f, 2, "0.12"},
+      {0.375f, 2, "0.38"},
+      {2.5f, 0, "2"},
+      {3.5f, 0, "4"},
+      {-2.5f, 0, "-2"},
+      {101.325f, 2, "101.32"},  // stored a little below the half
+      {-0.0000004f, 6, "0.000000"},
+      {0.1f, 6, "0.100000"},
+      {1e15f, 0, "999999986991104"},
+      {0.1f, 7, "0.1000000"},
   };
   for (const auto& p : przypadki)
     EXPECT_EQ(formatuj_liczbe(p.wartosc, p.miejsca), p.tekst) << p.wartosc << ", " << p.miejsca;
+}
+
+// Any float with any usual number of decimals reads as its exact decimal form rounded, ties to
+// even, which std::to_chars writes.
+TEST(FormatujLiczbe, AsTheExactDecimalFormRounded) {
+  std::mt19937 los(740);
+  std::uniform_real_distribution<double> ustawienie(-1e6, 1e6);
+  for (int n = 0; n < 60000; ++n) {
+    // Any bits; the magnitudes settings hold; eighths, whose halves are exact ties.
+    std::uint32_t bity = los();
+    float x;
+    std::memcpy(&x, &bity, sizeof x);
+    if (n % 3 == 1) x = float(ustawienie(los));
+    if (n % 3 == 2) x = float(int(bity % 200000) - 100000) / 8.0f;
+    if (!std::isfinite(x)) continue;
+    for (int m = 0; m <= 8; ++m) {
+      char bufor[400];
+      const auto w = std::to_chars(bufor, bufor + sizeof bufor, x, std::chars_format::fixed, m);
+      std::string oczekiwany(bufor, w.ptr);
+      if (oczekiwany.find_first_not_of("-0.") == std::string::npos && oczekiwany[0] == '-')
+        oczekiwany.erase(0, 1);
+      ASSERT_EQ(formatuj_liczbe(x, m), oczekiwany) << x << ", " << m;
+    }
+  }
 }
 
 // Typed 999.9901 with 2 decimals is stored as the 999.99 it shows.

@@ -198,6 +198,15 @@ TEST(TekstDoWindows, DeviceTextConventions) {
       {TK_OPIS, "atmo-\nspheric", "atmo-\nspheric"},
       {TK_OPIS, "A\nB\tC", "A\nB\tC"},
       {TK_RAPORT, "Graph&100%", "Graph 100%"},
+      // Long plain runs pass many characters at once; the signs behind them are still read.
+      {TK_RAPORT, "Archived process values&A.PD, B.qmW", "Archived process values A.PD, B.qmW"},
+      {TK_RAPORT, "Flow unit -> tonnes per hour, m`3/h", "Flow unit -> tonnes per hour, m³/h"},
+      {TK_RAPORT, "Density of the medium = 1000 kg/m\xB3 at 20 degrees",
+       "Density of the medium = 1000 kg/m³ at 20 degrees"},
+      {TK_RAPORT,
+       "Rec interval I -> 5 s, rec interval II\x7F"
+       " -> 5 seconds",
+       "Rec interval I -> 5 s, rec interval II -> 5 seconds"},
       {TK_OPIS,
        "break\x7F"
        "able",

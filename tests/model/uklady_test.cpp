@@ -12,6 +12,7 @@
 #include "silnik/silnik.h"
 #include "silnik_atrapy.h"
 #include "teksty/teksty.h"
+#include "uklady/kreator.h"
 #include "uklady/uklad.h"
 #include "uklady/wyb_ukl.h"
 #include "wartosci/kanal_u.h"
@@ -192,6 +193,29 @@ TEST_F(Uklady, TheReportListsEachQuestionWithItsAnswer) {
                           "      Ref pres = "),
               std::string::npos)
         << raport;
+  }
+}
+
+// A wizard text goes on one report line after what the line holds already.
+TEST(JednaLinia, BreaksJoinAHyphenatedWordOrBecomeSpaces) {
+  const struct {
+    std::string przed;
+    const char* tekst;
+    std::string wynik;
+  } przypadki[] = {
+      {"", "How the steam\nflowrate is measured?", "How the steam flowrate is measured?"},
+      {"", "super-\nheated", "superheated"},
+      {"", "\nA\n", " A "},
+      {"-> ", "A\n\nB", "-> A  B"},
+      {"Q -", "\nA", "Q - A"},  // a hyphen the line held before the text stays
+  };
+  for (const auto& p : przypadki) {
+    std::string cel = p.przed;
+    dopisz_jedna_linia(cel, p.tekst);
+    EXPECT_EQ(cel, p.wynik) << p.tekst;
+    if (p.przed.empty()) {
+      EXPECT_EQ(jedna_linia(p.tekst), p.wynik) << p.tekst;
+    }
   }
 }
 
