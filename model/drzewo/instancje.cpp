@@ -25,16 +25,34 @@ void Par_OpKan::rejestruj(std::uint8_t liczba) {
 }
 
 void Par_OpKan::zbierz_stan_poza_obrazem(Par& p, Kursor& k) {
-  if (p.rodzaj() != RODZAJ_GR) {
+  const bool grupa = p.rodzaj() == RODZAJ_GR;
+  if (!grupa) {
     if (p.stan_poza_obrazem()) stan_poza_obrazem_.emplace_back(&p, k.pozycja());
     p.przenies_rekord(k, true);
+  } else {
+    for (Par* d : static_cast<Par_Gr&>(p).dzieci)
+      if (d) zbierz_stan_poza_obrazem(*d, k);
+    std::uint32_t start = std::uint32_t(static_cast<Par_Gr&>(p).poczatek_bloku);
+    k.slowo32(start, true);
+  }
+  uklad_rekordu_.emplace_back(&p, grupa);
+}
+
+void Par_OpKan::przenies_wg_ukladu(Kursor& k, bool zapis) {
+  if (caly_odczyt_) {
+    przenies_rekord(k, zapis);
     return;
   }
-  auto& g = static_cast<Par_Gr&>(p);
-  for (Par* d : g.dzieci)
-    if (d) zbierz_stan_poza_obrazem(*d, k);
-  std::uint32_t start = std::uint32_t(g.poczatek_bloku);
-  k.slowo32(start, true);
+  for (const auto& [p, grupa] : uklad_rekordu_) {
+    if (!grupa) {
+      p->przenies_rekord(k, zapis);
+      continue;
+    }
+    auto& g = static_cast<Par_Gr&>(*p);
+    std::uint32_t start = std::uint32_t(g.poczatek_bloku);
+    k.slowo32(start, zapis);
+    if (!zapis) g.poczatek_bloku = start;
+  }
 }
 
 void Par_OpKan::przelacz(std::uint8_t n, bool caly_rekord) {
@@ -43,13 +61,13 @@ void Par_OpKan::przelacz(std::uint8_t n, bool caly_rekord) {
     const bool raport = drzewo.numer_raportu != 0;
     if (!(raport && rekord_jak_stan)) {
       Kursor zapis(rekordy.data(), rekordy.size(), std::size_t(biezaca) * rozmiar_rekordu);
-      przenies_rekord(zapis, true);
+      przenies_wg_ukladu(zapis, true);
     }
     biezaca = n;
     const std::size_t rekord = std::size_t(n) * rozmiar_rekordu;
     if (caly_rekord || caly_odczyt_) {
       Kursor odczyt(rekordy.data(), rekordy.size(), rekord);
-      przenies_rekord(odczyt, false);
+      przenies_wg_ukladu(odczyt, false);
       rekord_jak_stan = raport;
     } else {
       // Binding replaces the rest from the image; reading it in first would be undone.

@@ -48,12 +48,18 @@ class Par_OpKan : public Par_Gr {
 
  private:
   void przelacz(std::uint8_t n, bool caly_rekord);
-  // Writes the record as przenies_rekord does, noting the nodes that keep state apart from the
-  // image (Par::stan_poza_obrazem) with their offsets.
+  // Writes the record as przenies_rekord does, noting its layout and the nodes that keep state
+  // apart from the image (Par::stan_poza_obrazem) with their offsets.
   void zbierz_stan_poza_obrazem(Par& p, Kursor& k);
+  // Moves the record as przenies_rekord does, from the layout noted instead of walking the tree:
+  // every switch of an instance moves a whole record.
+  void przenies_wg_ukladu(Kursor& k, bool zapis);
 
-  // Where in a record the nodes whose state binding keeps are; all of the record is read in
-  // instead while `caly_odczyt` (the list could not be made).
+  // The record's nodes in order, each marked when it is a group (which moves only the start of
+  // its block, after its children).
+  std::vector<std::pair<Par*, bool>> uklad_rekordu_;
+  // Where in a record the nodes whose state binding keeps are; all of the record is moved by
+  // przenies_rekord instead while `caly_odczyt` (the lists could not be made).
   std::vector<std::pair<Par*, std::size_t>> stan_poza_obrazem_;
   bool caly_odczyt_ = true;
 };

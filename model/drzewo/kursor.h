@@ -28,19 +28,17 @@ class Kursor {
 
   // Moves n bytes between `wartosc` and the buffer: store (zapis) writes the buffer.
   void przenies(void* wartosc, std::size_t n, bool zapis) {
-    if (rosnacy_ && zapis && poz_ + n > rosnacy_->size()) rosnacy_->resize(poz_ + n);
-    std::uint8_t* baza = rosnacy_ ? rosnacy_->data() : dane_;
-    std::size_t rozmiar = rosnacy_ ? rosnacy_->size() : rozmiar_;
-    if (poz_ <= rozmiar && n <= rozmiar - poz_) {
+    // Every parameter of a bind passes here: a fixed buffer with room for the whole value is
+    // checked once and copied inline; growing, clipping and zero-filling stay out of line.
+    if (!rosnacy_ && poz_ <= rozmiar_ && n <= rozmiar_ - poz_) {
       if (zapis)
-        std::memcpy(baza + poz_, wartosc, n);
+        std::memcpy(dane_ + poz_, wartosc, n);
       else
-        std::memcpy(wartosc, baza + poz_, n);
-    } else {
-      poza_ = true;
-      if (!zapis) std::memset(wartosc, 0, n);
+        std::memcpy(wartosc, dane_ + poz_, n);
+      poz_ += n;
+      return;
     }
-    poz_ += n;
+    przenies_poza_buforem(wartosc, n, zapis);
   }
   void bajt(std::uint8_t& b, bool zapis) { przenies(&b, 1, zapis); }
   // Multi-byte values are little-endian in the image, whatever the host.
@@ -58,6 +56,9 @@ class Kursor {
   }
 
  private:
+  // The growing buffer, and any transfer that does not fit the fixed one.
+  void przenies_poza_buforem(void* wartosc, std::size_t n, bool zapis);
+
   std::uint8_t* dane_ = nullptr;
   std::size_t rozmiar_ = 0;
   std::vector<std::uint8_t>* rosnacy_ = nullptr;

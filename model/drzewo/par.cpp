@@ -33,8 +33,16 @@ void Par_Gr::domyslna() {
 
 void Par_Gr::powiaz(Kursor& k, std::uint8_t flagi) {
   poczatek_bloku = k.pozycja();
-  for (Par* d : dzieci)
-    if (d && d->rodzaj() == RODZAJ_POJ) d->przenies(k, flagi);
+  // Most groups hold only single parameters: they need no second walk over their children.
+  bool podrzedne = false;
+  for (Par* d : dzieci) {
+    if (!d) continue;
+    if (d->rodzaj() == RODZAJ_POJ)
+      d->przenies(k, flagi);
+    else
+      podrzedne = true;
+  }
+  if (!podrzedne) return;
   for (Par* d : dzieci) {
     if (!d) continue;
     if (d->rodzaj() == RODZAJ_GR) {

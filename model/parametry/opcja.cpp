@@ -40,22 +40,6 @@ Par_Opcja::Par_Opcja(const char* nazwa, const tekst_ref* lista)
   dolacz_do_rodziny(RODZINA_OPCJI);
 }
 
-int Par_Opcja::przenies(Kursor& k, std::uint8_t flagi) {
-  przenies_opcje(k, flagi & PRZ_ZAPIS);
-  return 0;
-}
-
-void Par_Opcja::przenies_rekord(Kursor& k, bool zapis) {
-  przenies_opcje(k, zapis);
-}
-
-void Par_Opcja::przenies_opcje(Kursor& k, bool zapis) {
-  k.bajt(wybrana, zapis);
-  // An option the list does not have, read from a damaged or foreign image, makes the parameter
-  // its default: whatever reads the option afterwards may take it for an index into its list.
-  if (!zapis && liczba_opcji && wybrana >= liczba_opcji) domyslna();
-}
-
 std::string Par_Opcja::tekst_opcji(std::uint8_t i) const {
   if (i >= liczba_opcji) return {};
   const char* t = opcje[i].tekst();

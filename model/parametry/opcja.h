@@ -33,8 +33,12 @@ class Par_Opcja : public Par_Poj {
   Par_Opcja(const char* nazwa, const tekst_ref* opcje);
 
   void domyslna() override { wybrana = 0; }
-  int przenies(Kursor& k, std::uint8_t flagi) override;
-  void przenies_rekord(Kursor& k, bool zapis) override;
+  // Inline: the options that extend this call it for thousands of nodes in every bind.
+  int przenies(Kursor& k, std::uint8_t flagi) override {
+    przenies_opcje(k, flagi & PRZ_ZAPIS);
+    return 0;
+  }
+  void przenies_rekord(Kursor& k, bool zapis) override { przenies_opcje(k, zapis); }
   bool raport(std::string& linia) override;
   void edycja() override;
   std::uint8_t zatwierdz() override;
@@ -56,7 +60,13 @@ class Par_Opcja : public Par_Poj {
  protected:
   // The list step shared with the numbers; `tekst_liczbowy` lists numeric options by name.
   void edycja_listy(bool tekst_liczbowy);
-  void przenies_opcje(Kursor& k, bool zapis);
+  void przenies_opcje(Kursor& k, bool zapis) {
+    k.bajt(wybrana, zapis);
+    // An option the list does not have, read from a damaged or foreign image, makes the
+    // parameter its default: whatever reads the option afterwards may take it for an index into
+    // its list.
+    if (!zapis && liczba_opcji && wybrana >= liczba_opcji) domyslna();
+  }
 };
 
 class Par_Liczba : public Par_Opcja {

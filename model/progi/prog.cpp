@@ -98,7 +98,10 @@ void Par_Prog::dla_wartosci(std::uint8_t v, bool nasyc) {
 }
 
 void Par_Prog::odswiez() {
-  for (std::uint8_t i : {ALARM, STEROWANIE}) static_cast<Par_WybPk*>(dziecko(i))->licz(wlaczony());
+  // Binding calls this for every threshold of every value: the mode is looked up once.
+  const bool wlaczony_prog = wlaczony();
+  for (std::uint8_t i : {ALARM, STEROWANIE})
+    static_cast<Par_WybPk*>(dziecko(i))->licz(wlaczony_prog);
 }
 
 std::uint8_t Par_Prog::obsluz() {
