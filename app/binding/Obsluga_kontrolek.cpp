@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 
+#include "binding/indeks_etykiet.h"
 #include "binding/memo_formuly.h"
 #include "platform/doslownie.h"
 #include "platform/grupa_radiowa.h"
@@ -135,7 +136,12 @@ QLabel* towarzysz(towarzysz_kontrolki& znany, const QWidget* kontrolka, const Tf
       (znany.znaleziony ? znany.etykieta && znany.etykieta->objectName() == nazwa : true);
   if (!aktualny) {
     znany.nazwa = nazwa;
-    znany.etykieta = znajdz_obok<QLabel>(kontrolka, okno, nazwa);
+    const QWidget* rodzic = kontrolka->parentWidget();
+    // The only label of the name on the screen is what the search below would find.
+    const auto z_indeksu = rodzic && !nazwa.isEmpty()
+                               ? jedyna_etykieta(ramka_kontrolki(kontrolka, okno), nazwa)
+                               : std::nullopt;
+    znany.etykieta = z_indeksu ? *z_indeksu : znajdz_obok<QLabel>(kontrolka, okno, nazwa);
     znany.znaleziony = znany.etykieta != nullptr;
   }
   return znany.etykieta;

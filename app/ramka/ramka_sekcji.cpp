@@ -18,6 +18,7 @@
 
 #include "Ujezykwersje.h"
 #include "binding/Obsluga_kontrolek.h"
+#include "binding/indeks_etykiet.h"
 #include "binding/memo_formuly.h"
 #include "platform/grupa_radiowa.h"
 #include "platform/obsluga_myszy.h"
@@ -41,10 +42,14 @@ bool inny_przycisk(const QMouseEvent* z) {
 ramka_sekcji::ramka_sekcji(TfrChild* wlasciciel_, sett* ustawienia_)
     : QFrame(wlasciciel_ ? wlasciciel_->kontener() : nullptr),
       wlasciciel(wlasciciel_),
-      ustawienia(ustawienia_) {}
+      ustawienia(ustawienia_) {
+  uniewaznij_indeks_etykiet();
+}
 
 ramka_sekcji::ramka_sekcji(TfrChild* wlasciciel_, sett* ustawienia_, QWidget* rodzic)
-    : QFrame(rodzic), wlasciciel(wlasciciel_), ustawienia(ustawienia_) {}
+    : QFrame(rodzic), wlasciciel(wlasciciel_), ustawienia(ustawienia_) {
+  uniewaznij_indeks_etykiet();
+}
 
 ramka_sekcji::~ramka_sekcji() = default;
 
@@ -79,6 +84,7 @@ void ramka_sekcji::zaloz(const polozenie_ramki& polozenie) {
   if (polozenie.rozszerza_wlasciciela && wlasciciel) wlasciciel->dopasuj_do_ekranu();
   przetlumacz(this);
   for (QWidget* k : findChildren<QWidget*>()) podlacz(k);
+  const zakres_indeksu_etykiet indeks;
   odswiez();
 }
 

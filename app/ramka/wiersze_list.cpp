@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "binding/Obsluga_kontrolek.h"
+#include "binding/indeks_etykiet.h"
 #include "platform/obsluga_myszy.h"
 #include "ramka/ramka_sekcji.h"
 
@@ -142,6 +143,7 @@ int buduj_wiersze(ramka_sekcji* ramka, QScrollArea* pojemnik, const uklad_wiersz
     if (!b) {
       b = new QLabel(wiersze);
       b->setObjectName(nb);
+      uniewaznij_indeks_etykiet();
       // Before the binding draws the name: the pieces it makes for symbols copy these.
       ustaw_obsluge_myszy(b, {[ramka](QWidget* n, QMouseEvent* z) { ramka->bb_MouseDown(n, z); },
                               [ramka](QWidget* n, QMouseEvent*) { ramka->wyroznij_link(n, true); },
