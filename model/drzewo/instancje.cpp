@@ -25,8 +25,7 @@ void Par_OpKan::rejestruj(std::uint8_t liczba) {
 }
 
 void Par_OpKan::zbierz_stan_poza_obrazem(Par& p, Kursor& k) {
-  const bool grupa = p.rodzaj() == RODZAJ_GR;
-  if (!grupa) {
+  if (p.rodzaj() != RODZAJ_GR) {
     if (p.stan_poza_obrazem()) stan_poza_obrazem_.emplace_back(&p, k.pozycja());
     p.przenies_rekord(k, true);
   } else {
@@ -35,7 +34,7 @@ void Par_OpKan::zbierz_stan_poza_obrazem(Par& p, Kursor& k) {
     std::uint32_t start = std::uint32_t(static_cast<Par_Gr&>(p).poczatek_bloku);
     k.slowo32(start, true);
   }
-  uklad_rekordu_.emplace_back(&p, grupa);
+  uklad_rekordu_.push_back(&p);
 }
 
 void Par_OpKan::przenies_wg_ukladu(Kursor& k, bool zapis) {
@@ -43,8 +42,8 @@ void Par_OpKan::przenies_wg_ukladu(Kursor& k, bool zapis) {
     przenies_rekord(k, zapis);
     return;
   }
-  for (const auto& [p, grupa] : uklad_rekordu_) {
-    if (!grupa) {
+  for (Par* p : uklad_rekordu_) {
+    if (p->rodzaj() != RODZAJ_GR) {
       p->przenies_rekord(k, zapis);
       continue;
     }

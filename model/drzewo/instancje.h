@@ -55,9 +55,8 @@ class Par_OpKan : public Par_Gr {
   // every switch of an instance moves a whole record.
   void przenies_wg_ukladu(Kursor& k, bool zapis);
 
-  // The record's nodes in order, each marked when it is a group (which moves only the start of
-  // its block, after its children).
-  std::vector<std::pair<Par*, bool>> uklad_rekordu_;
+  // The record's nodes in order; a group moves only the start of its block, after its children.
+  std::vector<Par*> uklad_rekordu_;
   // Where in a record the nodes whose state binding keeps are; all of the record is moved by
   // przenies_rekord instead while `caly_odczyt` (the lists could not be made).
   std::vector<std::pair<Par*, std::size_t>> stan_poza_obrazem_;
