@@ -7,13 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ARENA_DRZEWA_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ARENA_DRZEWA_ASAN 1
-#endif
-#endif
+#include "z_sanityzerem.h"
 
 class arena_drzewa {
  public:
@@ -38,11 +32,6 @@ class arena_drzewa {
 
  private:
   struct blok;
-#ifdef ARENA_DRZEWA_ASAN
-  static constexpr bool Z_SANITYZEREM = true;
-#else
-  static constexpr bool Z_SANITYZEREM = false;
-#endif
   // Poisoned bytes behind each piece, so that the sanitizer sees a node overrun into the next one.
   static constexpr std::size_t ODSTEP = Z_SANITYZEREM ? 16 : 0;
   static std::byte* wyrownany(std::byte* p, std::size_t wyrownanie) {

@@ -6,20 +6,11 @@
 #include <new>
 
 #include "formuly/wyrazenie.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define PULA_WEZLOW 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PULA_WEZLOW 0
-#endif
-#endif
-#ifndef PULA_WEZLOW
-#define PULA_WEZLOW 1
-#endif
+#include "z_sanityzerem.h"
 
 namespace {
 
+constexpr bool PULA_WEZLOW = !Z_SANITYZEREM;
 // Room for any node; a larger one, should a kind come to be, goes to the allocator.
 constexpr std::size_t ROZMIAR_WEZLA = std::max({sizeof(Wyr_Fcja), sizeof(Wyr_St), sizeof(Wyr_Zm)});
 
