@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr std::uint32_t CISNIENIE = A(54, 0, 0, 48), OPIS = A(54, 0, 0, 49);
+constexpr std::uint32_t CISNIENIE = A(54, 0, 0, 48), OPIS = A(54, 0, 0, 49),
+                        CZAS_LETNI = A(54, 0, 0, 50);
 // Stand-ins at the RS-485 port's place, reached by section 54's elements 16 to 26.
 constexpr std::uint32_t PORT_0 = A(54, 0, 0, 16), PORT_1 = A(54, 0, 0, 17);
 
@@ -121,6 +122,11 @@ TEST(Teksty, HintsFoldTheirLines) {
   ustaw_jezyk_tekstow(JEZYK_ANGIELSKI);
   auto s = wczytany(8);
   EXPECT_EQ(s->podpowiedz(OPIS), "User-entered device tag (ca 20 characters).");
+  // The settings' own lines each take the root's hint of their item, not a neighbour's.
+  EXPECT_EQ(s->podpowiedz(CISNIENIE),
+            "The average, local atmospheric pressure at the altitude of the installation.");
+  EXPECT_EQ(s->podpowiedz(CZAS_LETNI),
+            "The clock may be automatically adjusted for the daylight saving time.");
   EXPECT_EQ(s->podpowiedz(PORT_0),
             "The serial port can operate in the ASCII or Modbus RTU protocol.");
   // An item without a hint of its own has none; its neighbour in the display's group has one.
