@@ -116,6 +116,20 @@ TEST_F(EkranGlowny, TheReportShowsEachPageOfTheApplicationsMainScreen) {
   EXPECT_NE(s->podpowiedz(podglad(1)).find("Choose the process values"), std::string::npos);
 }
 
+// The lines under the main screen's pages: their hints, and none where a line has no hint.
+TEST_F(EkranGlowny, TheScreensLinesOfTheApplicationGiveTheirHints) {
+  const struct {
+    std::uint8_t pp;
+    const char* podpowiedz;
+  } linie[] = {
+      {8, "An overall table indicating which thresholds are active."},
+      {9, ""},
+      {12, "A period of time to present one screen in the \"Auto-browse\" mode"},
+  };
+  for (const auto& l : linie)
+    EXPECT_EQ(s->podpowiedz(A(EKRANY, 0, 0, l.pp)), l.podpowiedz) << int(l.pp);
+}
+
 struct Umieszczenie {
   const char* nazwa;
   std::uint8_t druk;
