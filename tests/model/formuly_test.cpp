@@ -217,6 +217,27 @@ TEST_F(Formuly, StoredCodesAreCheckedAsTypedOnes) {
   EXPECT_EQ(j.tekst_jednostki(),
             "\xF4"
             "C");
+  // A "?" choosing between a temperature and a temperature difference gives a result of any kind:
+  // the value it computes is in kelvins, not in degrees.
+  struct {
+    const char* kod;
+    bool dowolny;
+    const char* jednostka;
+  } wybory[] = {
+      {"\x40\xB6\x06\xB6,\xB6,\xB6\x02\xB6)", true, "K"},  // if(A.T1 > A.T1, A.T1, A.T1 - A.T1)
+      {"\x40\xB6\x06\xB6,\xB6\x02\xB6,\xB6)", true, "K"},  // if(A.T1 > A.T1, A.T1 - A.T1, A.T1)
+      {"\x40\xB6\x06\xB6,\xB6,\xB6)", false,
+       "\xF4"
+       "C"},  // if(A.T1 > A.T1, A.T1, A.T1)
+  };
+  for (const auto& p : wybory) {
+    const wynik_formuly w = sprawdz_kod(p.kod, M, KONTROLA_PELNA);
+    ASSERT_EQ(w.blad.kod, 0) << p.kod;
+    EXPECT_EQ(w.jednostka.rodzaj == RODZAJ_REKORDU_DOWOLNY, p.dowolny) << p.kod;
+    Par_JednL wyniku("");
+    wyniku.dobierz(w.jednostka);
+    EXPECT_EQ(wyniku.tekst_jednostki(), p.jednostka) << p.kod;
+  }
 }
 
 TEST_F(Formuly, AFormulaTooLongForTheAreaIsRefusedWithoutASpan) {
