@@ -60,6 +60,7 @@ TEST_F(Formuly, TypedFormulasGiveTheirErrorsAndSpans) {
       {"1e", 9, 0, 2},
       {"1e123", 10, 0, 5},
       {".", 12, 0, 1},
+      {"1.2.3", 1, 3, 1},  // a number has one point at most: the second one is refused
       {"", 15, 0, 0},
       {"   ", 15, 3, 0},
       {"sqr(A.T1)", 24, 0, 3},
