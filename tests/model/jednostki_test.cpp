@@ -65,6 +65,99 @@ TEST_F(Jednostki, UnitSystemChoosesTableAndOfferedCount) {
   EXPECT_EQ(w(IMP).liczba_jednostek, 89);
 }
 
+// Every unit of both tables with its text and its factor to SI, as the device defines them to
+// seven digits; a value converts by these factors, so one wrong factor misreads every value in it.
+TEST_F(Jednostki, EveryUnitHasItsTextAndFactorToSi) {
+  struct jednostka_tabeli {
+    const char* tekst;
+    double skala;
+  };
+  // One line per quantity and kind, in table order.
+  // clang-format off
+  const std::vector<jednostka_tabeli> metryczne = {
+      {"", 1},
+      {"W", 1}, {"kW", 1000}, {"MW", 1e6}, {"GW", 1e9}, {"kJ/h", 0.2777778}, {"MJ/h", 277.7778},
+      {"GJ/h", 277777.8}, {"J/m", 0.01666667}, {"kJ/m", 16.66667}, {"MJ/m", 16666.67},
+      {"GJ/m", 16666667},
+      {"kJ", 1000}, {"MJ", 1e6}, {"GJ", 1e9}, {"kWh", 3.6e6}, {"MWh", 3.6e9},
+      {"g/s", 0.001}, {"kg/s", 1}, {"kg/h", 0.0002777778}, {"t/h", 0.2777778}, {"g/m", 1.666667e-5},
+      {"kg/m", 0.01666667}, {"t/m", 16.66667},
+      {"g", 0.001}, {"kg", 1}, {"t", 1000},
+      {"cm\263/s", 1e-6}, {"dm\263/s", 0.001}, {"m\263/s", 1}, {"l/s", 0.001},
+      {"cm\263/h", 2.777778e-10}, {"dm\263/h", 2.777778e-7}, {"m\263/h", 0.0002777778},
+      {"l/h", 2.777778e-7}, {"cm\263/m", 1.666667e-8}, {"dm\263/m", 1.666667e-5},
+      {"m\263/m", 0.01666667}, {"l/m", 1.666667e-5},
+      {"cm\263", 1e-6}, {"dm\263", 0.001}, {"m\263", 1}, {"l", 0.001},
+      {"kPa|a", 1000}, {"MPa|a", 1e6}, {"bar|a", 1e5}, {"ksc|a", 98066.5},
+      {"kPa|g", 1000}, {"MPa|g", 1e6}, {"bar|g", 1e5}, {"ksc|g", 98066.5},
+      {"Pa", 1}, {"kPa", 1000}, {"MPa", 1e6}, {"mbar", 100}, {"bar", 1e5}, {"ksc", 98066.5},
+      {"inAq", 249.09},
+      {"Pa", 1}, {"kPa", 1000}, {"MPa", 1e6}, {"mbar", 100}, {"bar", 1e5}, {"ksc", 98066.5},
+      {"inAq", 249.09},
+      {"K", 1}, {"\364C", 1},
+      {"\364C", 1}, {"K", 1}, {"K", 1},
+      {"kJ/kg", 1000},
+      {"kg/m\263", 1}, {"g/cm\263", 1000},
+      {"m\263/kg", 1},
+      {"MJ/m\263K", 1e6},
+      {"Hz", 1}, {"kHz", 1000},
+      {"`R", 1},
+      {"mm", 0.001},
+      {"ppm/K", 1e-6},
+      {"mA", 0.001},
+      {"Kss/mm", 1},
+      {"Nm\263/kg", 1},
+      {"Ndm\263/s", 0.001}, {"Nm\263/s", 1}, {"Nl/s", 0.001}, {"Ndm\263/h", 2.777778e-7},
+      {"Nm\263/h", 0.0002777778}, {"Nl/h", 2.777778e-7}, {"Ndm\263/m", 1.666667e-5},
+      {"Nm\263/m", 0.01666667}, {"Nl/m", 1.666667e-5},
+      {"Ndm\263", 0.001}, {"Nm\263", 1}, {"Nl", 0.001},
+      {"imp", 1}, {"%", 1}, {"s", 1}, {"B", 1}, {"ms", 1},
+  };
+  const std::vector<jednostka_tabeli> imperialne = {
+      {"", 1},
+      {"Btu/s", 1055.056}, {"MBtu/s", 1055056}, {"cal/s", 4.184}, {"kcal/s", 4184},
+      {"Btu/h", 0.2930711}, {"MBtu/h", 293.0711}, {"MMBt/h", 293071.1}, {"kcal/h", 1.162222},
+      {"Mcal/h", 1162.222}, {"Btu/m", 17.58427}, {"MBtu/m", 17584.27}, {"MMBt/m", 17584266},
+      {"cal/m", 0.06973334}, {"kcal/m", 69.73333}, {"Mcal/m", 69733.34},
+      {"Btu", 1055.056}, {"MBtu", 1055056}, {"MMBt", 1.055056e9}, {"kcal", 4184}, {"Mcal", 4.184e6},
+      {"Gcal", 4.184e9},
+      {"lb/s", 0.4535924}, {"lb/h", 0.0001259979}, {"ton/h", 0.2519958}, {"lb/m", 0.007559873},
+      {"ton/m", 15.11975},
+      {"lb", 0.4535924}, {"ton", 907.1848},
+      {"in\263/s", 1.638706e-5}, {"ft\263/s", 0.02831685}, {"gal/s", 0.003785412},
+      {"dbbl/s", 0.1156271}, {"in\263/h", 4.551962e-9}, {"ft\263/h", 7.86579e-6},
+      {"gal/h", 1.051503e-6}, {"dbbl/h", 3.211864e-5}, {"in\263/m", 2.731177e-7},
+      {"ft\263/m", 0.0004719475}, {"gal/m", 6.30902e-5}, {"dbbl/m", 0.001927118},
+      {"in\263", 1.638706e-5}, {"ft\263", 0.02831685}, {"gal", 0.003785412}, {"dbbl", 0.1156271},
+      {"psi|a", 6894.757}, {"Torr|a", 133.3224}, {"atm|a", 101325},
+      {"psi|g", 6894.757}, {"Torr|g", 133.3224}, {"atm|g", 101325},
+      {"psi", 6894.757}, {"Torr", 133.3224}, {"atm", 101325}, {"inAq", 249.09},
+      {"psi", 6894.757}, {"Torr", 133.3224}, {"atm", 101325}, {"inAq", 249.09},
+      {"\364F", 0.5555556}, {"\364R", 0.5555556}, {"\364F", 0.5555556}, {"\364R", 0.5555556},
+      {"\364R", 0.5555556},
+      {"Btu/lb", 2326.0}, {"lb/ft\263", 16.01846}, {"ft\263/lb", 0.06242796},
+      {"Btu/ft\263R", 67066.11}, {"Hz", 1}, {"kHz", 1000}, {"`R", 1}, {"in", 0.0254},
+      {"ppm/\364F", 1.8e-6}, {"mA", 0.001}, {"Kss/mm", 1}, {"Nm\263/kg", 1},
+      {"scf/s", 0.02831685}, {"mcf/s", 28.31685}, {"scf/h", 7.86579e-6}, {"mcf/h", 0.00786579},
+      {"scf/m", 0.0004719475}, {"mcf/m", 0.4719475},
+      {"scf", 0.02831685}, {"mcf", 28.31685},
+      {"imp", 1}, {"%", 1}, {"s", 1}, {"B", 1}, {"ms", 1},
+      {"\364C", 1}, {"Pa", 1}, {"K", 1}, {"kPa|a", 1000}, {"kJ/kg", 1000}, {"kg/m\263", 1},
+      {"kg/s", 1}, {"kg/h", 0.0002777778}, {"Nm\263/kg", 1},
+  };
+  // clang-format on
+  for (const auto& [uklad, oczekiwane] : {std::pair{MET, &metryczne}, {IMP, &imperialne}}) {
+    SCOPED_TRACE(uklad == IMP ? "imperial" : "metric");
+    const auto tabela = w(uklad).tabela_jednostek;
+    ASSERT_EQ(tabela.size(), oczekiwane->size());
+    for (std::size_t i = 0; i < tabela.size(); ++i) {
+      const jednostka_tabeli& o = (*oczekiwane)[i];
+      EXPECT_STREQ(tabela[i].tekst, o.tekst) << i;
+      EXPECT_NEAR(tabela[i].skala, o.skala, 1e-6 * o.skala) << i;
+    }
+  }
+}
+
 // The texts are device bytes: what the user sees passes through the device character set.
 TEST_F(Jednostki, UnitCodeTextsShowTheDeviceSigns) {
   struct {
