@@ -314,7 +314,10 @@ TEST_F(Jednostki, ComparisonTellsScaleOffsetKindOrQuantity) {
       {jednostka_z_tabeli(47), jednostka_z_tabeli(52), 6},  // gauge, differential
       {jednostka_z_tabeli(25), jednostka_z_tabeli(41), 8},  // kg, m³
       {uzytkownika("t/h"), uzytkownika("t/s"), 1},          // one quantity per other time
-      {uzytkownika("t/h"), uzytkownika("kg/s"), 8},         // per time, yet other quantities
+      {uzytkownika("t/s"), uzytkownika("t/h"), 1},
+      {uzytkownika("t"), uzytkownika("t/h"), 8},  // an amount and its rate
+      {uzytkownika("t/h"), uzytkownika("t"), 8},
+      {uzytkownika("t/h"), uzytkownika("kg/s"), 8},  // per time, yet other quantities
       {uzytkownika("abc"), uzytkownika("abd"), 8},
       {uzytkownika("abc"), inny_wymiar, 0},  // user texts decide, not exponents
       {uzytkownika("kg/h"), jednostka_z_tabeli(19), 8},
