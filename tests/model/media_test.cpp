@@ -463,6 +463,30 @@ TEST(Media, UndoAndRedoOfAnImport) {
   EXPECT_EQ(znajdz_medium('K'), 2);
 }
 
+// Two settings windows: the file chosen for one lands in that one, whichever was used while the
+// user picked it. The other, imperial, already holds a medium of the same symbol.
+TEST(Media, AnImportLandsInTheSetThatAskedForIt) {
+  RejestrKomunikatow rejestr;
+  auto pytajacy = wczytany(8);
+  auto inny = wczytany(9);
+  ASSERT_EQ(importuj(*inny, true, "#medium Fat K 68 1 212 2 # 68 1 212 2"), CD_ODSWIEZ_RAMKE);
+  const bajty plik_innego = inny->zapisz();
+  rejestr.komunikaty.clear();
+
+  EXPECT_EQ(pytajacy->klik(DODAJ_MEDIUM, false), CD_PLIK);
+  opis(*inny, WOLNA_PAMIEC);
+  EXPECT_EQ(pytajacy->importuj(b(OLEJ)), CD_ODSWIEZ_RAMKE);
+  ASSERT_EQ(rejestr.komunikaty.size(), 1u);
+  EXPECT_NE(rejestr.komunikaty[0].tekst.find("Available memory: 65472"), std::string::npos);
+  EXPECT_EQ(fp3(pytajacy).liczba_mediow, 1);
+  EXPECT_EQ(inny->zapisz(), plik_innego);
+  // Read in the units of the set that asked.
+  opis(*pytajacy, WOLNA_PAMIEC);
+  tabele_medium t;
+  ASSERT_TRUE(tabele_medium_id('K', t));
+  EXPECT_FLOAT_EQ(t.gestosc[0].second, 850.5f);
+}
+
 TEST(Media, TheMemoryTravelsThroughASettingsFile) {
   RejestrKomunikatow rejestr;
   auto s = wczytany(6);
