@@ -318,6 +318,23 @@ TEST_F(Zwezki, TheConversionFactorIsInTheUnitsOfTheSystemsValues) {
   }
 }
 
+// With "Other..." chosen, as it is unless a material was just picked, the expansion coefficients of
+// the orifice and the pipe are numbers the user types.
+TEST_F(Zwezki, TheExpansionsTakeATypedNumber) {
+  constexpr std::uint8_t ROZSZERZALNOSC_d = 10, ROZSZERZALNOSC_D = 12;
+  auto s = z_typem(K740_METRYCZNY, WODA_ZWEZKA, Par_TypZw::KRYZA_KOLNIERZOWA);
+  for (std::uint8_t p : {ROZSZERZALNOSC_d, ROZSZERZALNOSC_D}) {
+    SCOPED_TRACE(int(p));
+    const std::uint32_t a = element(PANEL, p);
+    std::uint8_t flagi = 0;
+    s->opis_elementu(a, flagi);
+    // A number the user can type in, not a material's name.
+    EXPECT_EQ(flagi & (FLAGA_AKTYWNY | FLAGA_EDYTOWALNY), FLAGA_AKTYWNY | FLAGA_EDYTOWALNY);
+    EXPECT_NE(s->wpisz(a, "12.5", 0, 0), CD_ODSWIEZ);
+    EXPECT_EQ(wartosc(*s, a), "12.5");
+  }
+}
+
 TEST_F(Zwezki, AMaterialIsStoredOnceAndReadBackAsItsCoefficient) {
   for (int typ : {K740_METRYCZNY, K740_IMPERIALNY}) {
     SCOPED_TRACE(typ);
