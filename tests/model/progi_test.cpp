@@ -347,6 +347,33 @@ TEST_F(Progi, AValueThatLeavesItsSystemLeavesItsThresholdsAndTotalisersOff) {
   }
 }
 
+// The distance to saturation is a class of its own: a value that becomes it, or stops being it,
+// while staying present has its thresholds switched off.
+TEST_F(Progi, AValueBecomingOrLeavingTheDistanceToSaturationLeavesItsThresholdsOff) {
+  const std::initializer_list<std::uint8_t> OBIEG = {2, 0, 0, 2, 0},  // dT present
+      PARA_I_KONDENSAT = {6, 0, 1, 2, 0};                             // dT the distance
+  const struct {
+    std::initializer_list<std::uint8_t> przed, po;
+    std::uint8_t wybor;  // Low, in the list of the value before
+    const char* wlaczony;
+  } przypadki[] = {
+      {OBIEG, PARA_I_KONDENSAT, 1, "Low"},
+      {PARA_I_KONDENSAT, OBIEG, 1, "On"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.wlaczony);
+    auto s = wczytany(K740_METRYCZNY);
+    ASSERT_EQ(kreator(*s, 0, p.przed), CD_ZAMKNIJ_PRZEBUDUJ);
+    pokaz(*s, NASYCENIE);
+    ASSERT_EQ(wybierz_opisany(*s, prog(1, TRYB), p.wybor), CD_ODSWIEZ_RAMKE);
+    ASSERT_EQ(wartosc(*s, prog(1, TRYB)), p.wlaczony);
+    ASSERT_EQ(kreator(*s, 0, p.po), CD_ZAMKNIJ_PRZEBUDUJ);
+    pokaz(*s, NASYCENIE);
+    EXPECT_EQ(wartosc(*s, prog(1, TRYB)), "Off");
+    EXPECT_EQ(s->raport().find("Threshold 1 ["), std::string::npos);
+  }
+}
+
 // A value whose quantity changes leaves totalisers counting the old one behind only with the
 // user's consent: "No" changes nothing, "Yes" switches them off.
 TEST_F(Progi, AQuantityChangeSwitchesTheTotalisersOffOnlyByConsent) {
