@@ -245,6 +245,11 @@ TEST_F(Uklady, TheDialogShowsTheQuestionAnswersAndButtons) {
   EXPECT_EQ(opis(*s, WSTECZ, &flagi), "BACK");
   EXPECT_EQ(flagi & FLAGA_AKTYWNY, FLAGA_AKTYWNY);
   EXPECT_EQ(opis(*s, PYTANIE), "How the gas flowrate is measured?");
+  s->wybierz(PYTANIE, 0);
+  s->klik(DALEJ, false);
+  EXPECT_EQ(opis(*s, PYTANIE), "Is the gas pressure measured?");
+  EXPECT_EQ(s->lista_wyboru(indeks),
+            (std::vector<std::string>{"Yes.", "No. A NOMINAL value is to be assumed."}));
 }
 
 TEST_F(Uklady, BackThenAnotherAnswerForgetsTheLaterOnes) {
