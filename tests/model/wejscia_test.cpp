@@ -300,6 +300,19 @@ TEST_F(Wejscia, APulseInputCountsInTheQuantityOfItsRate) {
   EXPECT_NE(r.find("\r\n      1 imp = 1.00 g\r\n"), std::string::npos) << r;
   // The frequency conversion belongs to the frequency mode.
   EXPECT_EQ(r.find(" Hz = "), std::string::npos) << r;
+
+  // The unit's list is the units of mass, the one in force marked.
+  const std::uint32_t jednostka_impulsu = A(42, 0, WE10 + 1, 15);
+  for (const auto& [wybor, nazwa] : {std::pair{std::uint8_t(2), "t"}, {std::uint8_t(1), "kg"}}) {
+    SCOPED_TRACE(nazwa);
+    EXPECT_EQ(wybierz_opisany(*s, jednostka_impulsu, wybor), CD_ODSWIEZ_PELNE);
+    flagi(*s, jednostka_impulsu);
+    std::uint8_t wybrany = 255;
+    EXPECT_EQ(s->lista_wyboru(wybrany), (std::vector<std::string>{"g", "kg", "t"}));
+    EXPECT_EQ(wybrany, wybor);
+    EXPECT_NE(blok(s->raport(), "Input IN10").find("\r\n      1 imp = 1.00 " + std::string(nazwa)),
+              std::string::npos);
+  }
 }
 
 TEST_F(Wejscia, AStateInputListsSendATextBeforeSwapIntervals) {
