@@ -4,11 +4,11 @@
 #include <array>
 
 #include "sett_fp3.h"
+#include "teksty/id_tekstow.h"
 #include "teksty/teksty.h"
 
 namespace {
 
-constexpr int TEKST_WODA = 327, TEKST_NOWE_MEDIUM = 328;
 constexpr std::uint8_t LICZBA_KROKOW = 18;
 
 struct krok {
@@ -23,7 +23,7 @@ constexpr std::uint8_t metody_pomiaru[] = {METODA_MASOWY, METODA_OBJETOSCIOWY, M
 // clang-format off
 constexpr krok kroki_kreatora[LICZBA_KROKOW] = {
     {316, {317, 318, 319, 320, 321, 322, 323, 324, 325}},
-    {326, {}},
+    {TEKST_WYBIERZ_MEDIUM, {}},
     {330, POMIARY},
     {344, {345, 346}},
     {330, {337, 347, 348, 350, 352, 343}},
