@@ -83,11 +83,6 @@ void wlacz_ruch_myszy(QWidget* widzet, bool wlacz) {
   u->odswiez_sledzenie();
 }
 
-bool ruch_myszy_wlaczony(const QWidget* widzet) {
-  const uchwyt_myszy* u = uchwyt(widzet);
-  return !u || u->ruch_wlaczony;
-}
-
 void kopiuj_obsluge_myszy(const QWidget* zrodlo, QWidget* cel) {
   if (!cel) return;
   const uchwyt_myszy* z = uchwyt(zrodlo);

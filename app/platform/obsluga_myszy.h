@@ -24,7 +24,6 @@ obsluga_myszy obsluga_myszy_widzetu(const QWidget* widzet);
 // Hover handlers (move and leave) switched off stay with the widget and come back when switched
 // on again; a press is handled either way.
 void wlacz_ruch_myszy(QWidget* widzet, bool wlacz);
-bool ruch_myszy_wlaczony(const QWidget* widzet);
 
 // `cel` gets the handlers of `zrodlo` and the same hover switch.
 void kopiuj_obsluge_myszy(const QWidget* zrodlo, QWidget* cel);

@@ -368,9 +368,6 @@ int siatka::domyslna_szerokosc() const {
 void siatka::ustaw_domyslna_szerokosc(int szerokosc) {
   horizontalHeader()->setDefaultSectionSize(szerokosc);
 }
-int siatka::domyslna_wysokosc() const {
-  return verticalHeader()->defaultSectionSize();
-}
 void siatka::ustaw_domyslna_wysokosc(int wysokosc) {
   verticalHeader()->setDefaultSectionSize(wysokosc);
 }

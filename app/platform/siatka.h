@@ -65,7 +65,6 @@ class siatka : public QTableWidget {
   // Width of a column and height of a row as new columns and rows get them.
   int domyslna_szerokosc() const;
   void ustaw_domyslna_szerokosc(int szerokosc);
-  int domyslna_wysokosc() const;
   void ustaw_domyslna_wysokosc(int wysokosc);
   // Column count, each new column of the default width; the grid's own width is left alone.
   void ustaw_kolumny(int kolumny);

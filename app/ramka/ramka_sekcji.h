@@ -67,6 +67,7 @@ class ramka_sekcji : public QFrame {
   void po_zdarzeniu(int kod);
 
   // The handlers, each acting on the control that raised the event.
+  // Nothing in this program calls it: an edit's editingFinished already runs ee_Exit on Enter.
   void ee_KeyPress(QLineEdit* nadawca, int znak);
   void ee_Exit(QLineEdit* nadawca);
   // A formula goes to the model as the memo gives it, its superscripts already the device's

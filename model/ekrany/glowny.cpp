@@ -12,16 +12,16 @@
 #include "progi/progi.h"
 #include "sett_fp3.h"
 #include "silnik/silnik.h"
+#include "teksty/id_tekstow.h"
 #include "uklady/uklad.h"
 #include "wartosci/kanal.h"
 
 namespace {
 
-constexpr int TEKST_AUTO = 54, TEKST_EKRAN = 86, TEKST_PODPOWIEDZ_TABELI = 87,
-              TEKST_PIERWSZA_STRONA = 94, TEKST_DRUK = 98, TEKST_PUSTY = 101, TEKST_WIERSZ = 102,
-              TEKST_USUN = 727;
+constexpr int TEKST_EKRAN = 86, TEKST_PODPOWIEDZ_TABELI = 87, TEKST_PIERWSZA_STRONA = 94,
+              TEKST_DRUK = 98, TEKST_PUSTY = 101, TEKST_WIERSZ = 102;
 
-const tekst_ref NIE_TAK[] = {T(55), T(56), tekst_ref()};
+const tekst_ref NIE_TAK[] = {T(TEKST_NIE), T(TEKST_TAK), tekst_ref()};
 const tekst_ref DUZY_MALY[] = {T(99), T(100), tekst_ref()};
 constexpr std::uint8_t AUTO_TAK = 1;
 

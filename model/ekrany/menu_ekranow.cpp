@@ -3,6 +3,7 @@
 #include "drzewo/stan_drzewa.h"
 #include "ekrany/lcd.h"
 #include "sett_fp3.h"
+#include "teksty/id_tekstow.h"
 #include "wartosci/kanal.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 constexpr int TEKST_EKRANY = 85, TEKST_PROGI = 90, TEKST_PODPOWIEDZ_PROGOW = 91,
               TEKST_INTERWAL = 45, TEKST_PRZEKAZNIKI = 65, TEKST_ZEGAR = 67, TEKST_ARCHIWUM = 69;
 
-const tekst_ref UKRYTY_WIDOCZNY[] = {T(58), T(59), tekst_ref()};
+const tekst_ref UKRYTY_WIDOCZNY[] = {T(TEKST_UKRYTY), T(TEKST_WIDOCZNY), tekst_ref()};
 const tekst_ref UKRYTA_WIDOCZNA[] = {T(92), T(93), tekst_ref()};
 const tekst_ref INTERWALY[] = {T(47), T(48), T(49), T(50), T(51), T(52), T(53), tekst_ref()};
 const tekst_ref PODPOWIEDZI_HIERARCHII[] = {T(46), tekst_ref()};

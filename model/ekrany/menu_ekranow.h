@@ -36,7 +36,6 @@ class Par_MPlan : public Par_MenuWartosci {
   ~Par_MPlan() override;
 
   bool widoczna(std::uint8_t i) override;
-  Par_Plan& plany() { return *static_cast<Par_Plan*>(grupa); }
   Par_PlanGl& glowne() { return *glowne_; }
 
  private:

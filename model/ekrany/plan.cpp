@@ -3,17 +3,17 @@
 #include "jednostki/kody.h"
 #include "progi/progi.h"
 #include "sett_fp3.h"
+#include "teksty/id_tekstow.h"
 #include "wartosci/kanal.h"
 
 namespace {
 
-constexpr int TEKST_AUTO = 54, TEKST_GLOWNY = 60, TEKST_FORMAT = 152, TEKST_WYKRES_100 = 153,
-              TEKST_WYKRES_0 = 154;
+constexpr int TEKST_GLOWNY = 60, TEKST_WYKRES_100 = 153, TEKST_WYKRES_0 = 154;
 constexpr int TEKSTY_ELEMENTOW[] = {57, 61, 62, 63, 64};
 
 const tekst_ref FORMATY[] = {"00000", "0000.0", "000.00", "00.000", "0.0000", tekst_ref()};
-const tekst_ref NIE_TAK[] = {T(55), T(56), tekst_ref()};
-const tekst_ref STANY[] = {T(58), T(59), T(60), tekst_ref()};
+const tekst_ref NIE_TAK[] = {T(TEKST_NIE), T(TEKST_TAK), tekst_ref()};
+const tekst_ref STANY[] = {T(TEKST_UKRYTY), T(TEKST_WIDOCZNY), T(TEKST_GLOWNY), tekst_ref()};
 
 constexpr std::uint8_t FORMAT_DOMYSLNY = 1, AUTO_TAK = 1;
 constexpr float BEZ_GRANICY = 1e30f;

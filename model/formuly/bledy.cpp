@@ -1,6 +1,7 @@
 #include "formuly/bledy.h"
 
 #include "formuly/wyrazenie.h"
+#include "teksty/id_tekstow.h"
 #include "teksty/teksty.h"
 
 namespace {
@@ -13,6 +14,7 @@ struct teksty_bledu {
   int tytul, opis;
 };
 // By error code 0-30.
+// clang-format off
 constexpr teksty_bledu TEKSTY[] = {
     {BRAK, BRAK}, {214, 215},   {216, 217},
     {218, 219},   {220, 221},   {222, 223},
@@ -24,7 +26,8 @@ constexpr teksty_bledu TEKSTY[] = {
     {250, 251},   {252, 253},   {254, BRAK},
     {255, BRAK},  {256, BRAK},  {257, BRAK},
     {BRAK, BRAK},  // a tag of a value not in use: its list never holds one
-    {211, BRAK},  {211, BRAK},  {TEKST_BRAK_SYMBOLU, BRAK}};
+    {TEKST_NIE_DO_UZYCIA, BRAK}, {TEKST_NIE_DO_UZYCIA, BRAK}, {TEKST_BRAK_SYMBOLU, BRAK}};
+// clang-format on
 
 // A message text's kind mark (byte 8 and a letter) is no part of what a title shows.
 std::string bez_rodzaju(const char* t) {

@@ -8,13 +8,13 @@
 #include "parametry/opcja.h"
 #include "sett_fp3.h"
 #include "silnik/silnik.h"
+#include "teksty/id_tekstow.h"
 #include "teksty/komunikaty.h"
 #include "teksty/teksty.h"
 
 namespace {
 
-constexpr int TEKST_WSKAZOWKA = 210, TEKST_NIE_DO_UZYCIA = 211, TEKST_WLASNA = 212,
-              TEKST_ZALEZNA = 213;
+constexpr int TEKST_WSKAZOWKA = 210, TEKST_WLASNA = 212, TEKST_ZALEZNA = 213;
 constexpr std::string_view KLAWIATURA = "7894561230.e";
 // The tiles behind the values: what each inserts, and its label where that differs (the
 // device's square-root glyph).

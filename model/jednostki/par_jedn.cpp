@@ -12,6 +12,7 @@
 #include "parametry/przypisanie.h"
 #include "progi/progi.h"
 #include "sett_fp3.h"
+#include "teksty/id_tekstow.h"
 #include "teksty/komunikaty.h"
 #include "teksty/liczby.h"
 #include "uklady/zwezka.h"
@@ -19,8 +20,7 @@
 
 namespace {
 
-constexpr int TEKST_BRAK = 130, TEKST_ZMIANA_WIELKOSCI = 131, TEKST_ZA_DLUGA = 132,
-              TEKST_ZA_SZEROKA = 133;
+constexpr int TEKST_BRAK = 130, TEKST_ZA_DLUGA = 132, TEKST_ZA_SZEROKA = 133;
 // A user unit must fit where the device shows units; the widest table unit fits by definition.
 constexpr int NAJSZERSZA = 37;
 constexpr std::string_view NAJSZERSZA_Z_TABELI = "MMBt/m";
@@ -310,7 +310,7 @@ std::uint8_t Par_JednW::zatwierdz() {
   if (porownanie <= 3 || v >= LICZBA_WARTOSCI) return wynik;
   // Another quantity: formulas reading the value refuse it, its totalisers go off by consent.
   const bool w_formule = U().liczniki.uzycia[v][0] != 0;
-  if (w_formule) komunikat_urzadzenia(tekst(TEKST_ZMIANA_WIELKOSCI), KOMUNIKAT_OK);
+  if (w_formule) komunikat_urzadzenia(tekst(TEKST_WIELKOSC_W_FORMULE), KOMUNIKAT_OK);
   if (w_formule || !sumatory_ustepuja(v)) {
     Kursor odczyt(przed);
     p->przenies_rekord(odczyt, false);

@@ -12,6 +12,7 @@
 #include "media/media.h"
 #include "parametry/opcja.h"
 #include "sett_fp3.h"
+#include "teksty/id_tekstow.h"
 #include "teksty/komunikaty.h"
 #include "teksty/liczby.h"
 #include "teksty/teksty.h"
@@ -35,7 +36,6 @@ enum : int {
   TEKST_NAGLOWEK_MEDIUM = 645,
   TEKST_NAGLOWEK_CHARAKTERYSTYKI = 646,
   TEKST_NAZWA = 647,
-  TEKST_NAZWA_ZA_SZEROKA = 648,
   TEKST_SYMBOL = 649,
   TEKST_DLUGA_LICZBA = 650,
   TEKST_KOLEJNOSC = 651,

@@ -11,6 +11,7 @@
 #include "plik/crc.h"
 #include "sett_fp3.h"
 #include "silnik/silnik.h"
+#include "teksty/id_tekstow.h"
 #include "teksty/komunikaty.h"
 #include "teksty/napisy.h"
 #include "teksty/teksty.h"
@@ -19,9 +20,7 @@
 
 namespace {
 
-constexpr int TEKST_WYBIERZ_MEDIUM = 326, TEKST_WODA = 327, TEKST_NOWE_MEDIUM = 328;
 constexpr int TEKST_LINIOWA = 471, TEKST_PIERWIASTKOWA = 472, TEKST_Z_PLIKU = 473;
-constexpr int TEKST_USUN = 727;
 constexpr int TEKST_MEDIUM_W_UZYCIU = 659, TEKST_CHARAKTERYSTYKA_W_UZYCIU = 660;
 
 bool czy_medium(const std::uint8_t* rekord) {

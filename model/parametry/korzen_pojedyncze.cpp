@@ -2,12 +2,13 @@
 
 #include "jednostki/jednostki.h"
 #include "sett_fp3.h"
+#include "teksty/id_tekstow.h"
 
 namespace {
 constexpr int TEKST_CISNIENIE = 38, TEKST_CZAS_LETNI = 40;
 
 const tekst_ref opcje_czasu_letniego[] = {T(42), T(43), tekst_ref()};
-const tekst_ref opcje_nie_tak[] = {T(55), T(56), tekst_ref()};
+const tekst_ref opcje_nie_tak[] = {T(TEKST_NIE), T(TEKST_TAK), tekst_ref()};
 }  // namespace
 
 Par_CisnNorm::Par_CisnNorm()

@@ -7,13 +7,13 @@
 #include "jednostki/jednostki.h"
 #include "jednostki/kody.h"
 #include "sett_fp3.h"
+#include "teksty/id_tekstow.h"
 #include "teksty/komunikaty.h"
 #include "teksty/liczby.h"
 #include "wejscia/menu_wejsc.h"
 
 namespace {
 
-constexpr int TEKST_BOTH_1 = 262, TEKST_BOTH_2 = 499;
 constexpr int TEKST_POZA_ZAKRESEM = 728, TEKST_DO = 729;
 
 std::uint8_t policz_opcje(const tekst_ref* opcje) {
@@ -68,7 +68,7 @@ bool Par_Opcja::raport(std::string& linia) {
   const char* opcja = "";
   if (wybrana < liczba_opcji) {
     const char* t = opcje[wybrana].tekst();
-    if ((t == tekst(TEKST_BOTH_1) || t == tekst(TEKST_BOTH_2)) && !opcje[liczba_opcji + 1].pusty())
+    if ((t == tekst(TEKST_OBA) || t == tekst(TEKST_OBA_PROGU)) && !opcje[liczba_opcji + 1].pusty())
       opcja = opcje[liczba_opcji + 1].tekst();
     else
       opcja = t[0] == '\'' ? t + 1 : t;

@@ -6,13 +6,14 @@
 #include "jednostki/par_jedn.h"
 #include "parametry/opcja.h"
 #include "sett_fp3.h"
+#include "teksty/id_tekstow.h"
 #include "uklady/zwezka.h"
 #include "wartosci/kanal.h"
 #include "wejscia/liscie_wejscia.h"
 #include "wejscia/menu_wejsc.h"
 
 namespace {
-constexpr int TEKST_PRZYPISZ = 455, TEKST_PRZYPISZ_DO_WEJSCIA = 457, TEKST_WE = 725;
+constexpr int TEKST_PRZYPISZ = 455, TEKST_PRZYPISZ_DO_WEJSCIA = 457;
 constexpr std::uint8_t TRYB_WYBRANEJ = 255;  // the value on screen, not one of a list
 
 std::uint8_t liczba_wejsc() {

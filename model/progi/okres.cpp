@@ -1,9 +1,10 @@
 #include "progi/okres.h"
 
 #include "parametry/liczba_listy.h"
+#include "teksty/id_tekstow.h"
 
 namespace {
-constexpr int TEKST_POCZATEK_MIESIACA = 20, TEKST_DZIEN = 528, TEKST_GODZINA = 531;
+constexpr int TEKST_POCZATEK_MIESIACA = 20;
 }  // namespace
 
 Par_RSum::Par_RSum() : Par_Gr(tekst(TEKST_POCZATEK_MIESIACA), 2) {

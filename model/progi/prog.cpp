@@ -6,6 +6,7 @@
 #include "jednostki/kody.h"
 #include "progi/progi.h"
 #include "sett_fp3.h"
+#include "teksty/id_tekstow.h"
 #include "teksty/komunikaty.h"
 #include "wartosci/kanal.h"
 #include "wejscia/reakcje.h"
@@ -14,23 +15,22 @@ namespace {
 
 constexpr int TEKST_PROGI = 16, TEKST_PROG = 484, TEKST_TRYB = 485, TEKST_WYSOKI = 489,
               TEKST_NISKI = 490, TEKST_PODPOWIEDZ_NASYCENIA = 487, TEKST_POZIOM = 492,
-              TEKST_HISTEREZA = 494, TEKST_ALARM = 195, TEKST_STEROWANIE = 199,
-              TEKST_ZDARZENIE = 201, TEKST_ZAMIANA = 203, TEKST_KOLOR = 505, TEKST_SMS = 511,
-              TEKST_W_FORMULE = 747;
+              TEKST_HISTEREZA = 494, TEKST_KOLOR = 505, TEKST_W_FORMULE = 747;
 
 const tekst_ref TRYBY[] = {T(488), T(489), T(490), tekst_ref()};
 // The middle entry is there but empty: "On" keeps its stored option 2.
 const tekst_ref TRYBY_NASYCENIA[] = {T(488), "", T(491), tekst_ref()};
 static_assert(std::size(TRYBY) == std::size(TRYBY_NASYCENIA));
-const tekst_ref ZDARZENIA[] = {T(498), T(499), T(500), T(501), tekst_ref(), tekst_ref()};
-const tekst_ref NIE_TAK[] = {T(55), T(56), tekst_ref()};
+const tekst_ref ZDARZENIA[] = {T(498), T(TEKST_OBA_PROGU), T(500),
+                               T(501), tekst_ref(),        tekst_ref()};
+const tekst_ref NIE_TAK[] = {T(TEKST_NIE), T(TEKST_TAK), tekst_ref()};
 const tekst_ref KOLORY[] = {T(507), T(508), T(509), T(510), tekst_ref()};
 
 // Per item; the alarm and control choices give their own hints.
-const tekst_ref PODPOWIEDZI[] = {T(486), "",     "",     "",     "",
-                                 T(497), T(504), T(506), T(512), tekst_ref()};
-const tekst_ref PODPOWIEDZI_NASYCENIA[] = {T(486), T(493), "",     "",     "",
-                                           T(497), T(504), T(506), T(512), tekst_ref()};
+const tekst_ref PODPOWIEDZI[] = {
+    T(486), "", "", "", "", T(497), T(504), T(506), T(TEKST_PODPOWIEDZ_SMS), tekst_ref()};
+const tekst_ref PODPOWIEDZI_NASYCENIA[] = {
+    T(486), T(493), "", "", "", T(497), T(504), T(506), T(TEKST_PODPOWIEDZ_SMS), tekst_ref()};
 static_assert(std::size(PODPOWIEDZI) == Par_Prog::LICZBA + 1);
 static_assert(std::size(PODPOWIEDZI_NASYCENIA) == Par_Prog::LICZBA + 1);
 

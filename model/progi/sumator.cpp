@@ -8,12 +8,12 @@
 #include "parametry/korzen_pojedyncze.h"
 #include "progi/progi.h"
 #include "sett_fp3.h"
+#include "teksty/id_tekstow.h"
 #include "teksty/komunikaty.h"
 
 namespace {
 
-constexpr int TEKST_SUMATORY = 18, TEKST_SUMATOR = 514, TEKST_TRYB = 515, TEKST_JEDNOSTKA = 128,
-              TEKST_FORMAT = 152, TEKST_BRAK_MIEJSCA = 523;
+constexpr int TEKST_SUMATORY = 18, TEKST_SUMATOR = 514, TEKST_TRYB = 515, TEKST_BRAK_MIEJSCA = 523;
 constexpr char ZNAKI_SUMATOROW[] = "12HL";
 constexpr std::uint8_t BRAK = 255;
 constexpr float BEZ_GRANICY = 1e30f;

@@ -11,13 +11,14 @@
 #include "silnik/adresy.h"
 #include "silnik/okna.h"
 #include "silnik/silnik.h"
+#include "teksty/id_tekstow.h"
 #include "teksty/teksty.h"
 #include "wyjscia/ethernet.h"
 
 namespace {
 
 constexpr char LITERY_STRON[] = "ABCXYZ";
-constexpr int TEKST_NAGLOWEK_UKLADU = 267, TEKST_NAGLOWEK_EKRANU = 88, TEKST_HASLO = 595,
+constexpr int TEKST_NAGLOWEK_UKLADU = 267, TEKST_NAGLOWEK_EKRANU = 88,
               TEKST_HASLO_ADMINISTRATORA = 1, TEKST_DODAJ_MEDIUM = 631, TEKST_DODAJ = 632;
 constexpr std::uint8_t TYP_HASLA_ADMINISTRATORA = 62, TYP_HASLA_PORTU = 63;
 constexpr std::uint8_t SEKCJA_EKRANOW = 53, PP_KAFELKI = 5;

@@ -2,18 +2,15 @@
 
 #include <algorithm>
 
+#include "teksty/id_tekstow.h"
 #include "teksty/teksty.h"
-
-namespace {
-constexpr int TEKST_WEJSCIE = 725;
-}
 
 std::string nazwa_wejscia(std::string_view wzor, int wejscie) {
   const std::size_t dolar = wzor.find('$');
   if (dolar == std::string_view::npos) return std::string(wzor);
   const int numer = ((wejscie + 1) % 100 + 100) % 100;
   std::string w(wzor.substr(0, dolar));
-  w += tekst(TEKST_WEJSCIE);
+  w += tekst(TEKST_WE);
   w += static_cast<char>('0' + numer / 10);
   w += static_cast<char>('0' + numer % 10);
   w += wzor.substr(dolar + 1);

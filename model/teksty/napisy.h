@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-// The name of input `wejscie` (0-based) from a template: its first "$" becomes device text 725
+// The name of input `wejscie` (0-based) from a template: its first "$" becomes TEKST_WE
 // ("IN" in English) and the two-digit input number wejscie + 1; the rest of the template stays.
 std::string nazwa_wejscia(std::string_view wzor, int wejscie);
 

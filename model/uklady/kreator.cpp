@@ -4,12 +4,12 @@
 #include <array>
 
 #include "sett_fp3.h"
+#include "teksty/id_tekstow.h"
 #include "teksty/teksty.h"
 
 namespace {
 
-constexpr int TEKST_WODA = 327, TEKST_NOWE_MEDIUM = 328;
-constexpr std::uint8_t LICZBA_KROKOW = 18;
+constexpr std::uint8_t LICZBA_KROKOW = KROK_TEMPERATURA_GAZU + 1;
 
 struct krok {
   int pytanie;
@@ -20,30 +20,31 @@ struct krok {
 constexpr std::array<int, 9> POMIARY{337, 338, 340, 343};
 constexpr std::uint8_t metody_pomiaru[] = {METODA_MASOWY, METODA_OBJETOSCIOWY, METODA_ZWEZKA,
                                            METODA_FORMULA};
+// By step (krok_kreatora).
 // clang-format off
 constexpr krok kroki_kreatora[LICZBA_KROKOW] = {
-    {316, {317, 318, 319, 320, 321, 322, 323, 324, 325}},
-    {326, {}},
-    {330, POMIARY},
-    {344, {345, 346}},
-    {330, {337, 347, 348, 350, 352, 343}},
-    {331, POMIARY},
-    {332, POMIARY},
-    {353, {355, 356}},
-    {357, {358, 359, 360}},
-    {333, POMIARY},
-    {361, {355, 362}},
-    {334, POMIARY},
-    {363, {355, 364}},
-    {335, POMIARY},
-    {365, {355, 366}},
-    {336, {337, 338, 341, 342, 343}},
-    {354, {355, 356}},
-    {367, {355, 368}},
+    {316, {317, 318, 319, 320, 321, 322, 323, 324, 325}},  // KROK_RODZAJ_INSTALACJI
+    {TEKST_WYBIERZ_MEDIUM, {}},                             // KROK_MEDIUM
+    {330, POMIARY},                                         // KROK_PRZEPLYW
+    {344, {345, 346}},                                      // KROK_GRZANIE_CHLODZENIE
+    {330, {337, 347, 348, 350, 352, 343}},                  // KROK_PRZEPLYW_OBIEGU
+    {331, POMIARY},                                         // KROK_PRZEPLYW_ZASILANIA
+    {332, POMIARY},                                         // KROK_PRZEPLYW_POWROTU
+    {353, {355, 356}},                                      // KROK_CISNIENIE_WODY
+    {357, {358, 359, 360}},                                 // KROK_STAN_PARY
+    {333, POMIARY},                                         // KROK_PRZEPLYW_PARY
+    {361, {355, 362}},                                      // KROK_TEMPERATURA_KONDENSATU
+    {334, POMIARY},                                         // KROK_PRZEPLYW_KONDENSATU
+    {363, {355, 364}},                                      // KROK_CISNIENIE_KONDENSATU
+    {335, POMIARY},                                         // KROK_PRZEPLYW_WODY_ZASILAJACEJ
+    {365, {355, 366}},                                      // KROK_CISNIENIE_WODY_ZASILAJACEJ
+    {336, {337, 338, 341, 342, 343}},                       // KROK_PRZEPLYW_GAZU
+    {354, {355, 356}},                                      // KROK_CISNIENIE_GAZU
+    {367, {355, 368}},                                      // KROK_TEMPERATURA_GAZU
 };
 // clang-format on
 
-// Step 0's answers.
+// The answers of KROK_RODZAJ_INSTALACJI.
 enum : std::uint8_t {
   BRAK = 0,
   CIECZ,
@@ -55,15 +56,16 @@ enum : std::uint8_t {
   PARA_WYTWARZANIE,
   GAZ
 };
-// Answers of the yes/no steps and of step 4.
+// The first answer of the yes/no steps.
 constexpr std::uint8_t TAK = 0;
+// The answers of KROK_PRZEPLYW_OBIEGU.
 enum : std::uint8_t {
-  MASOWY_4,
+  MASOWY_OBIEGU,
   OBJ_ZASILANIE,
   OBJ_POWROT,
   ZWEZKA_ZASILANIE,
   ZWEZKA_POWROT,
-  FORMULA_4
+  FORMULA_OBIEGU
 };
 constexpr std::uint8_t metody_gazu[] = {METODA_MASOWY, METODA_OBJETOSCIOWY, METODA_ZWEZKA,
                                         METODA_ZWEZKA, METODA_FORMULA};
@@ -74,7 +76,7 @@ bool woda(const instalacja& r) {
 }
 
 std::uint8_t po_przeplywie(const instalacja& r) {
-  return woda(r) ? 7 : KROK_KONIEC;
+  return woda(r) ? KROK_CISNIENIE_WODY : KROK_KONIEC;
 }
 
 std::uint8_t kod_cisnienia(std::uint8_t a) {
@@ -130,7 +132,7 @@ std::uint8_t zastosuj_odpowiedz(std::uint8_t k, std::uint8_t a, instalacja& r) {
   a = poprawna_odpowiedz(k, a);
   const std::uint8_t metoda = metody_pomiaru[a < 4 ? a : 0];
   switch (k) {
-    case 0:
+    case KROK_RODZAJ_INSTALACJI:
       if (a == BRAK) return KROK_KONIEC;
       if (a <= CIECZ_DWA) {
         r.wariant = std::uint8_t(a - CIECZ);
@@ -143,32 +145,32 @@ std::uint8_t zastosuj_odpowiedz(std::uint8_t k, std::uint8_t a, instalacja& r) {
         r.kod1 = KOD_PARA;
         if (a != PARA) r.kod2 = std::uint8_t(a + 2);
         r.flaga = FLAGA_PARA;
-        return 8;
+        return KROK_STAN_PARY;
       }
       if (a == PARA_WYTWARZANIE) {
         r.wariant = OBIEG_ZAMKNIETY;
         r.kod1 = KOD_PARA;
         r.kod2 = KOD_WODA_PRZED_CISNIENIEM;
         r.flaga = FLAGA_WYTWARZANIE_PARY;
-        return 8;
+        return KROK_STAN_PARY;
       }
       r.wariant = JEDEN_PRZEPLYW;
       r.kod1 = KOD_GAZ_NOMINALNY;
-      return 15;
+      return KROK_PRZEPLYW_GAZU;
     case KROK_MEDIUM:
       r.kod1 = a ? a : std::uint8_t(KOD_WODA_PRZED_CISNIENIEM);
-      if (r.wariant == JEDEN_PRZEPLYW) return 2;
+      if (r.wariant == JEDEN_PRZEPLYW) return KROK_PRZEPLYW;
       r.kod2 = r.kod1;
-      return 3;
-    case 2:
+      return KROK_GRZANIE_CHLODZENIE;
+    case KROK_PRZEPLYW:
       r.metoda1 = metoda;
       return po_przeplywie(r);
-    case 3:
+    case KROK_GRZANIE_CHLODZENIE:
       r.flaga = a == 0 ? FLAGA_GRZANIE : FLAGA_CHLODZENIE;
-      return r.wariant == OBIEG_ZAMKNIETY ? 4 : 5;
-    case 4:
+      return r.wariant == OBIEG_ZAMKNIETY ? KROK_PRZEPLYW_OBIEGU : KROK_PRZEPLYW_ZASILANIA;
+    case KROK_PRZEPLYW_OBIEGU:
       switch (a) {
-        case MASOWY_4:
+        case MASOWY_OBIEGU:
           r.metoda1 = METODA_MASOWY;
           break;
         case OBJ_ZASILANIE:
@@ -177,7 +179,7 @@ std::uint8_t zastosuj_odpowiedz(std::uint8_t k, std::uint8_t a, instalacja& r) {
         case ZWEZKA_ZASILANIE:
           r.metoda1 = METODA_ZWEZKA;
           break;
-        case FORMULA_4:
+        case FORMULA_OBIEGU:
           r.metoda1 = METODA_FORMULA;
           break;
         case OBJ_POWROT:
@@ -188,45 +190,50 @@ std::uint8_t zastosuj_odpowiedz(std::uint8_t k, std::uint8_t a, instalacja& r) {
           break;
       }
       return po_przeplywie(r);
-    case 5:
+    case KROK_PRZEPLYW_ZASILANIA:
       r.metoda1 = metoda;
-      return 6;
-    case 6:
+      return KROK_PRZEPLYW_POWROTU;
+    case KROK_PRZEPLYW_POWROTU:
       r.metoda2 = metoda;
       return po_przeplywie(r);
-    case 7:
+    case KROK_CISNIENIE_WODY:
       r.kod1 = kod_cisnienia(a);
       if (r.wariant != JEDEN_PRZEPLYW) r.kod2 = r.kod1;
       return KROK_KONIEC;
-    case 8:
+    case KROK_STAN_PARY:
       r.kod1 = a;
-      return r.flaga == FLAGA_WYTWARZANIE_PARY ? 13 : 9;
-    case 9:
+      return r.flaga == FLAGA_WYTWARZANIE_PARY ? KROK_PRZEPLYW_WODY_ZASILAJACEJ
+                                               : KROK_PRZEPLYW_PARY;
+    case KROK_PRZEPLYW_PARY:
       r.metoda1 = metoda;
-      return r.wariant == OBIEG_ZAMKNIETY ? 10 : r.wariant == DWA_PRZEPLYWY ? 11 : KROK_KONIEC;
-    case 10:
+      return r.wariant == OBIEG_ZAMKNIETY ? KROK_TEMPERATURA_KONDENSATU
+             : r.wariant == DWA_PRZEPLYWY ? KROK_PRZEPLYW_KONDENSATU
+                                          : KROK_KONIEC;
+    case KROK_TEMPERATURA_KONDENSATU:
       if (a == TAK) {
         r.kod2 = KOD_WODA_PRZED_CISNIENIEM;
-        return 12;
+        return KROK_CISNIENIE_KONDENSATU;
       }
       r.kod2 = KOD_KONDENSAT_WRZACY;
       return KROK_KONIEC;
-    case 11:
-    case 13:
+    case KROK_PRZEPLYW_KONDENSATU:
       r.metoda2 = metoda;
-      return std::uint8_t(k + 1);
-    case 12:
-    case 14:
+      return KROK_CISNIENIE_KONDENSATU;
+    case KROK_PRZEPLYW_WODY_ZASILAJACEJ:
+      r.metoda2 = metoda;
+      return KROK_CISNIENIE_WODY_ZASILAJACEJ;
+    case KROK_CISNIENIE_KONDENSATU:
+    case KROK_CISNIENIE_WODY_ZASILAJACEJ:
       r.kod2 = kod_cisnienia(a);
       return KROK_KONIEC;
-    case 15:
+    case KROK_PRZEPLYW_GAZU:
       r.metoda1 = metody_gazu[a];
       r.flaga = a == GAZ_OBJETOSC_SKORYGOWANA ? FLAGA_OBJETOSC_SKORYGOWANA : 0;
-      return 16;
-    case 16:
+      return KROK_CISNIENIE_GAZU;
+    case KROK_CISNIENIE_GAZU:
       r.kod1 = a == TAK ? KOD_GAZ_Z_CISNIENIEM : KOD_GAZ_NOMINALNY;
-      return 17;
-    case 17:
+      return KROK_TEMPERATURA_GAZU;
+    case KROK_TEMPERATURA_GAZU:
       if (a == TAK) r.kod1 = std::uint8_t(r.kod1 + 2);
       return KROK_KONIEC;
     default:

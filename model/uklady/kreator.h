@@ -10,8 +10,29 @@
 #include "uklady/instalacja.h"
 
 constexpr std::uint8_t LICZBA_ODPOWIEDZI = 10;
-constexpr std::uint8_t KROK_KONIEC = 255;
-constexpr std::uint8_t KROK_MEDIUM = 1;
+
+// The steps, each named by what it asks.
+enum krok_kreatora : std::uint8_t {
+  KROK_RODZAJ_INSTALACJI,           // the kind of measurement and installation
+  KROK_MEDIUM,                      // the liquid
+  KROK_PRZEPLYW,                    // how the one flow of a liquid is measured
+  KROK_GRZANIE_CHLODZENIE,          // a heating or a cooling installation
+  KROK_PRZEPLYW_OBIEGU,             // how the flow of a closed loop is measured, and on which line
+  KROK_PRZEPLYW_ZASILANIA,          // how the supply flow is measured
+  KROK_PRZEPLYW_POWROTU,            // how the return flow is measured
+  KROK_CISNIENIE_WODY,              // whether the water pressure is measured
+  KROK_STAN_PARY,                   // superheated or saturated steam, and from what
+  KROK_PRZEPLYW_PARY,               // how the steam flow is measured
+  KROK_TEMPERATURA_KONDENSATU,      // whether the condensate temperature is measured
+  KROK_PRZEPLYW_KONDENSATU,         // how the condensate flow is measured
+  KROK_CISNIENIE_KONDENSATU,        // whether the condensate and steam pressures are equal
+  KROK_PRZEPLYW_WODY_ZASILAJACEJ,   // how the supplied water flow is measured
+  KROK_CISNIENIE_WODY_ZASILAJACEJ,  // whether the steam and supplied water pressures are equal
+  KROK_PRZEPLYW_GAZU,               // how the gas flow is measured
+  KROK_CISNIENIE_GAZU,              // whether the gas pressure is measured
+  KROK_TEMPERATURA_GAZU,            // whether the gas temperature is measured
+  KROK_KONIEC = 255,                // the next step once the wizard is done
+};
 // Next step of a medium step whose "add on a new medium" answer waits for the file.
 constexpr std::uint8_t KROK_IMPORT = 0;
 

@@ -35,7 +35,7 @@ class popup57 : public popup, public odbiorca_importu {
   odpowiedzi_kreatora odpowiedzi;
   std::uint8_t pozycja = 0;  // answers taken before the current question
   std::uint8_t znane = 0;    // answers known, for going forward again
-  std::uint8_t krok = 0, nastepny = KROK_KONIEC;
+  std::uint8_t krok = KROK_RODZAJ_INSTALACJI, nastepny = KROK_KONIEC;
   bool import_oczekuje = false;  // the medium answer waits for a file
   instalacja rekord;
 

@@ -5,6 +5,7 @@
 #include "jednostki/kody.h"
 #include "sett_fp3.h"
 #include "silnik/silnik.h"
+#include "teksty/id_tekstow.h"
 #include "teksty/liczby.h"
 #include "uklady/uklad.h"
 #include "uklady/wartosci_ukladu.h"
@@ -12,16 +13,14 @@
 
 namespace {
 
-constexpr int TEKST_NIE = 55, TEKST_TAK = 56, TEKST_ZDARZENIE = 201, TEKST_ZADNE = 261,
-              TEKST_OBA = 262, TEKST_NASYCENIE = 273, TEKST_WLASCIWOSCI = 280, TEKST_ENTALPIA = 281,
-              TEKST_GESTOSC = 282, TEKST_STAN_SKUPIENIA = 283, TEKST_PARA = 284, TEKST_WODA = 285,
-              TEKST_GESTOSC_RAPORT = 286, TEKST_ENTALPIA_RAPORT = 287, TEKST_GAZ = 288,
-              TEKST_GESTOSC_GAZU = 289, TEKST_POWIETRZE = 290, TEKST_WYKRYWAJ = 417,
-              TEKST_PODPOWIEDZ_WYKRYWANIA = 418, TEKST_MARGINES = 419,
+constexpr int TEKST_NASYCENIE = 273, TEKST_WLASCIWOSCI = 280, TEKST_ENTALPIA = 281,
+              TEKST_GESTOSC = 282, TEKST_STAN_SKUPIENIA = 283, TEKST_STAN_PARA = 284,
+              TEKST_STAN_WODA = 285, TEKST_GESTOSC_RAPORT = 286, TEKST_ENTALPIA_RAPORT = 287,
+              TEKST_GAZ = 288, TEKST_GESTOSC_GAZU = 289, TEKST_POWIETRZE = 290,
+              TEKST_WYKRYWAJ = 417, TEKST_PODPOWIEDZ_WYKRYWANIA = 418, TEKST_MARGINES = 419,
               TEKST_PODPOWIEDZ_MARGINESU = 420, TEKST_PODPOWIEDZ_ZDARZENIA = 423,
-              TEKST_NASYCENIE_PARY = 424, TEKST_PRZEGRZANIE = 425, TEKST_SMS = 511,
-              TEKST_PODPOWIEDZ_SMS = 512, TEKST_ALARM = 195, TEKST_STEROWANIE = 199,
-              TEKST_PODPOWIEDZ_ALARMU = 421, TEKST_PODPOWIEDZ_STEROWANIA = 422;
+              TEKST_NASYCENIE_PARY = 424, TEKST_PRZEGRZANIE = 425, TEKST_PODPOWIEDZ_ALARMU = 421,
+              TEKST_PODPOWIEDZ_STEROWANIA = 422;
 
 // clang-format off
 const tekst_ref opcje_gazu[] = {
@@ -115,7 +114,7 @@ void PktOdn::edycja() {
   switch (u.tryb_edycji) {
     case 1:
       u.etykieta = tekst(TEKST_STAN_SKUPIENIA);
-      u.wartosc_tekst = tekst(w.para ? TEKST_PARA : TEKST_WODA);
+      u.wartosc_tekst = tekst(w.para ? TEKST_STAN_PARA : TEKST_STAN_WODA);
       break;
     case 2:
       u.etykieta = tekst(TEKST_ENTALPIA);

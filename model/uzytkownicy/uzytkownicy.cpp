@@ -7,6 +7,7 @@
 #include "lcd/lcd.h"
 #include "sett_fp3.h"
 #include "silnik/silnik.h"
+#include "teksty/id_tekstow.h"
 #include "teksty/komunikaty.h"
 #include "teksty/liczby.h"
 #include "teksty/napisy.h"
@@ -22,14 +23,14 @@ constexpr int TEKST_DANE_ADMINISTRACYJNE = 2, TEKST_KOMENDY = 661, TEKST_UZYTKOW
               TEKST_BRAK_HASLA = 710, TEKST_TYLKO_CYFRY = 711, TEKST_DLUGOSC = 712,
               TEKST_DLUGOSC_ADMINISTRATORA = 713, TEKST_25_UZYTKOWNIKOW = 714, TEKST_NAZWA = 715,
               TEKST_PODAJ_NAZWE = 716, TEKST_NAZWA_ZAJETA = 717, TEKST_NAZWA_ZA_DLUGA = 718,
-              TEKST_CZY_USUNAC = 719, TEKST_USUNIETY = 720, TEKST_USUN = 727,
-              TEKST_NAZWA_ZA_SZEROKA = 648;
+              TEKST_CZY_USUNAC = 719, TEKST_USUNIETY = 720;
 // Only the Polish table has it: names that differ only in Polish letters.
 constexpr char NAZWA_ZA_PODOBNA[] =
     "Podana nazwa nie r`o`zni si`e wystarczaj`aco od nazwy zaj`etej przez innego u`zytkownika.";
 
-const tekst_ref nie_tak[] = {T(55), T(56), {}};
-const tekst_ref opcje_wylogowania[] = {T(145), T(146), T(667), T(668), T(81), T(144), {}};
+const tekst_ref nie_tak[] = {T(TEKST_NIE), T(TEKST_TAK), {}};
+const tekst_ref opcje_wylogowania[] = {T(TEKST_3_MIN), T(TEKST_5_MIN), T(667), T(668),
+                                       T(TEKST_1_MIN), T(TEKST_2_MIN), {}};
 const tekst_ref opcje_dlugosci[] = {T(670), T(671), T(672), {}};
 const tekst_ref podpowiedzi_adm[] = {T(662), T(664), T(666), "", {}};
 

@@ -52,6 +52,7 @@ class Par_Kan : public Par_Gr {
   virtual std::uint8_t klasa() = 0;
   virtual std::uint8_t cechy() = 0;
   virtual bool znacznik_a() { return true; }
+  // Nothing in this program calls it: kept as part of the value's interface; no check reads it.
   virtual bool znacznik_b() { return false; }
   virtual std::uint8_t rodzaj_pomiaru() = 0;
   // The application 0-5 the value belongs to; 255 none.

@@ -11,23 +11,24 @@
 #include "parametry/symbol.h"
 #include "progi/progi.h"
 #include "sett_fp3.h"
+#include "teksty/id_tekstow.h"
 #include "teksty/komunikaty.h"
 
 namespace {
 
 constexpr int TEKST_TYP = 434, TEKST_PODPOWIEDZ_TYPU = 435, TEKST_IGNORUJ = 440,
-              TEKST_PODPOWIEDZ_IGNORUJ = 441, TEKST_NIE = 442, TEKST_TAK = 443,
-              TEKST_JEDNOSTKA = 128, TEKST_FILTR = 141, TEKST_UZYTA_W_FORMULE = 131,
+              TEKST_PODPOWIEDZ_IGNORUJ = 441, TEKST_NIE_IGNORUJ = 442, TEKST_TAK_IGNORUJ = 443,
               TEKST_FORMULA_BEZ_JEDNOSTEK = 444;
 
 const tekst_ref podpowiedzi_dodatkowej[] = {T(TEKST_PODPOWIEDZ_TYPU), T(TEKST_PODPOWIEDZ_IGNORUJ),
                                             tekst_ref()};
 const tekst_ref opcje_typu[] = {T(436), T(437), T(438), T(439), tekst_ref()};
-const tekst_ref opcje_ignoruj[] = {T(TEKST_TAK), T(TEKST_NIE), tekst_ref()};
-const tekst_ref opcje_filtra[] = {T(143),    "10 s",    "30 s",    "1 min",   "5 min",    "10 min",
-                                  "15 min",  "20 min",  "30 min",  "40 min",  "50 min",   "60 min",
-                                  "70 min",  "80 min",  "90 min",  "100 min", "120 min",  "140 min",
-                                  "160 min", "180 min", "210 min", "240 min", tekst_ref()};
+const tekst_ref opcje_ignoruj[] = {T(TEKST_TAK_IGNORUJ), T(TEKST_NIE_IGNORUJ), tekst_ref()};
+const tekst_ref opcje_filtra[] = {T(TEKST_WYLACZONY), "10 s",    "30 s",     "1 min",   "5 min",
+                                  "10 min",           "15 min",  "20 min",   "30 min",  "40 min",
+                                  "50 min",           "60 min",  "70 min",   "80 min",  "90 min",
+                                  "100 min",          "120 min", "140 min",  "160 min", "180 min",
+                                  "210 min",          "240 min", tekst_ref()};
 
 }  // namespace
 
@@ -238,7 +239,7 @@ std::uint8_t Par_KanD::obsluz() {
     // Formulas computing with this value's quantity would no longer hold; totalisers counting
     // it go off only with the user's consent.
     const bool w_formule = U().liczniki.liczbowe[indeks] != 0;
-    if (w_formule) komunikat_urzadzenia(tekst(TEKST_UZYTA_W_FORMULE), KOMUNIKAT_OK);
+    if (w_formule) komunikat_urzadzenia(tekst(TEKST_WIELKOSC_W_FORMULE), KOMUNIKAT_OK);
     if (w_formule || !sumatory_ustepuja(indeks)) {
       static_cast<Par_Opcja*>(dziecko(TYP))->wybrana = typ_przed;
       static_cast<Par_Opcja*>(dziecko(IGNORUJ_JEDNOSTKI))->wybrana = ignoruj_przed;

@@ -6,13 +6,14 @@
 #include "lcd/lcd.h"
 #include "parametry/opis.h"
 #include "sett_fp3.h"
+#include "teksty/id_tekstow.h"
 #include "uklady/instalacja.h"
 #include "uklady/wartosci_ukladu.h"
 
 namespace {
 
-constexpr int TEKST_JEDNOSTKA = 128, TEKST_PODPOWIEDZ_JEDNOSTKI = 129, TEKST_PODPOWIEDZ_OPISU = 448,
-              TEKST_JEDNOSTKI_I_OPISY = 306, TEKST_PC = 723, TEKST_TC = 724;
+constexpr int TEKST_PODPOWIEDZ_OPISU = 448, TEKST_JEDNOSTKI_I_OPISY = 306, TEKST_PC = 723,
+              TEKST_TC = 724;
 constexpr char DELTA = char(0xC4), RO = char(0xE4);
 
 const tekst_ref podpowiedzi_wartosci[] = {T(TEKST_PODPOWIEDZ_JEDNOSTKI), T(TEKST_PODPOWIEDZ_OPISU),

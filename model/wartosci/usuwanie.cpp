@@ -5,13 +5,14 @@
 #include "parametry/przypisanie.h"
 #include "progi/progi.h"
 #include "sett_fp3.h"
+#include "teksty/id_tekstow.h"
 #include "teksty/komunikaty.h"
 #include "wartosci/kanal_d.h"
 #include "wartosci/menu_dodatkowych.h"
 #include "wyjscia/archiwa.h"
 
 namespace {
-constexpr int TEKST_USUN = 727, TEKST_UZYTA_W_FORMULE = 433;
+constexpr int TEKST_UZYTA_W_FORMULE = 433;
 }  // namespace
 
 cont_value::cont_value(std::uint8_t v) : context(tekst(TEKST_USUN)), wartosc(v) {}

@@ -2,22 +2,23 @@
 
 #include "przekazniki/przekazniki.h"
 #include "sett_fp3.h"
+#include "teksty/id_tekstow.h"
 
 namespace {
-constexpr int TEKST_ALARM = 195, TEKST_STEROWANIE = 199, TEKST_ZDARZENIE = 201, TEKST_ZAMIANA = 203,
-              TEKST_SMS = 511;
-
 const tekst_ref OPCJE_ALARMU[] = {T(197), T(198), "RL1", "RL2", "RL3", "RL4", tekst_ref()};
 const tekst_ref OPCJE_STEROWANIA[] = {T(197), "RL1", "RL2", "RL3", "RL4", tekst_ref()};
-const tekst_ref NIE_TAK[] = {T(55), T(56), tekst_ref()};
+const tekst_ref NIE_TAK[] = {T(TEKST_NIE), T(TEKST_TAK), tekst_ref()};
 // "Both" is reported as it is listed: the entry after the terminator is empty.
-const tekst_ref ZDARZENIA_AWARII[] = {T(261), T(262), T(263), T(264), tekst_ref(), tekst_ref()};
+const tekst_ref ZDARZENIA_AWARII[] = {T(TEKST_ZADNE), T(TEKST_OBA), T(263),
+                                      T(264),         tekst_ref(),  tekst_ref()};
 
 // Per reaction kind (open, closed, failure): the hints of the alarm and the control choice.
 constexpr int PODPOWIEDZI_WYBORU[3][2] = {{205, 206}, {196, 200}, {258, 259}};
-const tekst_ref PODPOWIEDZI_OTWARCIA[] = {"", "", T(207), T(208), T(512), tekst_ref()};
-const tekst_ref PODPOWIEDZI_ZAMKNIECIA[] = {"", "", T(202), T(204), T(512), tekst_ref()};
-const tekst_ref PODPOWIEDZI_AWARII[] = {"", "", T(260), T(512), tekst_ref()};
+const tekst_ref PODPOWIEDZI_OTWARCIA[] = {"",         "", T(207), T(208), T(TEKST_PODPOWIEDZ_SMS),
+                                          tekst_ref()};
+const tekst_ref PODPOWIEDZI_ZAMKNIECIA[] = {"",         "", T(202), T(204), T(TEKST_PODPOWIEDZ_SMS),
+                                            tekst_ref()};
+const tekst_ref PODPOWIEDZI_AWARII[] = {"", "", T(260), T(TEKST_PODPOWIEDZ_SMS), tekst_ref()};
 const tekst_ref* const PODPOWIEDZI_RODZAJU[] = {PODPOWIEDZI_OTWARCIA, PODPOWIEDZI_ZAMKNIECIA,
                                                 PODPOWIEDZI_AWARII};
 }  // namespace

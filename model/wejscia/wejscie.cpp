@@ -7,28 +7,32 @@
 #include "parametry/liczba_listy.h"
 #include "parametry/przypisanie.h"
 #include "sett_fp3.h"
+#include "teksty/id_tekstow.h"
 #include "teksty/liczby.h"
 #include "wartosci/kanal.h"
 #include "wejscia/liscie_wejscia.h"
 #include "wejscia/reakcje.h"
 
 namespace {
-constexpr int TEKST_WEJSCIE = 456, TEKST_WE = 725, TEKST_JEDNOSTKA = 128, TEKST_ZAMKNIETE = 476,
-              TEKST_OTWARTE = 479, TEKST_REAKCJA_ZAMKNIECIA = 481, TEKST_REAKCJA_OTWARCIA = 482,
-              TEKST_ODCIECIE = 137, TEKST_PRZETWORNIK = 466, TEKST_MNOZNIK = 124,
-              TEKST_KOREKTA = 126, TEKST_FILTR = 141, TEKST_AWARIA = 147,
+constexpr int TEKST_WEJSCIE = 456, TEKST_ZAMKNIETE = 476, TEKST_OTWARTE = 479,
+              TEKST_REAKCJA_ZAMKNIECIA = 481, TEKST_REAKCJA_OTWARCIA = 482, TEKST_ODCIECIE = 137,
+              TEKST_PRZETWORNIK = 466, TEKST_MNOZNIK = 124, TEKST_KOREKTA = 126, TEKST_AWARIA = 147,
               TEKST_REAKCJA_AWARII = 474;
 constexpr float BEZ_GRANIC = 1e30f;
 
-const tekst_ref PODPOWIEDZI[] = {T(459), T(129), T(475), T(477), T(480), "",         "",
-                                 "",     T(483), T(483), T(138), T(467), T(135),     T(136),
-                                 T(125), T(127), T(142), T(148), "",     tekst_ref()};
+// clang-format off
+const tekst_ref PODPOWIEDZI[] = {
+    T(459), T(TEKST_PODPOWIEDZ_JEDNOSTKI), T(475), T(477), T(480), "", "",
+    "",     T(483), T(483), T(138), T(467), T(135), T(136),
+    T(125), T(127), T(142), T(148), "",     tekst_ref()};
+// clang-format on
 static_assert(std::size(PODPOWIEDZI) == Par_Wej1::LICZBA_POZYCJI + 1);
 
 const tekst_ref OPCJE_ODCIECIA[] = {T(139), T(140), tekst_ref()};
 const tekst_ref PRZETWORNIKI[] = {T(468), T(469), tekst_ref()};
-const tekst_ref FILTRY[] = {T(143), "2 s",  "5 s",  "10 s", "20 s",     "30 s",
-                            T(81),  T(144), T(145), T(146), tekst_ref()};
+const tekst_ref FILTRY[] = {
+    T(TEKST_WYLACZONY), "2 s",          "5 s",          "10 s",         "20 s",     "30 s",
+    T(TEKST_1_MIN),     T(TEKST_2_MIN), T(TEKST_3_MIN), T(TEKST_5_MIN), tekst_ref()};
 const tekst_ref OPCJE_AWARII[] = {T(149), T(150), T(151), tekst_ref()};
 
 // The modes (bit m: mode m) each item is shown in.

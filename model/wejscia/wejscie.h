@@ -19,7 +19,9 @@ class Par_Wej : public Par_Gr {
   void nazwa(std::string& bufor) override;
 
   // 0 current, 1 resistance, 2 digital: the signal of the current mode.
+  // Nothing in this program calls it: kept as part of the input's interface; no screen uses it.
   virtual std::uint8_t rodzaj_sygnalu() = 0;
+  // Nothing in this program calls it: no input of this device fixes the unit of its value.
   virtual bool narzuca_jednostke() { return false; }
   // The unit parameter of the value the input carries; nullptr when it carries none.
   virtual Par_JednL* jednostka() = 0;

@@ -4,13 +4,14 @@
 #include "drzewo/param.h"
 #include "parametry/opcja.h"
 #include "sett_fp3.h"
+#include "teksty/id_tekstow.h"
 #include "teksty/komunikaty.h"
 #include "uzytkownicy/uzytkownicy.h"
 #include "wyjscia/port_rs.h"
 
 namespace {
 constexpr int TEKST_ETHERNET = 31, TEKST_MASKA = 586, TEKST_BRAMA = 588, TEKST_DHCP = 590,
-              TEKST_HASLO = 595, TEKST_ZLY_FORMAT = 730;
+              TEKST_ZLY_FORMAT = 730;
 
 const tekst_ref PODPOWIEDZI[] = {T(584), T(585), T(587), T(589), T(591),
                                  T(594), "",     "",     "",     tekst_ref()};

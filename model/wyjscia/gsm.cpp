@@ -5,21 +5,21 @@
 
 #include "parametry/liczba_listy.h"
 #include "sett_fp3.h"
+#include "teksty/id_tekstow.h"
 #include "teksty/komunikaty.h"
 
 namespace {
-constexpr int TEKST_SMS = 33, TEKST_PIN_4_CYFRY = 599, TEKST_NUMERY = 600, TEKST_NIEZNANE = 602,
-              TEKST_LACZENIE = 604, TEKST_NAGLOWEK = 606, TEKST_RAPORT = 608,
+constexpr int TEKST_WIADOMOSCI_SMS = 33, TEKST_PIN_4_CYFRY = 599, TEKST_NUMERY = 600,
+              TEKST_NIEZNANE = 602, TEKST_LACZENIE = 604, TEKST_NAGLOWEK = 606, TEKST_RAPORT = 608,
               TEKST_NUMER_ZA_DLUGI = 610, TEKST_TYLKO_CYFRY = 611, TEKST_WARTOSCI = 612,
-              TEKST_SUMATORY = 613, TEKST_WYSYLANIE = 614, TEKST_DZIEN_TYGODNIA = 619,
-              TEKST_DZIEN = 528, TEKST_GODZINA = 531, TEKST_TAK = 579, TEKST_NIE = 578;
+              TEKST_SUMATORY = 613, TEKST_WYSYLANIE = 614, TEKST_DZIEN_TYGODNIA = 619;
 constexpr std::uint8_t OPCJA_PIN = 1;
 constexpr std::size_t NAJDLUZSZY_NUMER = 15;
 
 const tekst_ref PODPOWIEDZI_GSM[] = {T(596), T(601), T(603), T(605), T(607), T(609), tekst_ref()};
 static_assert(std::size(PODPOWIEDZI_GSM) == Par_GSM::LICZBA_POZYCJI + 1);
 const tekst_ref OPCJE_PIN[] = {T(598), T(597), tekst_ref()};
-const tekst_ref TAK_NIE[] = {T(TEKST_TAK), T(TEKST_NIE), tekst_ref()};
+const tekst_ref TAK_NIE[] = {T(TEKST_TAK_PORTU), T(TEKST_NIE_PORTU), tekst_ref()};
 const tekst_ref OPCJE_WYSYLANIA[] = {T(615), T(616), T(617), T(618), tekst_ref()};
 const tekst_ref DNI_TYGODNIA[] = {T(620), T(621), T(622), T(623),
                                   T(624), T(625), T(626), tekst_ref()};
@@ -153,7 +153,7 @@ bool Par_Raport::widoczna(std::uint8_t i) {
   }
 }
 
-Par_GSM::Par_GSM() : Par_Gr(tekst(TEKST_SMS), LICZBA_POZYCJI, PODPOWIEDZI_GSM) {
+Par_GSM::Par_GSM() : Par_Gr(tekst(TEKST_WIADOMOSCI_SMS), LICZBA_POZYCJI, PODPOWIEDZI_GSM) {
   wstaw(PIN, new Par_SIM());
   wstaw(NUMERY, new Par_NrTel(tekst(TEKST_NUMERY)));
   wstaw(NIEZNANE, new Par_Opcja(tekst(TEKST_NIEZNANE), TAK_NIE));

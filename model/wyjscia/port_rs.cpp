@@ -1,11 +1,12 @@
 #include "wyjscia/port_rs.h"
 
 #include "sett_fp3.h"
+#include "teksty/id_tekstow.h"
 
 namespace {
 constexpr int TEKST_PORT = 28, TEKST_PROTOKOL = 568, TEKST_ADRES = 570, TEKST_PREDKOSC = 572,
-              TEKST_PARZYSTOSC = 574, TEKST_CRC7 = 576, TEKST_NIE = 578, TEKST_TAK = 579,
-              TEKST_MIN_OPOZNIENIE = 580, TEKST_MAX_OPOZNIENIE = 582;
+              TEKST_PARZYSTOSC = 574, TEKST_CRC7 = 576, TEKST_MIN_OPOZNIENIE = 580,
+              TEKST_MAX_OPOZNIENIE = 582;
 constexpr std::uint8_t PARZYSTOSC_EVEN = 1;
 
 const tekst_ref PODPOWIEDZI[] = {T(569), T(571), T(573), T(575), T(577), T(581),
@@ -18,8 +19,8 @@ const tekst_ref PREDKOSCI[] = {"115200", "230400", "'2400", "4800",     "9600",
 const tekst_ref PREDKOSCI_BACNET[] = {"38400", "57600", "76800",    "115200",
                                       "9600",  "19200", tekst_ref()};
 const tekst_ref PARZYSTOSCI[] = {"NONE", "EVEN", "ODD", tekst_ref()};
-const tekst_ref NIE_TAK[] = {T(TEKST_NIE), T(TEKST_TAK), tekst_ref()};
-const tekst_ref TAK_NIE[] = {T(TEKST_TAK), T(TEKST_NIE), tekst_ref()};
+const tekst_ref NIE_TAK[] = {T(TEKST_NIE_PORTU), T(TEKST_TAK_PORTU), tekst_ref()};
+const tekst_ref TAK_NIE[] = {T(TEKST_TAK_PORTU), T(TEKST_NIE_PORTU), tekst_ref()};
 const tekst_ref MIN_OPOZNIENIA[] = {"50 ms",  "70 ms",  "100 ms", "150 ms", "200 ms",   "300 ms",
                                     "400 ms", "'10 ms", "20 ms",  "30 ms",  tekst_ref()};
 const tekst_ref MAX_OPOZNIENIA[] = {"1500 ms", "2000 ms", "'500 ms", "600 ms",   "700 ms",
