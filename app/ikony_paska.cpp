@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QStyle>
+#include <functional>
 
 namespace {
 
@@ -12,17 +13,25 @@ constexpr int PIERWSZA_GRUPA = 4;
 constexpr int BOK = 32;
 const QColor GRANAT(0x2f, 0x5d, 0x8a);
 
-QPixmap pusty_obraz() {
-  QPixmap obraz(BOK, BOK);
-  obraz.fill(Qt::transparent);
-  return obraz;
+// The picture at the tool bar's size and at twice that for a doubled screen, each drawn at its
+// own resolution: an enlarged one would be blurred. `rysuj` draws on a square of side BOK.
+QIcon ikona(const std::function<void(QPainter&)>& rysuj) {
+  QIcon ikona;
+  for (const int skala : {1, 2}) {
+    QPixmap obraz(BOK * skala, BOK * skala);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(skala, skala);
+    rysuj(p);
+    p.end();
+    ikona.addPixmap(obraz);
+  }
+  return ikona;
 }
 
 // A hook from the right edge over the top to the left, with its head pointing down at the left.
-QPixmap strzalka_cofania() {
-  QPixmap obraz = pusty_obraz();
-  QPainter p(&obraz);
-  p.setRenderHint(QPainter::Antialiasing);
+void strzalka_cofania(QPainter& p) {
   QPainterPath luk;
   luk.moveTo(26, 25);
   luk.cubicTo(28, 12, 20, 7, 14, 7);
@@ -38,16 +47,20 @@ QPixmap strzalka_cofania() {
   p.setPen(Qt::NoPen);
   p.setBrush(GRANAT);
   p.drawPath(grot);
-  return obraz;
 }
 
 }  // namespace
 
 QIcon ikona_cofania(bool ponow) {
-  QPixmap obraz = strzalka_cofania();
-  if (ponow) obraz = QPixmap::fromImage(obraz.toImage().mirrored(true, false));
+  const QIcon wlasna = ikona([ponow](QPainter& p) {
+    if (ponow) {  // the same hook, mirrored
+      p.translate(BOK, 0);
+      p.scale(-1, 1);
+    }
+    strzalka_cofania(p);
+  });
   return QIcon::fromTheme(ponow ? QStringLiteral("edit-redo") : QStringLiteral("edit-undo"),
-                          QIcon(obraz));
+                          wlasna);
 }
 
 QIcon ikona_nawigacji(const QStyle* styl, bool naprzod) {
@@ -60,19 +73,16 @@ QIcon ikona_grupy(int n) {
   static const char* const symbole[] = {
       "A\xc2\xb7V",   "A",  "V",   "IN",       "RL", "\xe2\x96\xa4",
       "\xe2\x96\xad", "mA", "SMS", "\xcf\x81", "#"};
-  QPixmap obraz = pusty_obraz();
-  QPainter p(&obraz);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(GRANAT);
-  p.setPen(Qt::NoPen);
-  p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
-  QFont f = QApplication::font();
-  f.setBold(true);
-  f.setPixelSize(n == 12 ? 9 : 12);
-  p.setFont(f);
-  p.setPen(Qt::white);
-  p.drawText(QRect(0, 0, BOK, BOK), Qt::AlignCenter,
-             QString::fromUtf8(symbole[n - PIERWSZA_GRUPA]));
-  p.end();
-  return QIcon(obraz);
+  return ikona([n](QPainter& p) {
+    p.setBrush(GRANAT);
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
+    QFont f = QApplication::font();
+    f.setBold(true);
+    f.setPixelSize(n == 12 ? 9 : 12);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, BOK, BOK), Qt::AlignCenter,
+               QString::fromUtf8(symbole[n - PIERWSZA_GRUPA]));
+  });
 }

@@ -26,6 +26,7 @@
 #include "platform/doslownie.h"
 #include "platform/grupa_radiowa.h"
 #include "platform/obsluga_myszy.h"
+#include "platform/ostre_powiekszenie.h"
 #include "platform/uslugi_ui.h"
 #include "uChild.h"
 #include "uMain.h"
@@ -478,6 +479,7 @@ void wiaz_obraz(QLabel* obraz) {
     }
   }
   obraz->setScaledContents(true);
+  powiekszaj_ostro(obraz);
   obraz->setPixmap(QPixmap::fromImage(ekran));
 }
 

@@ -6,7 +6,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStyle>
+#include <QToolBar>
 #include <QtTest>
+#include <cstdlib>
 #include <string>
 
 #include "glowne_testowe.h"
@@ -107,6 +109,41 @@ class OknoGlowne : public QObject {
       QVERIFY(cofnij != strzalka);
       QVERIFY(ponow != strzalka);
     }
+  }
+
+  // On a doubled screen each tool-bar picture is drawn at twice the size, not enlarged into a
+  // blur, and is the same picture as at the normal size.
+  void toolBarPicturesAreDrawnForDoubledScreen() {
+    TfrMain okno;
+    auto* pasek = okno.findChild<QToolBar*>(QStringLiteral("TBR_zestaw_1"));
+    QVERIFY(pasek);
+    const QSize bok = pasek->iconSize();
+    int obrazy = 0;
+    for (const QAction* a : pasek->actions()) {
+      if (a->icon().isNull()) continue;
+      ++obrazy;
+      const QPixmap duzy = a->icon().pixmap(bok, 2.0);
+      QVERIFY2(duzy.size() == bok * 2, qPrintable(a->objectName()));
+      QCOMPARE(duzy.devicePixelRatio(), 2.0);
+      const QImage pomniejszony = duzy.toImage()
+                                      .scaled(bok, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                      .convertToFormat(QImage::Format_ARGB32);
+      const QImage maly =
+          a->icon().pixmap(bok, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+      QCOMPARE(maly.size(), bok);
+      long roznica = 0;
+      for (int y = 0; y < bok.height(); ++y)
+        for (int x = 0; x < bok.width(); ++x) {
+          const QRgb d = pomniejszony.pixel(x, y), m = maly.pixel(x, y);
+          roznica += std::abs(qRed(d) - qRed(m)) + std::abs(qGreen(d) - qGreen(m)) +
+                     std::abs(qBlue(d) - qBlue(m)) + std::abs(qAlpha(d) - qAlpha(m));
+        }
+      // Edges and letters fall on other pixels at either size; a different or shifted picture
+      // differs by far more.
+      QVERIFY2(roznica < 4L * 255 * bok.width() * bok.height() / 20,
+               qPrintable(QStringLiteral("%1: %2").arg(a->objectName()).arg(roznica)));
+    }
+    QCOMPARE(obrazy, 15);
   }
 
   // What is typed into the focused edit reaches the set before any navigation command, from the

@@ -10,9 +10,11 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QtTest>
+#include <algorithm>
 
 #include "ekrany.h"
 #include "model/sett.h"
+#include "obraz_lcd_testowy.h"
 #include "platform/komunikaty_urzadzenia.h"
 #include "ramka/kafelki.h"
 #include "results/u_sekcja_53.h"
@@ -252,6 +254,27 @@ class Sekcja53 : public QObject {
     QCOMPARE(linia_raportu(model(), interwal), interwal + QStringLiteral(" -> ") + wybrany);
     QCOMPARE(kontrolka<QComboBox>(ekran(), nazwa('d', INTERWAL))->currentText(), wybrany);
     QVERIFY(skrypt->teksty(rodzaj::informacja).isEmpty());
+  }
+
+  // The device's own pixels, not a smoothed enlargement: the one-pixel strokes of the tables
+  // stay black on a doubled screen too.
+  void previewsShowEachDevicePixelSharp_data() {
+    QTest::addColumn<qreal>("skala");
+    QTest::newRow("scale 1") << 1.0;
+    QTest::newRow("scale 2") << 2.0;
+  }
+  void previewsShowEachDevicePixelSharp() {
+    QFETCH(qreal, skala);
+    Tfr_sekcja_53* e = ekran();
+    for (int p = 1; p <= 4; ++p) {
+      std::uint8_t flagi = 0;
+      model().opis_elementu(podglad(p), flagi);
+      const bajty lcd = model().obraz_lcd();
+      QVERIFY(std::count(lcd.begin(), lcd.end(), 0) < std::ptrdiff_t(lcd.size()));
+      const QString r =
+          roznica_obrazu_lcd(kontrolka<QLabel>(e, nazwa('f', podglad(p))), lcd, skala);
+      QVERIFY2(r.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(p) + r));
+    }
   }
 
   // The picture shows each device pixel as two by two; any button but the left one is the other.

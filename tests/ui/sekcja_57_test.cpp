@@ -14,6 +14,7 @@
 #include "ekrany.h"
 #include "glowne_testowe.h"
 #include "model/sett.h"
+#include "obraz_lcd_testowy.h"
 #include "platform/grupa_radiowa.h"
 #include "platform/komunikaty_urzadzenia.h"
 #include "platform/uslugi_skryptowe.h"
@@ -207,6 +208,28 @@ class Sekcja57 : public QObject {
             "computed based on the PRESSURE\r\n"
             "        How the steam flowrate is measured? -> With a MASS flowmeter\r\n")),
         qPrintable(raport));
+  }
+
+  // The preview of the steam installation shows the device's own pixels, not a smoothed
+  // enlargement in which its one-pixel lines turn grey.
+  void previewShowsEachDevicePixelSharp_data() {
+    QTest::addColumn<qreal>("skala");
+    QTest::newRow("scale 1") << 1.0;
+    QTest::newRow("scale 2") << 2.0;
+  }
+  void previewShowsEachDevicePixelSharp() {
+    QFETCH(qreal, skala);
+    QString roznica = QStringLiteral("no wizard");
+    kreator([&](QDialog& d) {
+      wybierz(d, PARA);
+      nacisnij(d, DALEJ);
+      auto* schemat = d.findChild<QLabel*>(SCHEMAT);
+      QVERIFY(czarne(schemat) > 0);
+      std::uint8_t flagi = 0;
+      model()->opis_elementu(0x39000004, flagi);
+      roznica = roznica_obrazu_lcd(schemat, model()->obraz_lcd(), skala);
+    });
+    QVERIFY2(roznica.isEmpty(), qPrintable(roznica));
   }
 
   // The same answers through the dialog configure a new K740 and a new R740 set as the model's
