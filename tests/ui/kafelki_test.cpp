@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "binding/Obsluga_kontrolek.h"
+#include "binding/nazwa_kontrolki.h"
 #include "ekrany.h"
 #include "glowne_testowe.h"
 #include "model/sett.h"
@@ -317,6 +318,32 @@ class Kafelki : public QObject {
         {"ee_31000004e", 4}, {"ee_31000105e", 16}, {"ee_31000205e", 16}, {"ee_31000305e", 16}};
     for (const auto& [edit, granica] : granice)
       QCOMPARE(e->findChild<QLineEdit*>(QLatin1String(edit))->maxLength(), granica);
+  }
+
+  // Each check box shows what the model gives it: its text, and whether it shows, takes a click
+  // and is checked.
+  void checkBoxesFollowTheModel_data() {
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<int>("flagi");
+    QTest::newRow("PIN") << "cc_31000003c" << (F_WIDOCZNY | F_AKTYWNY | F_ZAZNACZONY);
+    QTest::newRow("numbers off the list") << "cc_31000006c" << (F_WIDOCZNY | F_ZAZNACZONY);
+    QTest::newRow("combined messages") << "cc_31000007c" << 0;
+    QTest::newRow("header") << "cc_31000008c" << int(F_WIDOCZNY);
+  }
+  void checkBoxesFollowTheModel() {
+    QFETCH(QString, nazwa);
+    QFETCH(int, flagi);
+    model->elementy[*adres_z_nazwy(nazwa)] = {.tekst = "from the model",
+                                              .flagi = std::uint8_t(flagi)};
+    Tfr_sekcja_49* e = ekran();
+    QVERIFY(e);
+    const auto* c = e->findChild<QCheckBox*>(nazwa);
+    QVERIFY(c);
+    QCOMPARE(c->text(), QStringLiteral("from the model"));
+    QCOMPARE(c->isVisibleTo(e), bool(flagi & F_WIDOCZNY));
+    if (!(flagi & F_WIDOCZNY)) return;
+    QCOMPARE(c->isEnabled(), bool(flagi & F_AKTYWNY));
+    QCOMPARE(c->isChecked(), bool(flagi & F_ZAZNACZONY));
   }
 
   void settingsReachModel() {

@@ -371,6 +371,44 @@ class Powloka : public QObject {
     QCOMPARE(widoczne(), QString());
   }
 
+  // Each tool-bar button tells, as its tip and on the status bar, what it does.
+  void toolBarButtonsHintTheirCommands_data() {
+    QTest::addColumn<QString>("przycisk");
+    QTest::addColumn<QString>("podpowiedz");
+    const std::pair<const char*, const char*> podpowiedzi[] = {
+        {"TB0_0", "Return to the previous screen."},
+        {"TB0_1", "Move on to the next screen."},
+        {"TB0_2",
+         "Abandon the wizard. Further changes may be then entered using the normal settings "
+         "editor."},
+        {"TB1_0", "Undo the most recent change."},
+        {"TB1_1", "Redo the change recently undone."},
+        {"TB1_2", "Return to the previous screen."},
+        {"TB1_3", "Move back to the screen from which you have just returned."},
+        {"TB1_4", "Applications and process values"},
+        {"TB1_5", "Main applications"},
+        {"TB1_6", "Process values"},
+        {"TB1_7", "Inputs"},
+        {"TB1_8", "Relay outputs"},
+        {"TB1_9", "Archives"},
+        {"TB1_10", "Screen settings"},
+        {"TB1_11", "4-20mA output and other settings"},
+        {"TB1_12", "Text messaging"},
+        {"TB1_13", "Media and characteristic manager"},
+        {"TB1_14", "Administrative data"},
+    };
+    for (const auto& [przycisk, podpowiedz] : podpowiedzi)
+      QTest::newRow(przycisk) << QString::fromLatin1(przycisk) << QString::fromLatin1(podpowiedz);
+  }
+  void toolBarButtonsHintTheirCommands() {
+    QFETCH(QString, przycisk);
+    QFETCH(QString, podpowiedz);
+    QAction* a = glowne->findChild<QAction*>(przycisk);
+    QVERIFY(a);
+    QCOMPARE(a->toolTip(), podpowiedz);
+    QCOMPARE(a->statusTip(), podpowiedz);
+  }
+
   void r740NeedsItsFuel() {
     // A new R740 set with "Custom" is made from defaults.
     skrypt->dialog_konczy(QDialog::Accepted);

@@ -172,6 +172,48 @@ class Przewijanie : public QObject {
     }
     QVERIFY(grupy >= 9);
   }
+
+  // A window sized to its screens gets exactly their extent wherever the workspace has room for
+  // it: no slack beside them, and no row or column of them under a scroll bar. The inputs group is
+  // both wider and taller than a laptop's workspace; here the workspace is made larger or smaller
+  // than it by the row's margins.
+  void windowTakesItsScreensExtent_data() {
+    QTest::addColumn<QSize>("zapas");  // the workspace less the screens' extent
+    QTest::addRow("room both ways") << QSize(200, 200);
+    QTest::addRow("too narrow") << QSize(-200, 200);
+    QTest::addRow("too short") << QSize(200, -200);
+    QTest::addRow("too small") << QSize(-200, -200);
+  }
+  void windowTakesItsScreensExtent() {
+    QFETCH(QSize, zapas);
+    constexpr int GRUPA_WEJSC = 4;
+    nowy_k740(*glowne, {1, 0, 2, 1}, GRUPA_WEJSC);
+    TfrChild* w = glowne->aktywne();
+    QVERIFY(w && rozszerza(w));
+    auto* podokno = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    podokno->showNormal();
+    petla();
+    const QSize ekran = w->kontener()->size();
+    const QWidget* pole = podokno->mdiArea()->viewport();
+    glowne->resize(glowne->size() - pole->size() + ekran + zapas);
+    petla();
+    QCOMPARE(pole->size(), ekran + zapas);
+    w->pokaz_ramki();
+    petla();
+    QCOMPARE(w->kontener()->size(), ekran);
+
+    const bool waskie = zapas.width() < 0, niskie = zapas.height() < 0;
+    QCOMPARE(w->horizontalScrollBar()->isVisible(), waskie);
+    QCOMPARE(w->verticalScrollBar()->isVisible(), niskie);
+    if (waskie)
+      QCOMPARE(podokno->width(), pole->width());
+    else
+      QCOMPARE(w->viewport()->width(), ekran.width());
+    if (niskie)
+      QCOMPARE(podokno->height(), pole->height());
+    else
+      QCOMPARE(w->viewport()->height(), ekran.height());
+  }
 };
 
 QTEST_MAIN(Przewijanie)

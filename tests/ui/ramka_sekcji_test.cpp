@@ -182,6 +182,34 @@ class Ramka : public QObject {
     QVERIFY(r->edit->text().startsWith(QStringLiteral("99")));
   }
 
+  // A refresh binds the controls themselves only: a caption label keeps the caption the screen
+  // gave it, and a name that is no control name is passed over, though the model would hide the
+  // element with the address either seems to carry.
+  void refreshLeavesCaptionsAndOtherNamesAlone_data() {
+    QTest::addColumn<QString>("nazwa");
+    QTest::newRow("caption of a text block") << "al_36000001a";
+    QTest::newRow("caption of a container") << "hl_36000002h";
+    QTest::newRow("caption of a picture") << "fl_36000003f";
+    QTest::newRow("caption of a link") << "bl_36000004b";
+    QTest::newRow("address a digit short") << "aa_3600001a";
+    QTest::newRow("kind letters that differ") << "aa_36000001b";
+    QTest::newRow("heading") << "Label1";
+  }
+  void refreshLeavesCaptionsAndOtherNamesAlone() {
+    QFETCH(QString, nazwa);
+    otworz_skryptowe();
+    for (std::uint32_t a : {0x36000001u, 0x36000002u, 0x36000003u, 0x36000004u, 0x03600001u})
+      model->elementy[a] = {.tekst = "from the model", .flagi = 0};
+    auto* r = new ramka_testowa(okno.get(), model, 54);
+    okno->ramki.push_back(r);
+    auto* podpis = new QLabel(QStringLiteral("Caption"), r);
+    podpis->setObjectName(nazwa);
+    r->odswiez();
+    QCOMPARE(podpis->text(), QStringLiteral("Caption"));
+    QVERIFY(!podpis->isHidden());
+    QVERIFY(r->przewodnik->isHidden());  // the control of the same element did follow the model
+  }
+
   void handlersSendTheirControlsEvent() {
     otworz_skryptowe();
     auto* r = new ramka_testowa(okno.get(), model, 54);

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "binding/memo_formuly.h"
@@ -127,6 +128,7 @@ class Sekcja29 : public QObject {
     QVERIFY(!panel<Tfr_sekcja_31>());
     auto* m = memo_panelu(29);
     QVERIFY(m && m->isVisible() && m->isEnabled());
+    QVERIFY(m->verticalScrollBar()->isVisible());
     QCOMPARE(m->toPlainText(), wartosc(model(), adres(29, 0, 0, FORMULA)));
     QVERIFY(p->findChild<QLabel*>(QStringLiteral("el_1D000004e"))->isVisible());
     QCOMPARE(p->findChild<QPushButton*>(QStringLiteral("gg_1D000005g"))->text(),

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include "binding/Obsluga_kontrolek.h"
@@ -217,6 +218,43 @@ class Sekcja2x : public QObject {
     };
     QCOMPARE(e->findChild<QLabel*>(QStringLiteral("LB_X"))->text(), podpis(1));
     QCOMPARE(e->findChild<QLabel*>(QStringLiteral("LB_Y"))->text(), podpis(2));
+  }
+
+  // An R740 file opens with the fuel chosen in the file's fuel dialog: its picture, and the plant
+  // variant of the applications for any fuel but "Custom".
+  void openedR740FileTakesTheChosenFuel_data() {
+    QTest::addColumn<QString>("przycisk");
+    QTest::addColumn<int>("paliwo");
+    QTest::newRow("gas") << "RBTpaliwo_gaz" << 1;
+    QTest::newRow("fuel oil") << "RBTpaliwo_olej" << 3;
+    QTest::newRow("coal") << "RBTpaliwo_wegiel" << 4;
+    QTest::newRow("custom") << "RBTpaliwo_inne" << 0;
+  }
+  void openedR740FileTakesTheChosenFuel() {
+    QFETCH(QString, przycisk);
+    QFETCH(int, paliwo);
+    const QString sciezka = folder.filePath(QStringLiteral("kotlownia.set"));
+    pisz(sciezka, bajty_zestawu(R740_METRYCZNY));
+    skrypt->pliki.push_back(wybrany_plik{sciezka, 1});
+    skrypt->dialogi.push_back([przycisk](QDialog& d) {
+      auto* b = d.findChild<QRadioButton*>(przycisk);
+      if (!b) return int(QDialog::Rejected);
+      b->click();
+      return int(QDialog::Accepted);
+    });
+    glowne->findChild<QAction*>(QStringLiteral("MPK_01"))->trigger();
+    TfrChild* w = aktywne();
+    QVERIFY(w);
+    QCOMPARE(w->paliwo, paliwo);
+    QCOMPARE(w->obraz_paliwa.toImage(), obraz_paliwa(paliwo, nr_jezyka).toImage());
+    glowne->menu_klik(KONIEC_KREATORA);
+    glowne->menu_klik(PIERWSZA_GRUPA - 1 + GRUPA_APLIKACJI);
+    auto* kotlownia = ekran<Tfr_sekcja_22bh>();
+    QCOMPARE(kotlownia != nullptr, paliwo != 0);
+    QCOMPARE(ekran<Tfr_sekcja_22>() != nullptr, paliwo == 0);
+    if (kotlownia)
+      QCOMPARE(kotlownia->findChild<QLabel*>(QStringLiteral("Image2"))->pixmap().toImage(),
+               obraz_paliwa(paliwo, nr_jezyka).toImage());
   }
 
   // The name on the schematic follows what was typed, whatever the model answers.

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "binding/Obsluga_kontrolek.h"
@@ -240,6 +241,7 @@ class Sekcja3x : public QObject {
     auto* przycisk = e->findChild<QPushButton*>(QStringLiteral("gg_2600000Bg"));
     const QString przed = wartosc(u(), adres(38, 0, 0, 10));
     QCOMPARE(formula->toPlainText(), przed);
+    QVERIFY(formula->verticalScrollBar()->isVisible());
 
     QString klasa;
     skrypt->dialogi.push_back([&](QDialog& d) {

@@ -256,6 +256,37 @@ class Sekcja41i42 : public QObject {
     if (widoczna) QCOMPARE(l->text(), QStringLiteral("IN%1").arg(ostatnie));
   }
 
+  // The event check boxes at the start and at the end of a failure, of every input, show what the
+  // model gives each: its text, and whether it shows, takes a click and is checked.
+  void failureEventCheckBoxesFollowTheModel_data() {
+    QTest::addColumn<int>("parametr");
+    QTest::newRow("at the start") << 0x22;
+    QTest::newRow("at the end") << 0x23;
+  }
+  void failureEventCheckBoxesFollowTheModel() {
+    QFETCH(int, parametr);
+    constexpr std::uint8_t FLAGI[] = {0, F_WIDOCZNY | F_AKTYWNY | F_ZAZNACZONY,
+                                      F_WIDOCZNY | F_ZAZNACZONY};
+    auto* u = new sett_skryptowy;
+    for (int we = 1; we <= 9; ++we)
+      u->elementy[adres(0x2A, 0, std::uint8_t(we), std::uint8_t(parametr))] = {
+          .tekst = "IN" + std::to_string(we), .flagi = FLAGI[we % 3]};
+    QPointer<Tfr_sekcja_42> w =
+        ekran_skryptowy<Tfr_sekcja_42>(*glowne, okno, u, 42, QSize(1200, 720));
+    QVERIFY(w);
+    for (int we = 1; we <= 9; ++we) {
+      const QString nazwa = QStringLiteral("cc_2A00") + bajt_hex(we) + bajt_hex(parametr) + u'c';
+      const auto* c = w->findChild<QCheckBox*>(nazwa);
+      QVERIFY2(c, qPrintable(nazwa));
+      const std::uint8_t f = FLAGI[we % 3];
+      QCOMPARE(c->text(), QStringLiteral("IN%1").arg(we));
+      QCOMPARE(c->isVisibleTo(w), bool(f & F_WIDOCZNY));
+      if (!(f & F_WIDOCZNY)) continue;
+      QCOMPARE(c->isEnabled(), bool(f & F_AKTYWNY));
+      QCOMPARE(c->isChecked(), bool(f & F_ZAZNACZONY));
+    }
+  }
+
   // A digital input's mode chosen on its sub-screen: the sub-screen that chose it stays until the
   // screen's timer has run, then one of the new kind takes its place.
   void digitalInputShowsSubScreenOfItsMode_data() {

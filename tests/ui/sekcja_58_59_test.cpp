@@ -9,10 +9,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "binding/elm_zdarzenie.h"
 #include "binding/memo_formuly.h"
+#include "binding/nazwa_kontrolki.h"
 #include "ekrany.h"
 #include "glowne_testowe.h"
 #include "model/sett.h"
@@ -368,6 +370,30 @@ class Sekcja5859 : public QObject {
     QCOMPARE(m->toPlainText(), QStringLiteral("1^2"));
     obok->setFocus();
     QCOMPARE(wyslane.size(), 2);  // the model has not given the text back yet
+  }
+
+  // A formula memo shows its vertical scroll bar however short the formula, as the panels do.
+  void formulaMemosShowTheirVerticalScrollBar_data() {
+    QTest::addColumn<int>("sekcja");
+    QTest::addColumn<QString>("nazwa");
+    QTest::newRow("adding a value") << 58 << FORMULA_58;
+    QTest::newRow("formula editor") << 59 << FORMULA_59;
+  }
+  void formulaMemosShowTheirVerticalScrollBar() {
+    QFETCH(int, sekcja);
+    QFETCH(QString, nazwa);
+    sett_skryptowy* u = zestaw_skryptowy();
+    u->elementy[*adres_z_nazwy(nazwa)] = {.tekst = "A.M =", .flagi = 0x13, .wartosc = "1"};
+    std::unique_ptr<QDialog> d;
+    if (sekcja == 58)
+      d = std::make_unique<Tfr_sekcja_58>(okno_skryptowe.get(), u);
+    else
+      d = std::make_unique<Tfr_sekcja_59>(okno_skryptowe.get(), u);
+    d->show();
+    auto* m = kontrolka<memo_formuly>(*d, nazwa);
+    QVERIFY(m && m->isVisible());
+    QCOMPARE(m->toPlainText(), QStringLiteral("1"));
+    QVERIFY(m->verticalScrollBar()->isVisible());
   }
 
   // Dialog 59 over a scripted set: what it binds and when, the tiles' elements, the buttons, and
