@@ -24,13 +24,14 @@ const QString* komunikaty_od(int od) {
 namespace {
 
 enum class rodzaj {
-  tekst,           // caption of a control; a label takes the size of its text
-  podpowiedz,      // hint: tool tip and status-bar text
-  tytul,           // the form's caption
-  nad_ramka,       // label centred over a frame
-  miedzy_ramkami,  // label centred between the left edges of two frames
-  komorka,         // a cell of a grid
-  tekst_przesuwa,  // caption whose growth in width moves the controls right of it
+  tekst,            // caption of a control; a label takes the size of its text
+  podpowiedz,       // hint: tool tip and status-bar text
+  tytul,            // the form's caption
+  nad_ramka,        // label centred over a frame
+  miedzy_ramkami,   // label centred between the left edges of two frames
+  komorka,          // a cell of a grid
+  tekst_przesuwa,   // caption whose growth in width moves the controls right of it
+  razem_nad_ramka,  // labels read as one heading, centred together over a frame
 };
 
 struct krok {
@@ -80,6 +81,17 @@ krok komorka(QString siatka, int kolumna, int wiersz, int id) {
 krok tekst_przesuwa(QString kontrolka, int id, QStringList przesuwane) {
   auto k = nowy(rodzaj::tekst_przesuwa, std::move(kontrolka), id);
   k.przesuwane = std::move(przesuwane);
+  return k;
+}
+
+// A heading put together from labels (a word, a sign, a lowered index) whose texts are already
+// on them, centred as one over a frame.
+krok razem_nad(QStringList etykiety, QString rama) {
+  krok k;
+  k.co = rodzaj::razem_nad_ramka;
+  k.kontrolka = etykiety.value(0);
+  k.przesuwane = std::move(etykiety);
+  k.rama = std::move(rama);
   return k;
 }
 
@@ -159,7 +171,12 @@ const std::vector<forma_tekstow>& formy() {
        {tekst_przesuwa("Label11", 100,
                        {"Label12", "Label13", "Label22", "Label23", "Label32", "Label33", "Label42",
                         "Label43"}),
-        tekst("Label21", 101), tekst("Label31", 102), tekst("Label41", 103), tekst("Label1", 104)}},
+        tekst("Label21", 101), tekst("Label31", 102), tekst("Label41", 103), tekst("Label1", 104),
+        // Each column's heading stands over its frame as the thresholds' headings do above.
+        razem_nad({"Label11", "Label12", "Label13"}, "Shape1"),
+        razem_nad({"Label21", "Label22", "Label23"}, "Shape2"),
+        razem_nad({"Label31", "Label32", "Label33"}, "Shape3"),
+        razem_nad({"Label41", "Label42", "Label43"}, "Shape4")}},
       {"Tfr_sekcja_41", {nad("Label1", 105, "Shape1"), tekst("LABwej", 106)}},
       {"Tfr_sekcja_42", kroki_sekcja_42()},
       // Runs before the sub-frame renames its controls, so the design names are the ones.
@@ -254,6 +271,30 @@ void wysrodkuj(QWidget* etykieta, int lewa, int szerokosc) {
   etykieta->move(lewa + (szerokosc - etykieta->width()) / 2, etykieta->y());
 }
 
+// The labels side by side from the first one's place, the heading as a whole centred over
+// `rama`, every part on the first one's bottom line, so that a smaller index sits low. The first
+// label's text brings the heading's leading spaces; the last label gets as much room after its
+// text, so that the frame's line stops as far from either end.
+void wysrodkuj_razem(QWidget* forma, const QList<QLabel*>& czesci, QWidget* rama) {
+  const QString& pierwszy = czesci.front()->text();
+  qsizetype spacje = 0;
+  while (spacje < pierwszy.size() && pierwszy.at(spacje) == u' ') ++spacje;
+  QLabel* ostatnia = czesci.back();
+  ostatnia->setContentsMargins(
+      0, 0, czesci.front()->fontMetrics().horizontalAdvance(QString(spacje, u' ')), 0);
+  int szerokosc = 0;
+  for (QLabel* c : czesci) {
+    c->adjustSize();
+    szerokosc += c->width();
+  }
+  int x = lewa_krawedz(forma, czesci.front(), rama) + (rama->width() - szerokosc) / 2;
+  const int dol = czesci.front()->geometry().bottom();
+  for (QLabel* c : czesci) {
+    c->move(x, dol + 1 - c->height());
+    x += c->width();
+  }
+}
+
 void wykonaj(QWidget* forma, kontrolki_formy& kontrolki, const krok& k, const QString* teksty) {
   const QString& t = teksty[k.id];
   if (k.co == rodzaj::tytul) {
@@ -301,6 +342,15 @@ void wykonaj(QWidget* forma, kontrolki_formy& kontrolki, const krok& k, const QS
       for (const auto& nazwa : k.przesuwane)
         if (auto* p = qobject_cast<QWidget*>(kontrolki.znajdz(nazwa)))
           p->move(p->x() + przyrost, p->y());
+      break;
+    }
+    case rodzaj::razem_nad_ramka: {
+      QList<QLabel*> czesci;
+      for (const auto& nazwa : k.przesuwane)
+        if (auto* l = qobject_cast<QLabel*>(kontrolki.znajdz(nazwa))) czesci << l;
+      auto* rama = qobject_cast<QWidget*>(kontrolki.znajdz(k.rama));
+      if (czesci.size() == k.przesuwane.size() && rama != nullptr)
+        wysrodkuj_razem(forma, czesci, rama);
       break;
     }
     case rodzaj::tytul:

@@ -3,6 +3,8 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 
 #include "platform/doslownie.h"
@@ -26,6 +28,18 @@ QString zlam_wiersze(const QString& tekst, const QFontMetrics& miara, int szerok
   }
   if (!wiersz.isEmpty()) wiersze << wiersz;
   return wiersze.join(u'\n');
+}
+
+// What a radio button takes beside its text: the circle, the gap, the style's margins. Asked of
+// the style with a text in place, whatever the button holds now: a button just made has none yet,
+// and the style leaves the gap out of a button without text, which would leave the text too much
+// room.
+int obok_tekstu(const QAbstractButton* b) {
+  QStyleOptionButton o;
+  o.initFrom(b);
+  o.text = QStringLiteral("x");
+  const QSize tekst = b->fontMetrics().size(Qt::TextShowMnemonic, o.text);
+  return b->style()->sizeFromContents(QStyle::CT_RadioButton, &o, tekst, b).width() - tekst.width();
 }
 
 }  // namespace
@@ -74,13 +88,10 @@ void grupa_radiowa::zawin_teksty() {
   const int kolumna =
       (contentsRect().width() - m.left() - m.right() - odstep * (kolumny_ - 1)) / kolumny_;
   for (int i = 0; i < pozycje_.size(); ++i)
-    if (QAbstractButton* b = grupa_->button(i)) {
-      // What the button takes beside its text: the circle, the gap, the style's margins.
-      const int obok_tekstu =
-          b->sizeHint().width() - b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width();
+    if (QAbstractButton* b = grupa_->button(i))
       // Option texts are shown as they are: an "&" is no accelerator.
-      b->setText(doslownie(zlam_wiersze(pozycje_.at(i), b->fontMetrics(), kolumna - obok_tekstu)));
-    }
+      b->setText(
+          doslownie(zlam_wiersze(pozycje_.at(i), b->fontMetrics(), kolumna - obok_tekstu(b))));
 }
 
 void grupa_radiowa::ustaw_kolumny(int kolumny) {

@@ -4,7 +4,15 @@
 
 #include <QString>
 
-// Replaces the translation in force by the toolkit's one for the language code ("de", "pt", ...).
-// A language whose translation is not installed leaves the toolkit in its own English. Returns
-// whether a translation is now in force.
+class QFileDialog;
+
+// Replaces the translation in force by the toolkit's one for the language code ("de", "pt", ...)
+// and makes that language's locale the application's, so that the toolkit writes its dates and
+// sizes in it too. The settings files and the report do not follow it: the model writes its
+// numbers itself. A language whose translation is not installed leaves the toolkit's words in its
+// own English. Returns whether a translation is now in force.
 bool ustaw_jezyk_platformy(const QString& kod_jezyka);
+
+// The file list of `okno` shows the files' dates and sizes in the application's locale; the
+// toolkit's own list would write them as the process was started, whatever language was chosen.
+void listuj_w_jezyku_programu(QFileDialog& okno);

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "platform/doslownie.h"
+#include "platform/jezyk_platformy.h"
 #include "platform/okno_stale.h"
 
 namespace {
@@ -23,6 +24,18 @@ int pokaz(QWidget* rodzic, QMessageBox::Icon ikona, const QString& tytul, const 
 std::optional<wybrany_plik> wybierz_plik(QWidget* rodzic, const opcje_pliku& opcje,
                                          QFileDialog::AcceptMode tryb) {
   QFileDialog okno(rodzic);
+  przygotuj_okno_pliku(okno, opcje, tryb);
+  if (okno.exec() != QDialog::Accepted || okno.selectedFiles().isEmpty()) return std::nullopt;
+  const auto indeks = static_cast<int>(opcje.filtry.indexOf(okno.selectedNameFilter()));
+  return wybrany_plik{okno.selectedFiles().first(), indeks < 0 ? opcje.indeks_filtra : indeks + 1};
+}
+
+}  // namespace
+
+void przygotuj_okno_pliku(QFileDialog& okno, const opcje_pliku& opcje,
+                          QFileDialog::AcceptMode tryb) {
+  // Before the folder and the name: a new list model resets what the views show.
+  listuj_w_jezyku_programu(okno);
   okno.setAcceptMode(tryb);
   okno.setFileMode(tryb == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                    : QFileDialog::AnyFile);
@@ -36,12 +49,7 @@ std::optional<wybrany_plik> wybierz_plik(QWidget* rodzic, const opcje_pliku& opc
   okno.setDefaultSuffix(opcje.domyslne_rozszerzenie);
   if (!opcje.folder.isEmpty()) okno.setDirectory(opcje.folder);
   if (!opcje.nazwa.isEmpty()) okno.selectFile(opcje.nazwa);
-  if (okno.exec() != QDialog::Accepted || okno.selectedFiles().isEmpty()) return std::nullopt;
-  const auto indeks = static_cast<int>(opcje.filtry.indexOf(okno.selectedNameFilter()));
-  return wybrany_plik{okno.selectedFiles().first(), indeks < 0 ? opcje.indeks_filtra : indeks + 1};
 }
-
-}  // namespace
 
 // The program's plain notices carry no icon, as the device's own messages do.
 void uslugi_qt::informacja(QWidget* rodzic, const QString& tytul, const QString& tekst) {

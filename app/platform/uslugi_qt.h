@@ -1,7 +1,13 @@
 // The UI services as the running program shows them: Qt message boxes, file dialogs and menus.
 #pragma once
 
+#include <QFileDialog>
+
 #include "platform/uslugi_ui.h"
+
+// A file dialog set up as the services show it: the mode, the filters, the folder and name.
+void przygotuj_okno_pliku(QFileDialog& okno, const opcje_pliku& opcje,
+                          QFileDialog::AcceptMode tryb);
 
 class uslugi_qt : public uslugi_ui {
  public:

@@ -171,6 +171,35 @@ class Oprog : public QObject {
     d.findChild<QAbstractButton*>("TBjzk_EN")->click();
   }
 
+  // Dates, numbers and the toolkit's words in its own windows follow the language chosen, the
+  // kind of a folder in the file dialogs included.
+  void regionWJezyku_data() {
+    QTest::addColumn<QString>("przycisk");
+    QTest::addColumn<QLocale::Language>("jezyk");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("Polish") << "TBjzk_PL" << QLocale::Polish << "Katalog";
+    QTest::newRow("English") << "TBjzk_EN" << QLocale::English << "Folder";
+    QTest::newRow("French") << "TBjzk_FR" << QLocale::French << "Dossier";
+    QTest::newRow("German") << "TBjzk_DE" << QLocale::German << "Verzeichnis";
+    QTest::newRow("Spanish") << "TBjzk_ES" << QLocale::Spanish << "Carpeta";
+    QTest::newRow("Portuguese") << "TBjzk_PT" << QLocale::Portuguese << "Pasta";
+  }
+  void regionWJezyku() {
+    QFETCH(QString, przycisk);
+    QFETCH(QLocale::Language, jezyk);
+    QFETCH(QString, folder);
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_de.qm")))
+      QSKIP("the toolkit's translations are not installed");
+    TFoprog d;
+    d.findChild<QAbstractButton*>(przycisk)->click();
+    QCOMPARE(QLocale().language(), jezyk);
+    QCOMPARE(
+        QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+        folder);
+    d.findChild<QAbstractButton*>("TBjzk_EN")->click();
+  }
+
   // A folder the file cannot be made in: every write reports, the language still changes.
   void plikNieDoZapisania() {
     zapisz_plik("");

@@ -1,9 +1,14 @@
 // The platform layer: the device messages through the UI services, and where "740.cfg" lives.
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QTreeView>
 #include <QtTest>
 
+#include "platform/jezyk_platformy.h"
 #include "platform/komunikaty_urzadzenia.h"
 #include "platform/konfiguracja.h"
 #include "platform/obrys.h"
+#include "platform/uslugi_qt.h"
 #include "platform/uslugi_skryptowe.h"
 
 using rodzaj = uslugi_skryptowe::rodzaj;
@@ -68,6 +73,44 @@ class Platforma : public QObject {
     QVERIFY(zapisz_liczbe_konfiguracji(QStringLiteral("Program"), QStringLiteral("jezyk"), 4));
     QCOMPARE(czytaj_liczbe_konfiguracji(QStringLiteral("Program"), QStringLiteral("jezyk")), 4);
   }
+  // A file dialog lists the dates and sizes of files and the kind of a folder in the program's
+  // language, not in the one the process was started in.
+  void oknoPlikuWJezykuProgramu() {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_fr.qm")))
+      QSKIP("the toolkit's translations are not installed");
+    QTemporaryDir tmp;
+    QDir(tmp.path()).mkdir(QStringLiteral("archiwum"));
+    QFile plik(tmp.filePath(QStringLiteral("kocioł.par")));
+    QVERIFY(plik.open(QIODevice::WriteOnly));
+    plik.write(QByteArray(3000, 'x'));
+    plik.close();
+    ustaw_jezyk_platformy(QStringLiteral("fr"));
+    QFileDialog okno;
+    opcje_pliku opcje;
+    opcje.folder = tmp.path();
+    opcje.filtry = {QStringLiteral("Fichier de paramètres (*.par)")};
+    przygotuj_okno_pliku(okno, opcje, QFileDialog::AcceptOpen);
+    okno.setViewMode(QFileDialog::Detail);
+    const auto* widok = okno.findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(widok);
+    const QAbstractItemModel* m = widok->model();
+    QTRY_COMPARE(m->rowCount(widok->rootIndex()), 2);
+    const auto komorka = [&](const QString& nazwa, int kolumna) {
+      for (int w = 0; w < m->rowCount(widok->rootIndex()); ++w)
+        if (m->index(w, 0, widok->rootIndex()).data().toString() == nazwa)
+          return m->index(w, kolumna, widok->rootIndex()).data().toString();
+      return QStringLiteral("(no row %1)").arg(nazwa);
+    };
+    const QLocale francuski(QLocale::French, QLocale::France);
+    const QDateTime zmiana = QFileInfo(plik).lastModified();
+    QTRY_COMPARE(komorka(QStringLiteral("kocioł.par"), 3),
+                 francuski.toString(zmiana, QLocale::ShortFormat));
+    QCOMPARE(komorka(QStringLiteral("kocioł.par"), 1), francuski.formattedDataSize(3000));
+    QTRY_COMPARE(komorka(QStringLiteral("archiwum"), 2), QStringLiteral("Dossier"));
+    ustaw_jezyk_platformy(QStringLiteral("en"));
+  }
+
   // An outline shows its border of the given thickness in grey, and what it surrounds unpainted.
   void obrysMaBrzegGrubosci_data() {
     QTest::addColumn<int>("grubosc");

@@ -103,10 +103,10 @@ class Przetlumacz : public QObject {
     przetlumacz(&forma, "Tfr_sekcja_40");
     const int przyrost = pierwszy->width() - 10;
     QVERIFY(przyrost > 0);
-    QCOMPARE(pierwszy->text(), QStringLiteral(" SUMMENZÄHLER "));
+    QCOMPARE(pierwszy->text(), QStringLiteral(" ZÄHLER "));
     QCOMPARE(obok->pos(), QPoint(100 + przyrost, 10));
     QCOMPARE(nizej->pos(), QPoint(150 + przyrost, 90));
-    QCOMPARE(drugi->text(), QStringLiteral(" SUMMENZÄHLER "));
+    QCOMPARE(drugi->text(), QStringLiteral(" ZÄHLER "));
     QCOMPARE(drugi->x(), 10);
     QCOMPARE(granica->text(), QStringLiteral("Grenze"));
   }

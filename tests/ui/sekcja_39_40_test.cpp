@@ -148,6 +148,47 @@ class Sekcja3940 : public QObject {
     }
   }
 
+  // A totaliser's heading, its word, sigma and lowered index read as one, stands over its frame as
+  // a threshold's heading stands over its own: in the same font, centred, at the same height, and
+  // the frame's line stops a space short of the index as it stops a space short of the threshold's
+  // text.
+  void totaliserHeadingsSitAsTheThresholdHeadingsDo() {
+    zestaw();
+    auto* p = ekran<Tfr_sekcja_39>();
+    auto* s = ekran<Tfr_sekcja_40>();
+    QVERIFY(p && s);
+    for (int t = 1; t <= 4; ++t) {
+      const QString n = QString::number(t);
+      const auto* prog = w<QLabel>(p, QStringLiteral("Label") + n);
+      const QRect rama_progu = w<QWidget>(p, QStringLiteral("Shape") + n)->geometry();
+      const QRect rama = w<QWidget>(s, QStringLiteral("Shape") + n)->geometry();
+      const auto* slowo = w<QLabel>(s, QStringLiteral("Label%1").arg(t * 10 + 1));
+      const auto* sigma = w<QLabel>(s, QStringLiteral("Label%1").arg(t * 10 + 2));
+      const auto* indeks = w<QLabel>(s, QStringLiteral("Label%1").arg(t * 10 + 3));
+      const QString opis = QStringLiteral("totaliser ") + n;
+      QVERIFY2(slowo->font() == prog->font() && sigma->font() == prog->font(),
+               qPrintable(opis + QStringLiteral(": font")));
+      QVERIFY2(sigma->x() == slowo->geometry().right() + 1 &&
+                   indeks->x() == sigma->geometry().right() + 1,
+               qPrintable(opis + QStringLiteral(": parts apart")));
+      const QRect naglowek = slowo->geometry().united(sigma->geometry()).united(indeks->geometry());
+      const int obok_srodka = prog->geometry().center().x() - rama_progu.center().x();
+      QVERIFY2(qAbs(naglowek.center().x() - rama.center().x() - obok_srodka) <= 1,
+               qPrintable(opis + QStringLiteral(": not centred")));
+      // The index is lowered within the word's own band, not below it.
+      QVERIFY2(slowo->y() - rama.y() == prog->y() - rama_progu.y() &&
+                   slowo->height() == prog->height() && naglowek.top() == slowo->y() &&
+                   naglowek.bottom() == slowo->geometry().bottom() &&
+                   indeks->geometry().center().y() > slowo->geometry().center().y(),
+               qPrintable(opis + QStringLiteral(": height")));
+      const int koniec_indeksu = indeks->x() + indeks->contentsRect().left() +
+                                 indeks->fontMetrics().horizontalAdvance(indeks->text());
+      QVERIFY2(naglowek.right() + 1 - koniec_indeksu >=
+                   slowo->fontMetrics().horizontalAdvance(QLatin1Char(' ')),
+               qPrintable(opis + QStringLiteral(": line touches the index")));
+    }
+  }
+
   // Every column shows its own element; the captions at the left are column 1's, and stay
   // enabled while its elements are not.
   void columnsBoundCaptionsShared() {

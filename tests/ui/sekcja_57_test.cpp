@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include "binding/co_dalej.h"
@@ -20,6 +22,7 @@
 #include "platform/uslugi_skryptowe.h"
 #include "platform/wyglad.h"
 #include "ramka/okno_sekcji.h"
+#include "teksty/teksty_programu.h"
 #include "uChild.h"
 #include "uMain.h"
 
@@ -77,6 +80,36 @@ int czarne(const QLabel* l) {
   for (int y = 0; y < obraz.height(); ++y)
     for (int x = 0; x < obraz.width(); ++x) n += obraz.pixel(x, y) == qRgb(0, 0, 0);
   return n;
+}
+
+// Answers whose text does not show whole in the room its button gives it: a line wider than the
+// text's place beside the circle, or more lines than its height holds, or the button reaching out
+// of the group, which cuts it off.
+QStringList sciete_odpowiedzi(const grupa_radiowa* g) {
+  QStringList sciete;
+  for (int i = 0; i < g->pozycje().size(); ++i) {
+    const QRadioButton* b = qobject_cast<const QRadioButton*>(g->przycisk(i));
+    if (!b) continue;
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    const QRect tekst = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, b);
+    const QRect miejsce =
+        QRect(b->mapTo(g, tekst.topLeft()), tekst.size()).intersected(g->contentsRect());
+    const QFontMetrics miara = b->fontMetrics();
+    int najszerszy = 0;
+    for (const QString& wiersz : b->text().split(u'\n'))
+      najszerszy = std::max(najszerszy, miara.size(Qt::TextShowMnemonic, wiersz).width());
+    const int wysokosc = miara.size(Qt::TextShowMnemonic, b->text()).height();
+    if (najszerszy > miejsce.width() || wysokosc > miejsce.height())
+      sciete << QStringLiteral("%1 [%2x%3 in %4x%5]")
+                    .arg(g->pozycje().at(i))
+                    .arg(najszerszy)
+                    .arg(wysokosc)
+                    .arg(miejsce.width())
+                    .arg(miejsce.height());
+  }
+  return sciete;
 }
 
 QByteArray plik_medium(int i) {
@@ -334,6 +367,35 @@ class Sekcja57 : public QObject {
     QCOMPARE(dwie[3], 0);
     QCOMPARE(wybrane_po_imporcie, 8);
     QVERIFY(obok);
+  }
+
+  // The first step's answers, several of which break onto two lines, show whole when it opens and
+  // after each of them is clicked, in every language and on either K740.
+  void answersShowWholeAfterEveryClick_data() {
+    QTest::addColumn<int>("jezyk");
+    QTest::addColumn<QString>("nowy");
+    for (int jezyk = 0; jezyk < LICZBA_JEZYKOW_PROGRAMU; ++jezyk)
+      for (const char* nowy : {"MPK_11", "MPK_10"})  // metric, imperial
+        QTest::addRow("%s %s", qPrintable(kod_jezyka_programu(jezyk)), nowy)
+            << jezyk << QString::fromLatin1(nowy);
+  }
+  void answersShowWholeAfterEveryClick() {
+    QFETCH(int, jezyk);
+    QFETCH(QString, nowy);
+    zamknij_glowne(glowne);
+    glowne = otworz_glowne(folder.path(), skrypt, jezyk);
+    glowne->findChild<QAction*>(nowy)->trigger();
+    QStringList sciete;
+    kreator([&](QDialog& d) {
+      const int ile = int(pytanie(d)->pozycje().size());
+      for (int i = -1; i < ile; ++i) {
+        if (i >= 0) wybierz(d, i);
+        for (const QString& s : sciete_odpowiedzi(pytanie(d)))
+          sciete << (i < 0 ? QStringLiteral("opened: ") : QStringLiteral("after %1: ").arg(i)) + s;
+      }
+      d.close();
+    });
+    QVERIFY2(sciete.isEmpty(), qPrintable(sciete.join(u'\n')));
   }
 };
 
