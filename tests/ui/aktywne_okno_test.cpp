@@ -1,5 +1,5 @@
 // With several settings windows open, the one the user works in stays the active one whatever
-// its screens do.
+// its screens do, and the tool bars show its set as every accepted change leaves it.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +14,7 @@
 
 #include "ekrany.h"
 #include "glowne_testowe.h"
+#include "measuring/u_sekcja_42.h"
 #include "platform/komunikaty_urzadzenia.h"
 #include "platform/siatka.h"
 #include "platform/wyglad.h"
@@ -27,7 +28,8 @@ namespace {
 constexpr int SEKCJA = 21, INNA_SEKCJA = 23;
 constexpr std::uint32_t EDYCJA = 0x15000001, LISTA = 0x15000002, WYBOR = 0x15000003,
                         PRZYCISK = 0x15000004, SIATKA = 0x16000105;
-constexpr int OKNO_SEKCJI = 60;
+constexpr std::uint32_t WEJSCIE_10 = 0x2A000A00, POLE_WEJSCIA_10 = 0x2A000A08;
+constexpr int OKNO_SEKCJI = 60, SEKCJA_WEJSC = 42;
 // A new typical R740 gas set shows its plant screen with the fuel's name in this edit.
 const QString NAZWA_PALIWA = QStringLiteral("ee_16000108e");
 
@@ -124,10 +126,10 @@ class AktywneOkno : public QObject {
   }
 
   // A settings window over a set of the test's own, showing the test's screen; the active one.
-  TfrChild* okno_skryptowe(sett_skryptowy*& model) {
+  TfrChild* okno_skryptowe(sett_skryptowy*& model, int sekcja = SEKCJA) {
     auto m = std::make_unique<sett_skryptowy>();
     model = m.get();
-    model->sekcje = {SEKCJA};
+    model->sekcje = {std::uint8_t(sekcja)};
     model->stany = {1, 1, 1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     const std::uint8_t pisane = F_WIDOCZNY | F_AKTYWNY | F_EDYTOWALNY;
     model->elementy[EDYCJA] = {.flagi = pisane};
@@ -136,6 +138,9 @@ class AktywneOkno : public QObject {
     model->elementy[PRZYCISK] = {.tekst = "Add"};
     model->elementy[SIATKA] = {.lista_elementow = {1}};
     model->elementy[(SIATKA & 0xFF00FFFFu) | 0x10000] = {.tekst = "x"};
+    // Digital input 10 counts frequency; its sub-screen has a field to fill.
+    model->elementy[WEJSCIE_10] = {.tekst = "C"};
+    model->elementy[POLE_WEJSCIA_10] = {.flagi = pisane};
     return okno_w_obszarze(*glowne, std::move(m));
   }
 
@@ -275,6 +280,80 @@ class AktywneOkno : public QObject {
     QCOMPARE(glowne->aktywne(), drugie);
     QVERIFY(drugie->isAncestorOf(QApplication::focusWidget()) ||
             QApplication::focusWidget() == drugie);
+  }
+
+  // The set has just taken a change that can be undone; the screens stay as they are. The tool
+  // bars, which showed nothing to undo, show it once the change is accepted, whichever way it
+  // came.
+  void toolBarsFollowEveryAcceptedChange_data() {
+    QTest::addColumn<QString>("droga");
+    for (const char* d : {"Enter in an edit", "leaving an edit", "a list choice", "a check box",
+                          "a grid cell", "a section dialog closing", "a section dialog cancelled",
+                          "Enter in a digital input's sub-screen"})
+      QTest::newRow(d) << QString::fromLatin1(d);
+  }
+  void toolBarsFollowEveryAcceptedChange() {
+    QFETCH(QString, droga);
+    const bool wejscie = droga == QLatin1String("Enter in a digital input's sub-screen");
+    sett_skryptowy* model = nullptr;
+    TfrChild* okno = okno_skryptowe(model, wejscie ? SEKCJA_WEJSC : SEKCJA);
+    const QPointer<QWidget> pierwszy = okno->ramki.at(0);
+    auto* ekran = qobject_cast<ramka_pol*>(pierwszy);
+    QVERIFY(ekran || wejscie);
+    QVERIFY(!glowne->findChild<QAction*>(QStringLiteral("TB1_0"))->isEnabled());
+    model->stany[0] = 0;
+    const auto zdarzenia = model->zdarzenia.size();
+    if (wejscie) {
+      auto* wejscia = qobject_cast<Tfr_sekcja_42*>(pierwszy);
+      QVERIFY(wejscia && wejscia->podramki[0]);
+      auto* e = wejscia->podramki[0]->findChild<QLineEdit*>(QStringLiteral("ee_2A000A08e"));
+      QVERIFY(e && e->isEnabled());
+      QTest::mouseClick(e, Qt::LeftButton);
+      QTest::keyClicks(e, QStringLiteral("5"));
+      QTest::keyClick(e, Qt::Key_Return);
+    } else if (droga == QLatin1String("Enter in an edit")) {
+      QTest::mouseClick(ekran->edit, Qt::LeftButton);
+      QTest::keyClicks(ekran->edit, QStringLiteral("5"));
+      QTest::keyClick(ekran->edit, Qt::Key_Return);
+    } else if (droga == QLatin1String("leaving an edit")) {
+      QTest::mouseClick(ekran->edit, Qt::LeftButton);
+      QTest::keyClicks(ekran->edit, QStringLiteral("5"));
+      ekran->lista->setFocus();
+    } else if (droga == QLatin1String("a list choice")) {
+      ekran->lista->setCurrentIndex(1);
+    } else if (droga == QLatin1String("a check box")) {
+      QTest::mouseClick(ekran->wybor, Qt::LeftButton);
+    } else if (droga == QLatin1String("a grid cell")) {
+      QTest::mouseClick(ekran->g->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    } else {
+      const bool zamkniety = droga == QLatin1String("a section dialog closing");
+      model->wynik_zdarzen = OKNO_SEKCJI;
+      skrypt->dialogi.push_back([okno, zamkniety](QDialog&) {
+        if (!zamkniety) return int(QDialog::Rejected);
+        okno->kod_popup = cd_zamknij;
+        return int(QDialog::Accepted);
+      });
+      QTest::mouseClick(ekran->przycisk, Qt::LeftButton);
+      QCOMPARE(skrypt->ile(uslugi_skryptowe::rodzaj::dialog), 1);
+    }
+    QCOMPARE(model->zdarzenia.size(), zdarzenia + 1);
+    QCOMPARE(okno->ramki.at(0), pierwszy.data());
+    // The inputs screen carries out what its sub-screens' events leave a moment later.
+    QTRY_COMPARE(pasek(*glowne), stan_zestawu(okno));
+  }
+
+  // The same over the program's own screens, in the field of a typical R740 set where it was
+  // seen.
+  void toolBarsFollowAnEditOfARealSet() {
+    QLineEdit* e = pole(dwa_zestawy().second, NAZWA_PALIWA);
+    QVERIFY(e);
+    TfrChild* okno = glowne->aktywne();
+    QVERIFY(!glowne->findChild<QAction*>(QStringLiteral("TB1_0"))->isEnabled());
+    QTest::mouseClick(e, Qt::LeftButton);
+    QTest::keyClicks(e, QStringLiteral("2"));
+    QTest::keyClick(e, Qt::Key_Return);
+    QCOMPARE(pasek(*glowne), stan_zestawu(okno));
+    QVERIFY(glowne->findChild<QAction*>(QStringLiteral("TB1_0"))->isEnabled());
   }
 };
 
