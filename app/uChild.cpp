@@ -172,10 +172,14 @@ void TfrChild::ustaw_paski(bajty stany, std::uint8_t tryb) {
   glowne_->ustaw_paski(stany, tryb);
 }
 
-void TfrChild::FormActivate() {
+void TfrChild::odswiez_paski() {
   std::uint8_t tryb = 0;
   const bajty stany = ustawienia->stan_przyciskow(tryb);
   ustaw_paski(stany, tryb);
+}
+
+void TfrChild::FormActivate() {
+  odswiez_paski();
 }
 
 void TfrChild::pokaz_popup(int kod) {

@@ -58,6 +58,8 @@ class TfrChild : public QScrollArea {
   void na_poczatek();
   // Applies the model's button states to the main window's tool bars and go-to menu.
   void ustaw_paski(bajty stany, std::uint8_t tryb);
+  // The tool bars and go-to menu as the set's button states are now.
+  void odswiez_paski();
   // The set differs from its file: changed in the model, or its last save failed.
   bool zmieniony() const;
 

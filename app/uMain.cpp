@@ -61,6 +61,12 @@ TfrMain::TfrMain(QWidget* parent) : QMainWindow(parent), obszar_(new QMdiArea(th
     if (auto* dziecko = okno ? qobject_cast<TfrChild*>(okno->widget()) : nullptr)
       dziecko->FormActivate();
   });
+  // A field that goes while it has the focus leaves the focus nowhere; Qt would then give it, at
+  // the next Tab or activation of this window, to the first field of the first settings window,
+  // which would become the active one.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* teraz) {
+    if (!teraz) QMetaObject::invokeMethod(this, &TfrMain::fokus_do_biezacego, Qt::QueuedConnection);
+  });
   start();
 }
 
@@ -342,6 +348,23 @@ bool TfrMain::pozwol_zamknac(TfrChild* okno, const QString& pytanie) {
       return true;
   }
   return false;
+}
+
+bool TfrMain::event(QEvent* zdarzenie) {
+  const bool wynik = QMainWindow::event(zdarzenie);
+  // Qt gives the focus back only after this event, and to a field of the first settings window
+  // when the one that had it is gone or hidden: a screen of the current window rebuilt while a
+  // dialog was open.
+  if (zdarzenie->type() == QEvent::WindowActivate) fokus_do_biezacego();
+  return wynik;
+}
+
+void TfrMain::fokus_do_biezacego() {
+  QMdiSubWindow* okno = obszar_->currentSubWindow();
+  if (!okno || !okno->widget() || !isActiveWindow()) return;
+  const QWidget* f = focusWidget();
+  if (f && f->isVisible() && okno->isAncestorOf(f)) return;
+  okno->widget()->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrMain::closeEvent(QCloseEvent* zdarzenie) {

@@ -78,8 +78,12 @@ class TfrMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* zdarzenie) override;
+  bool event(QEvent* zdarzenie) override;
 
  private:
+  // The keyboard focus goes back to the current settings window when it is in no shown widget
+  // of it (its field went with a screen that a rebuild deleted or hid).
+  void fokus_do_biezacego();
   void zbuduj_menu();
   void zbuduj_paski();
   void przygotuj_dialogi();

@@ -412,12 +412,13 @@ void ramka_sekcji::po_zdarzeniu(int kod) {
       przebuduj();
       break;
     default:
+      // The screens stay as they are, but the change the model has just taken may have made undo
+      // possible.
+      wlasciciel->odswiez_paski();
       return;
   }
   ustaw_kolejnosc_ramek(wlasciciel);
-  std::uint8_t tryb = 0;
-  const bajty stany = ustawienia->stan_przyciskow(tryb);
-  wlasciciel->ustaw_paski(stany, tryb);
+  wlasciciel->odswiez_paski();
 }
 
 void ramka_sekcji::przebuduj() {

@@ -62,8 +62,8 @@ class ramka_sekcji : public QFrame {
   // Binds every named control by its kind letter; visible grids and containers are filled.
   virtual void odswiez();
   // Carries out what the dispatch of an event left for the screen: 2 and 6 refresh it, 3 and 7
-  // rebuild the window's screens around it; 1, 2, 3, 6 and 7 then restack the screens and update
-  // the tool bars. Any other code does nothing.
+  // rebuild the window's screens around it; 1, 2, 3, 6 and 7 then restack the screens. Every code
+  // ends in the tool bars showing the set's button states.
   void po_zdarzeniu(int kod);
 
   // The handlers, each acting on the control that raised the event.

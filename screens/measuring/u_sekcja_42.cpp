@@ -279,6 +279,10 @@ void Tfr_sekcja_42::odloz_zdarzenie(int kod) {
       if (!Timer1->isActive()) Timer1->start(OPOZNIENIE_MS);
       break;
     default:
+      // Only the tool bars follow the change, which a step already waiting does as well.
+      if (Timer1->isActive()) break;
+      kod_timera_ = kod;
+      Timer1->start(OPOZNIENIE_MS);
       break;
   }
 }

@@ -90,7 +90,8 @@ class Tfr_sekcja_42 : public ramka_sekcji {
   QTimer* const Timer1;
 
   // What a sub-screen's dispatch left: a refresh or rebuild waits on Timer1, the last code to come
-  // before it fires is carried out; any other code needs nothing more.
+  // before it fires is carried out; any other code waits only to update the tool bars, and only
+  // when nothing else is waiting.
   void odloz_zdarzenie(int kod);
 
  protected:

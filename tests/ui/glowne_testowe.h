@@ -99,6 +99,18 @@ T* ekran_nowego_k740(TfrMain& glowne, int grupa) {
   return ekran_aktywnego<T>(glowne);
 }
 
+// A settings window over `model` (handed over to it) in the main window's area, as the program
+// opens one: maximized, the active one, its screens shown.
+inline TfrChild* okno_w_obszarze(TfrMain& glowne, std::unique_ptr<sett> model) {
+  auto* okno = new TfrChild(&glowne, 0, QStringLiteral("K740"), std::move(model));
+  QMdiSubWindow* podokno = glowne.obszar()->addSubWindow(okno);
+  podokno->setAttribute(Qt::WA_DeleteOnClose);
+  podokno->showMaximized();
+  glowne.obszar()->setActiveSubWindow(podokno);
+  okno->pokaz_ramki();
+  return okno;
+}
+
 // A settings window of its own over `model` (handed over to it), showing the screen of `sekcja`.
 template <class T>
 T* ekran_skryptowy(TfrMain& glowne, std::unique_ptr<TfrChild>& okno, sett* model, int sekcja,

@@ -173,12 +173,7 @@ class OknoGlowne : public QObject {
     m->sekcje = {SEKCJA};
     for (std::uint32_t adres : {WARTOSC, WARTOSC_PODEKRANU})
       m->elementy[adres] = {.flagi = F_WIDOCZNY | F_AKTYWNY | F_EDYTOWALNY};
-    auto* okno = new TfrChild(glowne.get(), 0, QStringLiteral("K740"), std::move(model));
-    QMdiSubWindow* podokno = glowne->obszar()->addSubWindow(okno);
-    podokno->setAttribute(Qt::WA_DeleteOnClose);
-    podokno->showMaximized();
-    glowne->obszar()->setActiveSubWindow(podokno);
-    okno->pokaz_ramki();
+    TfrChild* okno = okno_w_obszarze(*glowne, std::move(model));
     glowne->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(glowne.get()));
 
