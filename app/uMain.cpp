@@ -308,9 +308,7 @@ void TfrMain::menu_klik(int kod) {
   if (co_robic == cd_przebuduj) {
     okno->usun_ramki();
     okno->utworz_ramki(okno->ustawienia->lista_sekcji());
-    std::uint8_t tryb = 0;
-    const bajty stany = okno->ustawienia->stan_przyciskow(tryb);
-    okno->ustaw_paski(stany, tryb);
+    okno->odswiez_paski();
     return;
   }
   uslugi().informacja(this, tytul_aplikacji(),
