@@ -6,6 +6,8 @@ COMMA_LOCALE := pl_PL
 JOBS ?= $(shell nproc)
 BUILD := build
 BUILD_ASAN := build-asan
+# Both compilers build the code without a warning, and a new one stops the build.
+STRICT := -DWARNINGS_AS_ERRORS=ON
 
 .PHONY: all deps build build-program build-asan run test test-main test-asan clean format
 
@@ -26,7 +28,7 @@ deps:
 	  $$sudo localedef -i $(COMMA_LOCALE) -f UTF-8 $(COMMA_LOCALE).UTF-8; }
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(STRICT)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Only the program, for `make run`: the tests and benchmarks are left to `make test`.
@@ -34,8 +36,11 @@ build-program: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target program
 
+# The sanitizer half is built with clang, so that every run compiles every file with both
+# compilers.
 build-asan: deps
-	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DBUILD_BENCH=OFF
+	cmake -S . -B $(BUILD_ASAN) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON \
+	  -DBUILD_BENCH=OFF $(STRICT)
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 
 # Ctrl+C is the way to stop the program: the program's status after it is no failure of make's.

@@ -57,7 +57,7 @@ TfrMain::TfrMain(QWidget* parent) : QMainWindow(parent), obszar_(new QMdiArea(th
   new podpowiedzi_pod_mysza(this);
   zbuduj_menu();
   zbuduj_paski();
-  connect(obszar_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* okno) {
+  connect(obszar_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* okno) {
     if (auto* dziecko = okno ? qobject_cast<TfrChild*>(okno->widget()) : nullptr)
       dziecko->FormActivate();
   });

@@ -112,10 +112,13 @@ QString html_komorki(const QString& tekst, const QString& kolor, bool wysrodkuj,
   zamien(t, 0x18, false, [&](const QString&) {
     return czcionka(QStringLiteral("Arial"), 8, kolor) + QStringLiteral("<SUP>3</SUP>");
   });
-  for (const auto& [kod, znacznik] : {std::pair{char16_t(0x1E), QStringLiteral("SUB")},
-                                      std::pair{char16_t(0x1F), QStringLiteral("SUP")}})
-    zamien(t, kod, true, [&](const QString& x) {
-      const QString s = u'<' + znacznik + u'>' + x + QStringLiteral("</") + znacznik + u'>';
+  struct indeks {
+    char16_t kod;
+    QString znacznik;
+  };
+  for (const indeks& i : {indeks{0x1E, QStringLiteral("SUB")}, indeks{0x1F, QStringLiteral("SUP")}})
+    zamien(t, i.kod, true, [&](const QString& x) {
+      const QString s = u'<' + i.znacznik + u'>' + x + QStringLiteral("</") + i.znacznik + u'>';
       return drobne ? s : otwarcie + s + QStringLiteral("</FONT></B>");
     });
   // In the small print a Greek letter is not bold, and the text after it goes on in a run of
@@ -129,10 +132,14 @@ QString html_komorki(const QString& tekst, const QString& kolor, bool wysrodkuj,
                    .arg(podstawa)
                    .arg(kolor)
              : QStringLiteral("</FONT></B>");
-  static const std::pair<char16_t, char16_t> greckie[] = {
+  struct grecka {
+    char16_t kod;
+    char16_t znak;  // in the Symbol font
+  };
+  static const grecka greckie[] = {
       {0x19, u'r'}, {0x1A, u'D'}, {0x1B, u'S'}, {0x1C, u'W'}, {0x1D, 0xD6}};
-  for (const auto& [kod, znak] : greckie)
-    zamien(t, kod, false, [&](const QString&) { return symbol + QChar(znak) + po_symbolu; });
+  for (const grecka& g : greckie)
+    zamien(t, g.kod, false, [&](const QString&) { return symbol + QChar(g.znak) + po_symbolu; });
   t = otwarcie + t + QStringLiteral("</FONT></B>");
   if (wysrodkuj) t = QStringLiteral("<P align=\"CENTER\">") + t + QStringLiteral("</P>");
   return t;

@@ -35,7 +35,6 @@ namespace {
 using rodzaj = uslugi_skryptowe::rodzaj;
 
 constexpr std::uint32_t WIERSZE = 0x38000007;
-constexpr std::uint32_t NOWY_UZYTKOWNIK = 0x38000008, HASLO_ADMINISTRATORA = 0x38000006;
 
 QString komenda(int k) {
   return QStringLiteral("cc_38000") + QString::number(k) + QStringLiteral("03c");

@@ -39,7 +39,6 @@ constexpr std::uint8_t DO_EDYCJI = F_WIDOCZNY | F_AKTYWNY | F_EDYTOWALNY;
 constexpr std::uint32_t CISNIENIE = 0x36000030;   // barometric pressure, a number
 constexpr std::uint32_t CZAS_LETNI = 0x36000032;  // daylight saving time, an option
 constexpr std::uint32_t PRZEWODNIK = 0x36000001;  // the guide text of the screen group
-constexpr std::uint32_t ZAKLADKI = 0x36000002;    // the page tabs, none in the wizard
 
 void usun_odlozone() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -69,11 +69,15 @@ class Zapis : public QObject {
     QTest::addColumn<QString>("nazwa");
     QTest::addColumn<int>("krok");
     QTest::addColumn<int>("ktory");  // the failing one among that step's calls, from 1
-    const std::pair<const char*, QString> pliki[] = {{"settings", QStringLiteral("x.set")},
-                                                     {"report", QStringLiteral("x.txt")}};
-    for (const auto& [opis, nazwa] : pliki) {
+    struct plik {
+      const char* opis;
+      QString nazwa;
+    };
+    const plik pliki[] = {{"settings", QStringLiteral("x.set")},
+                          {"report", QStringLiteral("x.txt")}};
+    for (const plik& p : pliki) {
       const auto wiersz = [&](const char* krok) -> QTestData& {
-        return QTest::addRow("%s, %s", opis, krok) << nazwa;
+        return QTest::addRow("%s, %s", p.opis, krok) << p.nazwa;
       };
       wiersz("open") << int(krok_zapisu::otwarcie) << 1;
       wiersz("first write") << int(krok_zapisu::zapis) << 1;
