@@ -1,6 +1,5 @@
 #include "platform/zapis_pliku.h"
 
-#include <QDir>
 #include <QSaveFile>
 #include <algorithm>
 #include <optional>
@@ -10,8 +9,7 @@
 #include <cerrno>
 #endif
 
-#include "platform/uslugi_ui.h"
-#include "uMain.h"
+#include "platform/blad_pliku.h"
 
 namespace {
 
@@ -67,8 +65,7 @@ std::optional<QString> zapisz(const QString& sciezka, const QByteArray& tresc) {
 bool zapisz_caly_plik(QWidget* okno, const QString& sciezka, const QByteArray& tresc) {
   const auto blad = zapisz(sciezka, tresc);
   if (!blad) return true;
-  uslugi().blad(okno, TfrMain::tytul_aplikacji(),
-                QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(sciezka), *blad));
+  blad_pliku(okno, sciezka, *blad);
   return false;
 }
 
