@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QtTest>
 #include <chrono>
+#include <new>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -309,6 +310,41 @@ class BledyPlikow : public QObject {
     glowne->findChild<QAction*>(akcja)->trigger();
     QCOMPARE(okna(), 1);
     QCOMPARE(skrypt->ile(rodzaj::blad), 0);
+  }
+
+  // Memory that runs out while a file is being opened is told, and the program goes on with its
+  // other windows as they were.
+  void runningOutOfMemoryWhileOpeningIsTold_data() {
+    QTest::addColumn<QString>("akcja");
+    QTest::newRow("settings file, in the fuel dialog")
+        << QString::fromLatin1(OTWORZ_USTAWIENIA.akcja);
+    QTest::newRow("register, in the record chooser") << QString::fromLatin1(OTWORZ_REJESTR.akcja);
+  }
+  void runningOutOfMemoryWhileOpeningIsTold() {
+    QFETCH(QString, akcja);
+    const QByteArray r740 = bajty_zestawu(8);
+    QByteArray tresc = r740;
+    if (akcja == QLatin1String(OTWORZ_REJESTR.akcja)) {
+      const int l = 2 + 7 + int(r740.size());
+      tresc = QByteArray("\0\0\7\0\x18\x02\x1d\x0c\x1e", 9) + r740;
+      tresc[0] = char(l & 0xff);
+      tresc[1] = char(l >> 8);
+    }
+    const QString sciezka = plik(QStringLiteral("r740.dat"));
+    pisz(sciezka, tresc);
+    TfrChild* okno = nowy_zmieniony_k740();
+    skrypt->zadane.clear();
+
+    skrypt->pliki.push_back(wybrany_plik{sciezka, 1});
+    skrypt->dialogi.push_back([](QDialog&) -> int { throw std::bad_alloc(); });
+    glowne->findChild<QAction*>(akcja)->trigger();
+    QCOMPARE(okna(), 1);
+    QCOMPARE(glowne->aktywne(), okno);
+    QVERIFY(okno->zmieniony());
+    QCOMPARE(skrypt->ile(rodzaj::dialog), 1);
+    QCOMPARE(skrypt->ile(rodzaj::blad), 1);
+    QCOMPARE(int(skrypt->zadane.size()), 3);  // the file dialog, the dialog, one message
+    QVERIFY(!skrypt->zadane.back().tekst.trimmed().isEmpty());
   }
 
   // Files cut short anywhere, or grown by a byte: one message, no window, and the set already
