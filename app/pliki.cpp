@@ -13,6 +13,7 @@
 #include "Ujezykwersje.h"
 #include "platform/czytanie_pliku.h"
 #include "platform/zapis_pliku.h"
+#include "rejestr/najwieksze_pliki.h"
 #include "uChild.h"
 #include "uMain.h"
 
@@ -110,7 +111,7 @@ void TfrMain::OtworzPlikClick() {
   const auto wybor = uslugi().plik_otworz(this, dialog_ustawien_);
   if (!wybor) return;
   dialog_ustawien_.indeks_filtra = wybor->indeks_filtra;
-  const auto tresc = czytaj_caly_plik(this, wybor->sciezka);
+  const auto tresc = czytaj_caly_plik(this, wybor->sciezka, NAJWIEKSZY_PLIK_USTAWIEN);
   if (!tresc) return;
   if (tresc->isEmpty()) return komunikat(TEKST_PUSTY_PLIK);
   auto ustawienia = wczytaj_ustawienia(na_bajty(*tresc));
@@ -126,7 +127,7 @@ void TfrMain::OtworzRejestrUstClick() {
   const auto wybor = uslugi().plik_otworz(this, dialog_rejestru_);
   if (!wybor) return;
   dialog_rejestru_.indeks_filtra = wybor->indeks_filtra;
-  const auto tresc = czytaj_caly_plik(this, wybor->sciezka);
+  const auto tresc = czytaj_caly_plik(this, wybor->sciezka, NAJWIEKSZY_REJESTR);
   if (!tresc) return;
   qint64 offset = 0, dlugosc = 0;
   QString opis;

@@ -25,6 +25,7 @@
 #include "platform/doslownie.h"
 #include "platform/komunikaty_urzadzenia.h"
 #include "platform/podpowiedzi.h"
+#include "platform/polecenie_chronione.h"
 #include "platform/wyglad.h"
 #include "teksty/teksty_programu.h"
 #include "uChild.h"
@@ -42,6 +43,13 @@ QAction* akcja(QObject* rodzic, const char* nazwa) {
   auto* a = new QAction(rodzic);
   a->setObjectName(QLatin1String(nazwa));
   return a;
+}
+
+// What a command throws is shown over the main window, and the program goes on.
+template <class F>
+void polacz(QAction* a, TfrMain* okno, F polecenie) {
+  QObject::connect(a, &QAction::triggered, okno,
+                   [okno, polecenie] { wykonaj_chronione(okno, polecenie); });
 }
 
 }  // namespace
@@ -86,29 +94,29 @@ void TfrMain::zbuduj_menu() {
   for (const char* n : {"MPK_11", "MPK_10"}) {
     QAction* a = akcja(nowe, n);
     nowe->addAction(a);
-    connect(a, &QAction::triggered, this, [this, a] { NoweUstaw_Click(a); });
+    polacz(a, this, [this, a] { NoweUstaw_Click(a); });
   }
   for (const char* n : {"MPK_13", "MPK_12"}) {
     QAction* a = akcja(nowe, n);
     nowe->addAction(a);
-    connect(a, &QAction::triggered, this, [this, a] { OtworzTypoweClick(a); });
+    polacz(a, this, [this, a] { OtworzTypoweClick(a); });
   }
   QAction* n0 = mpk->addSeparator();
   n0->setObjectName(QStringLiteral("MPK_N0"));
   n0->setVisible(false);
   QAction* otworz = akcja(mpk, "MPK_01");
   mpk->addAction(otworz);
-  connect(otworz, &QAction::triggered, this, &TfrMain::OtworzPlikClick);
+  polacz(otworz, this, [this] { OtworzPlikClick(); });
   QAction* rejestr = akcja(mpk, "MPK_012");
   mpk->addAction(rejestr);
-  connect(rejestr, &QAction::triggered, this, &TfrMain::OtworzRejestrUstClick);
+  polacz(rejestr, this, [this] { OtworzRejestrUstClick(); });
   mpk->addSeparator()->setObjectName(QStringLiteral("MPK_N1"));
   zapisz_ = akcja(mpk, "MPK_02");
   mpk->addAction(zapisz_);
-  connect(zapisz_, &QAction::triggered, this, [this] { MPK_02Click(); });
+  polacz(zapisz_, this, [this] { MPK_02Click(); });
   zapisz_jako_ = akcja(mpk, "MPK_03");
   mpk->addAction(zapisz_jako_);
-  connect(zapisz_jako_, &QAction::triggered, this, [this] { MPK_03Click(); });
+  polacz(zapisz_jako_, this, [this] { MPK_03Click(); });
 
   // The network menu belongs to devices on a line; this program never shows it.
   QMenu* mrs = mmu->addMenu(QString());
@@ -129,7 +137,7 @@ void TfrMain::zbuduj_menu() {
     a->setCheckable(true);
     grupa_mpd->addAction(a);
     mpd_->addAction(a);
-    connect(a, &QAction::triggered, this, [this, n] { MPD_TB_Click(n); });
+    polacz(a, this, [this, n] { MPD_TB_Click(n); });
   }
 
   moo_ = mmu->addMenu(QString());
@@ -140,7 +148,7 @@ void TfrMain::zbuduj_menu() {
   mpc->setObjectName(QStringLiteral("MPC"));
   QAction* o_programie = akcja(mpc, "MPC_00");
   mpc->addAction(o_programie);
-  connect(o_programie, &QAction::triggered, this, &TfrMain::MPC_00Click);
+  polacz(o_programie, this, [this] { MPC_00Click(); });
 }
 
 void TfrMain::zbuduj_paski() {
@@ -155,7 +163,7 @@ void TfrMain::zbuduj_paski() {
   for (int n = 0; n <= 2; ++n) {
     QAction* a = akcja(pasek_kreatora_, QStringLiteral("TB0_%1").arg(n).toLatin1().constData());
     pasek_kreatora_->addAction(a);
-    connect(a, &QAction::triggered, this, [this, n] { menu_klik(n); });
+    polacz(a, this, [this, n] { menu_klik(n); });
   }
   addToolBar(pasek_kreatora_);
   pasek_kreatora_->hide();
@@ -169,7 +177,7 @@ void TfrMain::zbuduj_paski() {
     QAction* a = akcja(pasek_edytora_, QStringLiteral("TB1_%1").arg(n).toLatin1().constData());
     a->setIcon(n < 2 ? ikona_cofania(n == 1) : ikona_nawigacji(style(), n == 3));
     pasek_edytora_->addAction(a);
-    connect(a, &QAction::triggered, this, [this, n] { menu_klik(n); });
+    polacz(a, this, [this, n] { menu_klik(n); });
   }
   pasek_edytora_->addSeparator()->setObjectName(QStringLiteral("TB1_N1"));
   auto* grupa = new QActionGroup(pasek_edytora_);
@@ -180,7 +188,7 @@ void TfrMain::zbuduj_paski() {
     a->setIcon(ikona_grupy(n));
     grupa->addAction(a);
     pasek_edytora_->addAction(a);
-    connect(a, &QAction::triggered, this, [this, n] { MPD_TB_Click(n); });
+    polacz(a, this, [this, n] { MPD_TB_Click(n); });
   }
   addToolBar(pasek_edytora_);
   pasek_edytora_->hide();

@@ -1,17 +1,17 @@
 #include "platform/zapis_pliku.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <optional>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <unistd.h>
 #include <cerrno>
 #endif
 
-#include "platform/uslugi_ui.h"
-#include "uMain.h"
+#include "platform/blad_pliku.h"
 
 namespace {
 
@@ -37,6 +37,25 @@ std::optional<QString> na_urzadzenie(QSaveFile& plik) {
   return std::nullopt;
 }
 
+// The folder holds the file's new entry; until the folder is on the device too, a power cut may
+// bring the old file back. By then the new file is what every reader gets, so a folder that
+// cannot be synced is not reported: some file systems refuse to sync a folder at all, and a
+// message on every save would tell the user of a failure where there is none to act on.
+void folder_na_urzadzenie(const QString& sciezka) {
+#ifdef Q_OS_UNIX
+  // A link saved through is replaced at its target, in the target's folder.
+  QString folder = QFileInfo(sciezka).canonicalPath();
+  if (folder.isEmpty()) folder = QFileInfo(sciezka).absolutePath();
+  const int uchwyt =
+      ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (uchwyt < 0) return;
+  ::fsync(uchwyt);
+  ::close(uchwyt);
+#else
+  Q_UNUSED(sciezka);
+#endif
+}
+
 // Nothing when the whole content reached the file, else why not. Returning before the commit
 // leaves the temporary file to the destructor, which removes it.
 std::optional<QString> zapisz(const QString& sciezka, const QByteArray& tresc) {
@@ -59,6 +78,7 @@ std::optional<QString> zapisz(const QString& sciezka, const QByteArray& tresc) {
         .arg(rozmiar)
         .arg(tresc.size());
   if (zawodzi(krok_zapisu::zatwierdzenie) || !plik.commit()) return powod();
+  if (!zawodzi(krok_zapisu::synchronizacja_folderu)) folder_na_urzadzenie(sciezka);
   return std::nullopt;
 }
 
@@ -67,8 +87,7 @@ std::optional<QString> zapisz(const QString& sciezka, const QByteArray& tresc) {
 bool zapisz_caly_plik(QWidget* okno, const QString& sciezka, const QByteArray& tresc) {
   const auto blad = zapisz(sciezka, tresc);
   if (!blad) return true;
-  uslugi().blad(okno, TfrMain::tytul_aplikacji(),
-                QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(sciezka), *blad));
+  blad_pliku(okno, sciezka, *blad);
   return false;
 }
 

@@ -15,7 +15,15 @@ class QWidget;
 bool zapisz_caly_plik(QWidget* okno, const QString& sciezka, const QByteArray& tresc);
 
 // The steps of one write, in their order; each block of the content written is a step of its own.
-enum class krok_zapisu { otwarcie, zapis, oproznienie, rozmiar, zatwierdzenie };
+// The last puts the folder's new entry on the device once the file has taken the old one's place.
+enum class krok_zapisu {
+  otwarcie,
+  zapis,
+  oproznienie,
+  rozmiar,
+  zatwierdzenie,
+  synchronizacja_folderu
+};
 inline constexpr qint64 BLOK_ZAPISU = 4096;
 
 // For tests: asked before every step with the path being written; true makes that step fail as

@@ -1,16 +1,24 @@
 // What a user meets through the File commands when a file is not what it should be: a folder that
-// takes no writes, a settings file cut short or grown. Each ends in one clear message; the open
-// windows and the files already on the disk stay as they were.
+// takes no writes, a settings file cut short or grown, a path that is no file at all or a file
+// far too large. Each ends in one clear message; the open windows and the files already on the
+// disk stay as they were.
+#include <QComboBox>
 #include <QDir>
 #include <QtTest>
+#include <chrono>
+#include <new>
 
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "bench/pelna_pamiec_mediow.h"
 #include "glowne_testowe.h"
 #include "montowanie_testowe.h"
 #include "platform/komunikaty_urzadzenia.h"
+#include "rejestr/najwieksze_pliki.h"
+#include "straznik.h"
 
 namespace {
 
@@ -23,6 +31,39 @@ constexpr int ROZMIAR_ZESTAWU = 11674;  // a set without media
 bool moze_montowac = false;
 bool nadzorca() {
   return geteuid() == 0;
+}
+
+// Long enough for a sanitizer build on a busy machine; a command that waits on the file never
+// ends at all.
+constexpr std::chrono::seconds NAJDLUZEJ{20};
+
+// The two commands that read a file the user names, and the largest file each can open.
+struct polecenie_otwarcia {
+  const char* akcja;
+  qint64 najwiekszy;
+};
+const polecenie_otwarcia OTWORZ_USTAWIENIA{"MPK_01", NAJWIEKSZY_PLIK_USTAWIEN};
+const polecenie_otwarcia OTWORZ_REJESTR{"MPK_012", NAJWIEKSZY_REJESTR};
+
+// What a path names instead of a settings or register file: no file, then files too large.
+enum class nie_plik_ustawien { potok, urzadzenie, folder, bajt_za_duzy, gigabajty, bez_konca };
+
+// A file of `rozmiar` bytes that takes no room on the disk; empty when the file system cannot.
+QString rzadki_plik(const QString& sciezka, qint64 rozmiar) {
+  QFile f(sciezka);
+  return f.open(QIODevice::WriteOnly) && f.resize(rozmiar) ? sciezka : QString();
+}
+
+// One register record of the largest size: the settings set at its end, the header padded with
+// zeros up to it; written with a seek over the padding so that it takes little of the disk.
+void dopisz_najwiekszy_rekord(QFile& f, const QByteArray& zestaw) {
+  const qint64 l = NAJDLUZSZY_REKORD_REJESTRU, h = l - 2 - zestaw.size();
+  const qint64 poczatek = f.pos();
+  const char naglowek[] = {
+      char(l & 0xff), char(l >> 8), char(h & 0xff), char(h >> 8), 24, 2, 29, 12, 30};
+  QVERIFY(f.write(naglowek, sizeof naglowek) == sizeof naglowek);
+  QVERIFY(f.seek(poczatek + 2 + h));
+  QVERIFY(f.write(zestaw) == zestaw.size());
 }
 
 }  // namespace
@@ -153,6 +194,156 @@ class BledyPlikow : public QObject {
     QCOMPARE(glowne->aktywne(), okno);
     QVERIFY(okno->zmieniony());
     QCOMPARE(int(skrypt->zadane.size()), 2);  // the file dialog, then one message
+    QVERIFY(!skrypt->zadane.back().tekst.trimmed().isEmpty());
+  }
+
+  // A path that names no file the command can open is refused without waiting on it or reading
+  // it: one message naming it, and the set already open keeps its change.
+  void notASettingsFileIsRefusedUnread_data() {
+    QTest::addColumn<QString>("akcja");
+    QTest::addColumn<qint64>("najwiekszy");
+    QTest::addColumn<int>("co");
+    for (const auto& [opis, p] :
+         {std::pair{"settings", OTWORZ_USTAWIENIA}, std::pair{"register", OTWORZ_REJESTR}}) {
+      const auto wiersz = [&](const char* przypadek, nie_plik_ustawien co) {
+        QTest::addRow("%s, %s", opis, przypadek)
+            << QString::fromLatin1(p.akcja) << p.najwiekszy << int(co);
+      };
+      wiersz("FIFO", nie_plik_ustawien::potok);
+      wiersz("character device", nie_plik_ustawien::urzadzenie);
+      wiersz("folder", nie_plik_ustawien::folder);
+      wiersz("one byte over the largest", nie_plik_ustawien::bajt_za_duzy);
+      wiersz("4 GiB and a byte", nie_plik_ustawien::gigabajty);
+      // A regular file whose size says 0 and whose content has no end: one that grows while it
+      // is read.
+      wiersz("endless regular file", nie_plik_ustawien::bez_konca);
+    }
+  }
+  void notASettingsFileIsRefusedUnread() {
+    QFETCH(QString, akcja);
+    QFETCH(qint64, najwiekszy);
+    QFETCH(int, co);
+    QString sciezka;
+    switch (nie_plik_ustawien(co)) {
+      case nie_plik_ustawien::potok:
+        sciezka = plik(QStringLiteral("potok.dat"));
+        QFile::remove(sciezka);  // from the row before
+        QCOMPARE(mkfifo(QFile::encodeName(sciezka).constData(), 0600), 0);
+        break;
+      case nie_plik_ustawien::urzadzenie:
+        sciezka = QStringLiteral("/dev/zero");
+        break;
+      case nie_plik_ustawien::folder:
+        sciezka = plik(QStringLiteral("folder.dat"));
+        QVERIFY(QDir().mkpath(sciezka));
+        break;
+      case nie_plik_ustawien::bajt_za_duzy:
+        sciezka = rzadki_plik(plik(QStringLiteral("duzy.dat")), najwiekszy + 1);
+        break;
+      case nie_plik_ustawien::gigabajty:
+        sciezka = rzadki_plik(plik(QStringLiteral("ogromny.dat")), (qint64(4) << 30) + 1);
+        break;
+      case nie_plik_ustawien::bez_konca:
+        sciezka = QStringLiteral("/proc/self/pagemap");
+        if (!QFile(sciezka).open(QIODevice::ReadOnly)) sciezka.clear();
+        break;
+    }
+    if (sciezka.isEmpty()) QSKIP("no such file can be made here");
+    TfrChild* okno = nowy_zmieniony_k740();
+    skrypt->zadane.clear();
+
+    skrypt->pliki.push_back(wybrany_plik{sciezka, 1});
+    {
+      const straznik s(("opening " + sciezka).toStdString(), NAJDLUZEJ);
+      glowne->findChild<QAction*>(akcja)->trigger();
+    }
+    QCOMPARE(okna(), 1);
+    QCOMPARE(glowne->aktywne(), okno);
+    QVERIFY(okno->zmieniony());
+    QCOMPARE(int(skrypt->zadane.size()), 2);  // the file dialog, then one message
+    const auto& komunikat = skrypt->zadane.back();
+    QCOMPARE(komunikat.co, rodzaj::blad);
+    QVERIFY2(komunikat.tekst.contains(QDir::toNativeSeparators(sciezka)),
+             qPrintable(komunikat.tekst));
+    const bool za_duzy = co >= int(nie_plik_ustawien::bajt_za_duzy);
+    QVERIFY2(
+        komunikat.tekst.endsWith(
+            za_duzy ? QStringLiteral("The file is too large (more than %1 bytes).").arg(najwiekszy)
+                    : QStringLiteral("This is not a file.")),
+        qPrintable(komunikat.tekst));
+  }
+
+  // The largest files a device makes still open: a set with a full media memory, and a register
+  // as large as one is let be, its last record too.
+  void theLargestFilesOpen_data() {
+    QTest::addColumn<QString>("akcja");
+    QTest::newRow("settings, full media memory") << QString::fromLatin1(OTWORZ_USTAWIENIA.akcja);
+    QTest::newRow("register, the most records of the largest size")
+        << QString::fromLatin1(OTWORZ_REJESTR.akcja);
+  }
+  void theLargestFilesOpen() {
+    QFETCH(QString, akcja);
+    const bajty b = pelna_pamiec::plik(6);
+    zainstaluj_komunikaty_urzadzenia();  // filling the memory put its own in for a while
+    const QByteArray zestaw(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
+    QVERIFY(zestaw.size() <= NAJWIEKSZY_PLIK_USTAWIEN);
+    QString sciezka;
+    if (akcja == QLatin1String(OTWORZ_USTAWIENIA.akcja)) {
+      sciezka = plik(QStringLiteral("pelny.set"));
+      pisz(sciezka, zestaw);
+    } else {
+      // A set with a full memory is longer than a record can be; one without media fits.
+      const QByteArray maly = bajty_zestawu(6);
+      sciezka = plik(QStringLiteral("pelny.dat"));
+      QFile f(sciezka);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      for (qint64 i = 0; i < NAJWIECEJ_REKORDOW_REJESTRU; ++i) dopisz_najwiekszy_rekord(f, maly);
+      QCOMPARE(f.size(), NAJWIEKSZY_REJESTR);
+      skrypt->dialogi.push_back([](QDialog& d) {
+        auto* lista = d.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        if (lista->count() != NAJWIECEJ_REKORDOW_REJESTRU) return int(QDialog::Rejected);
+        lista->setCurrentIndex(lista->count() - 1);
+        return int(QDialog::Accepted);
+      });
+    }
+    skrypt->pliki.push_back(wybrany_plik{sciezka, 1});
+    glowne->findChild<QAction*>(akcja)->trigger();
+    QCOMPARE(okna(), 1);
+    QCOMPARE(skrypt->ile(rodzaj::blad), 0);
+  }
+
+  // Memory that runs out while a file is being opened is told, and the program goes on with its
+  // other windows as they were.
+  void runningOutOfMemoryWhileOpeningIsTold_data() {
+    QTest::addColumn<QString>("akcja");
+    QTest::newRow("settings file, in the fuel dialog")
+        << QString::fromLatin1(OTWORZ_USTAWIENIA.akcja);
+    QTest::newRow("register, in the record chooser") << QString::fromLatin1(OTWORZ_REJESTR.akcja);
+  }
+  void runningOutOfMemoryWhileOpeningIsTold() {
+    QFETCH(QString, akcja);
+    const QByteArray r740 = bajty_zestawu(8);
+    QByteArray tresc = r740;
+    if (akcja == QLatin1String(OTWORZ_REJESTR.akcja)) {
+      const int l = 2 + 7 + int(r740.size());
+      tresc = QByteArray("\0\0\7\0\x18\x02\x1d\x0c\x1e", 9) + r740;
+      tresc[0] = char(l & 0xff);
+      tresc[1] = char(l >> 8);
+    }
+    const QString sciezka = plik(QStringLiteral("r740.dat"));
+    pisz(sciezka, tresc);
+    TfrChild* okno = nowy_zmieniony_k740();
+    skrypt->zadane.clear();
+
+    skrypt->pliki.push_back(wybrany_plik{sciezka, 1});
+    skrypt->dialogi.push_back([](QDialog&) -> int { throw std::bad_alloc(); });
+    glowne->findChild<QAction*>(akcja)->trigger();
+    QCOMPARE(okna(), 1);
+    QCOMPARE(glowne->aktywne(), okno);
+    QVERIFY(okno->zmieniony());
+    QCOMPARE(skrypt->ile(rodzaj::dialog), 1);
+    QCOMPARE(skrypt->ile(rodzaj::blad), 1);
+    QCOMPARE(int(skrypt->zadane.size()), 3);  // the file dialog, the dialog, one message
     QVERIFY(!skrypt->zadane.back().tekst.trimmed().isEmpty());
   }
 

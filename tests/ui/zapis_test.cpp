@@ -122,6 +122,31 @@ class Zapis : public QObject {
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), pliki);  // no temporary file left
   }
 
+  // Each file, once in its place, has its folder put on the device too: a power cut right after
+  // the save then keeps the new file. A folder the file system cannot sync leaves the save done,
+  // without a word: the new file is already what every reader gets.
+  void theFolderIsSyncedOnceEachFileIsInPlace() {
+    TfrChild* okno = zapisany_i_zmieniony(folder.path());
+    QVERIFY(okno);
+    QStringList kroki;
+    ustaw_awarie_zapisu([&](krok_zapisu k, const QString& sciezka) {
+      if (k == krok_zapisu::zatwierdzenie || k == krok_zapisu::synchronizacja_folderu)
+        kroki << QStringLiteral("%1 %2").arg(QFileInfo(sciezka).fileName()).arg(int(k));
+      return k == krok_zapisu::synchronizacja_folderu;
+    });
+    const QString zatwierdzenie = QString::number(int(krok_zapisu::zatwierdzenie));
+    const QString synchronizacja = QString::number(int(krok_zapisu::synchronizacja_folderu));
+
+    QVERIFY(glowne->MPK_02Click());
+    QCOMPARE(kroki, (QStringList{"x.set " + zatwierdzenie, "x.set " + synchronizacja,
+                                 "x.txt " + zatwierdzenie, "x.txt " + synchronizacja}));
+    QVERIFY(skrypt->zadane.empty());
+    QVERIFY(!okno->zmieniony());
+    const bajty b = okno->ustawienia->zapisz();
+    QCOMPARE(czytaj(plik(QStringLiteral("x.set"))),
+             QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size())));
+  }
+
   // A temporary file that came out one byte longer than the set is never committed.
   void aLongerFileFailsTheSizeCheck() {
     TfrChild* okno = zapisany_i_zmieniony(folder.path());

@@ -1,0 +1,38 @@
+#include "platform/polecenie_chronione.h"
+
+#include <QString>
+#include <exception>
+#include <new>
+
+#include "Ujezykwersje.h"
+#include "platform/uslugi_ui.h"
+#include "uMain.h"
+
+namespace {
+
+// In the UI language; the standard library's own text says nothing to a user.
+const char* const brak_pamieci[] = {
+    "Za ma\xc5\x82o pami\xc4\x99"
+    "ci.",
+    "Not enough memory.",
+    "M\xc3\xa9moire insuffisante.",
+    "Nicht gen\xc3\xbcgend Arbeitsspeicher.",
+    "Memoria insuficiente.",
+    "Mem\xc3\xb3ria insuficiente.",
+};
+
+}  // namespace
+
+void wykonaj_chronione(QWidget* okno, const std::function<void()>& polecenie) {
+  QString tekst;
+  try {
+    polecenie();
+    return;
+  } catch (const std::bad_alloc&) {
+    tekst = QString::fromUtf8(brak_pamieci[qBound(0, nr_jezyka, 5)]);
+  } catch (const std::exception& wyjatek) {
+    tekst = QString::fromLocal8Bit(wyjatek.what());
+  } catch (...) {
+  }
+  uslugi().blad(okno, TfrMain::tytul_aplikacji(), tekst);
+}
