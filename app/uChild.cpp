@@ -10,7 +10,7 @@
 #include <map>
 
 #include "Ujezykwersje.h"
-#include "binding/co_dalej.h"
+#include "model/kody_sett.h"
 #include "obraz_paliwa.h"
 #include "platform/uslugi_ui.h"
 #include "ramka/ramka_sekcji.h"
@@ -187,7 +187,7 @@ void TfrChild::pokaz_popup(int kod) {
     // The model has opened its own dialog all the same; left open, it would take every later
     // question about the screens.
     if (czy_popup(kod)) {
-      ustawienia->komenda(KOMENDA_ZAMKNIJ_OKNO);
+      ustawienia->komenda(KOM_ZAMKNIJ_OKNO);
       kod_popup = 0;
     }
     return;
@@ -195,7 +195,7 @@ void TfrChild::pokaz_popup(int kod) {
   const int wynik = uslugi().wykonaj_dialog(*okno);
   delete okno;
   if (wynik == QDialog::Rejected) {
-    ustawienia->komenda(KOMENDA_ZAMKNIJ_OKNO);
+    ustawienia->komenda(KOM_ZAMKNIJ_OKNO);
     kod_popup = 0;
   }
 }

@@ -59,7 +59,7 @@ int menu_kontekstowe(QPointer<TfrChild> okno, const kontrolki& k) {
   const std::optional<int> wybor =
       wybor_z_menu_kontekstowego(okno, okno->ustawienia->menu_kontekstowe());
   if (!okno || !wybor) return cd_odswiez;
-  const int nastepny = okno->ustawienia->komenda(std::uint8_t(KOMENDA_KONTEKST + *wybor));
+  const int nastepny = okno->ustawienia->komenda(std::uint8_t(KOM_KONTEKST + *wybor));
   return rozdziel(okno, nastepny, k);
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "binding/co_dalej.h"
+#include "model/kody_sett.h"
 
 class QCheckBox;
 class QComboBox;

@@ -235,7 +235,7 @@ void okno_sekcji::menu_kontekstowe(const kontrolki_okna& k) {
   if (!ustawienia) return;
   const std::optional<int> wybor = wybor_z_menu_kontekstowego(this, ustawienia->menu_kontekstowe());
   if (!wybor) return;
-  elm_zdarzenie_okna(ustawienia->komenda(std::uint8_t(KOMENDA_KONTEKST + *wybor)), k);
+  elm_zdarzenie_okna(ustawienia->komenda(std::uint8_t(KOM_KONTEKST + *wybor)), k);
 }
 
 void okno_sekcji::import_pliku(const kontrolki_okna& k) {

@@ -141,7 +141,7 @@ class Kafelki : public QObject {
     QTest::addColumn<QColor>("tlo");
     QTest::addColumn<QString>("kolor");  // empty: no text shown
     QTest::addColumn<bool>("reka");
-    const int W = F_WIDOCZNY, A = F_AKTYWNY, H = F_WYROZNIONY;
+    const int W = FLAGA_WIDOCZNY, A = FLAGA_AKTYWNY, H = FLAGA_WYROZNIONY;
     QTest::newRow("active") << (W | A) << "P" << kolor_komorki() << "clBlue" << true;
     QTest::newRow("inactive") << W << "P" << kolor_komorki() << "clBlack" << false;
     QTest::newRow("highlighted") << (W | A | H) << "P" << kolor_wyroznienia() << "clBlue" << true;
@@ -239,8 +239,8 @@ class Kafelki : public QObject {
     lista(*model, WARTOSCI, {2, 2});
     Tfr_sekcja_49* e = ekran();
     model->wynik_zdarzen = cd_odswiez_pelne;
-    model->elementy[kafelek(WARTOSCI, 1, 2)].flagi |= F_WYROZNIONY;
-    model->elementy[kafelek(WARTOSCI, 2, 2)].flagi |= F_WYROZNIONY;
+    model->elementy[kafelek(WARTOSCI, 1, 2)].flagi |= FLAGA_WYROZNIONY;
+    model->elementy[kafelek(WARTOSCI, 2, 2)].flagi |= FLAGA_WYROZNIONY;
     kliknij(wiersz(e, WARTOSCI, 1), 1);
     QCOMPARE(wiersz(e, WARTOSCI, 1)->kolor(1, 0), kolor_wyroznienia());
     QCOMPARE(wiersz(e, WARTOSCI, 2)->kolor(1, 0), kolor_komorki());

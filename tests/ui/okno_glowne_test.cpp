@@ -135,7 +135,7 @@ class OknoGlowne : public QObject {
     sett_kolejnosc* m = model.get();
     m->sekcje = {SEKCJA};
     for (std::uint32_t adres : {WARTOSC, WARTOSC_PODEKRANU})
-      m->elementy[adres] = {.flagi = F_WIDOCZNY | F_AKTYWNY | F_EDYTOWALNY};
+      m->elementy[adres] = {.flagi = FLAGA_WIDOCZNY | FLAGA_AKTYWNY | FLAGA_EDYTOWALNY};
     auto* okno = new TfrChild(glowne.get(), 0, QStringLiteral("K740"), std::move(model));
     QMdiSubWindow* podokno = glowne->obszar()->addSubWindow(okno);
     podokno->setAttribute(Qt::WA_DeleteOnClose);

@@ -310,12 +310,12 @@ class Ramka : public QObject {
     otworz_skryptowe();
     const auto komorka = [](int n) { return (SIATKA & 0xFF00FFFFu) | std::uint32_t(n) << 16; };
     model->elementy[SIATKA] = {.lista_elementow = {6}};
-    model->elementy[komorka(1)] = {"q\x1Em", F_WIDOCZNY | F_AKTYWNY};
-    model->elementy[komorka(2)] = {"x", F_WIDOCZNY | F_AKTYWNY | F_WYROZNIONY};
+    model->elementy[komorka(1)] = {"q\x1Em", FLAGA_WIDOCZNY | FLAGA_AKTYWNY};
+    model->elementy[komorka(2)] = {"x", FLAGA_WIDOCZNY | FLAGA_AKTYWNY | FLAGA_WYROZNIONY};
     model->elementy[komorka(3)] = {"old", 0};  // hidden
-    model->elementy[komorka(4)] = {"", F_WIDOCZNY | F_AKTYWNY | F_WYROZNIONY};
-    model->elementy[komorka(5)] = {"", F_WIDOCZNY | F_AKTYWNY};  // vacant
-    model->elementy[komorka(6)] = {"y", F_WIDOCZNY};             // inactive, last shown
+    model->elementy[komorka(4)] = {"", FLAGA_WIDOCZNY | FLAGA_AKTYWNY | FLAGA_WYROZNIONY};
+    model->elementy[komorka(5)] = {"", FLAGA_WIDOCZNY | FLAGA_AKTYWNY};  // vacant
+    model->elementy[komorka(6)] = {"y", FLAGA_WIDOCZNY};                 // inactive, last shown
     auto* r = new ramka_testowa(okno.get(), model, 54);
     okno->ramki.push_back(r);
     r->show();
@@ -357,8 +357,8 @@ class Ramka : public QObject {
   void settingsGridTakesExactlyItsCells() {
     otworz_skryptowe();
     model->elementy[SIATKA] = {.lista_elementow = {2}};
-    model->elementy[(SIATKA & 0xFF00FFFFu) | 0x10000] = {"", F_WIDOCZNY};
-    model->elementy[(SIATKA & 0xFF00FFFFu) | 0x20000] = {"z", F_WIDOCZNY};  // inactive
+    model->elementy[(SIATKA & 0xFF00FFFFu) | 0x10000] = {"", FLAGA_WIDOCZNY};
+    model->elementy[(SIATKA & 0xFF00FFFFu) | 0x20000] = {"z", FLAGA_WIDOCZNY};  // inactive
     siatka g;
     g.setObjectName(QStringLiteral("hh_16000105h"));
     g.ustaw_domyslna_szerokosc(40);

@@ -246,7 +246,8 @@ class Sekcja41i42 : public QObject {
     const int pierwsze = ukryte <= 6 ? 1 : 7, ostatnie = ukryte <= 6 ? 6 : 9;
     for (int we = pierwsze; we <= ostatnie; ++we)
       u->elementy[adres(0x2A, 0, std::uint8_t(we), std::uint8_t(parametr))] = {
-          .tekst = "IN" + std::to_string(we), .flagi = std::uint8_t(we == ukryte ? 0 : F_WIDOCZNY)};
+          .tekst = "IN" + std::to_string(we),
+          .flagi = std::uint8_t(we == ukryte ? 0 : FLAGA_WIDOCZNY)};
     QPointer<Tfr_sekcja_42> w =
         ekran_skryptowy<Tfr_sekcja_42>(*glowne, okno, u, 42, QSize(1200, 720));
     QVERIFY(w);
@@ -329,7 +330,7 @@ class Sekcja41i42 : public QObject {
     QFETCH(int, wejscia);
     QFETCH(bool, widoczne);
     auto* u = new sett_skryptowy;
-    u->elementy[adres(0x29, 0, 0, 3)] = {.flagi = std::uint8_t(widoczne ? F_WIDOCZNY : 0),
+    u->elementy[adres(0x29, 0, 0, 3)] = {.flagi = std::uint8_t(widoczne ? FLAGA_WIDOCZNY : 0),
                                          .lista_elementow = {2}};
     std::vector<std::string> lista;
     for (int k = 1; k <= wejscia; ++k) lista.push_back((k == 2 ? "~" : "") + std::to_string(k));

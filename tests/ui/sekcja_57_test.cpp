@@ -10,9 +10,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "binding/co_dalej.h"
 #include "ekrany.h"
 #include "glowne_testowe.h"
+#include "model/kody_sett.h"
 #include "model/sett.h"
 #include "platform/grupa_radiowa.h"
 #include "platform/komunikaty_urzadzenia.h"
