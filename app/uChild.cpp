@@ -12,6 +12,7 @@
 #include "Ujezykwersje.h"
 #include "model/kody_sett.h"
 #include "obraz_paliwa.h"
+#include "platform/tytul.h"
 #include "platform/uslugi_ui.h"
 #include "ramka/ramka_sekcji.h"
 #include "uMain.h"
@@ -182,7 +183,7 @@ void TfrChild::pokaz_popup(int kod) {
   QPointer<QDialog> okno;
   if (czy_popup(kod)) okno = utworz_okno_sekcji(kod, this, ustawienia.get());
   if (!okno) {
-    uslugi().informacja(this, TfrMain::tytul_aplikacji(),
+    uslugi().informacja(this, tytul_aplikacji(),
                         QStringLiteral("numer: %1\nnie ma takiego POPupu").arg(kod));
     // The model has opened its own dialog all the same; left open, it would take every later
     // question about the screens.

@@ -370,9 +370,9 @@ int uruchom_program() {
     okno.showMaximized();
     return QApplication::exec();
   } catch (const std::exception& wyjatek) {
-    uslugi().blad(nullptr, TfrMain::tytul_aplikacji(), QString::fromLocal8Bit(wyjatek.what()));
+    uslugi().blad(nullptr, tytul_aplikacji(), QString::fromLocal8Bit(wyjatek.what()));
   } catch (...) {
-    uslugi().blad(nullptr, TfrMain::tytul_aplikacji(), QString());
+    uslugi().blad(nullptr, tytul_aplikacji(), QString());
   }
   return 0;
 }

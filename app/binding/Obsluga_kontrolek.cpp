@@ -26,9 +26,9 @@
 #include "platform/doslownie.h"
 #include "platform/grupa_radiowa.h"
 #include "platform/obsluga_myszy.h"
+#include "platform/tytul.h"
 #include "platform/uslugi_ui.h"
 #include "uChild.h"
-#include "uMain.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ QString z_modelu(const std::string& tekst) {
 }
 
 void zglos(const QWidget* kontrolka, const char* binder, const QString& powod) {
-  uslugi().blad(const_cast<QWidget*>(kontrolka), TfrMain::tytul_aplikacji(),
+  uslugi().blad(const_cast<QWidget*>(kontrolka), tytul_aplikacji(),
                 QStringLiteral("obsluga_kontrolek\n%1()\n%2").arg(QLatin1String(binder), powod));
 }
 

@@ -10,9 +10,9 @@
 #include "binding/Obsluga_kontrolek.h"
 #include "platform/czytanie_pliku.h"
 #include "platform/grupa_radiowa.h"
+#include "platform/tytul.h"
 #include "platform/uslugi_ui.h"
 #include "uChild.h"
-#include "uMain.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ int rozdziel(QPointer<TfrChild> okno, int kod, const kontrolki& k) {
         return rozdziel(okno, okno->kod_popup, k);
       }
       uslugi().informacja(
-          okno, TfrMain::tytul_aplikacji(),
+          okno, tytul_aplikacji(),
           QStringLiteral("obsluga_kontrolek\nelm_zdarzenie()\nco_dalej = %1").arg(kod));
       return cd_odswiez;
   }

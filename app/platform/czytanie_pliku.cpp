@@ -2,8 +2,8 @@
 
 #include <QFile>
 
+#include "platform/tytul.h"
 #include "platform/uslugi_ui.h"
-#include "uMain.h"
 
 std::optional<QByteArray> czytaj_caly_plik(QWidget* okno, const QString& sciezka) {
   QFile plik(sciezka);
@@ -11,7 +11,7 @@ std::optional<QByteArray> czytaj_caly_plik(QWidget* okno, const QString& sciezka
   if (plik.open(QIODevice::ReadOnly)) tresc = plik.readAll();
   if (!plik.isOpen() || plik.error() != QFileDevice::NoError) {
     // Nothing half read goes on.
-    uslugi().blad(okno, TfrMain::tytul_aplikacji(), plik.errorString());
+    uslugi().blad(okno, tytul_aplikacji(), plik.errorString());
     return std::nullopt;
   }
   return tresc;

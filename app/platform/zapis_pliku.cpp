@@ -10,8 +10,8 @@
 #include <cerrno>
 #endif
 
+#include "platform/tytul.h"
 #include "platform/uslugi_ui.h"
-#include "uMain.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ std::optional<QString> zapisz(const QString& sciezka, const QByteArray& tresc) {
 bool zapisz_caly_plik(QWidget* okno, const QString& sciezka, const QByteArray& tresc) {
   const auto blad = zapisz(sciezka, tresc);
   if (!blad) return true;
-  uslugi().blad(okno, TfrMain::tytul_aplikacji(),
+  uslugi().blad(okno, tytul_aplikacji(),
                 QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(sciezka), *blad));
   return false;
 }

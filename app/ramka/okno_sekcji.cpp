@@ -19,8 +19,8 @@
 #include "platform/obsluga_myszy.h"
 #include "platform/okno_stale.h"
 #include "platform/siatka.h"
+#include "platform/tytul.h"
 #include "platform/uslugi_ui.h"
-#include "uMain.h"
 
 okno_sekcji::okno_sekcji(TfrChild* wlasciciel_, sett* ustawienia_)
     : QDialog(wlasciciel_), wlasciciel(wlasciciel_), ustawienia(ustawienia_) {}
@@ -131,7 +131,7 @@ bool okno_sekcji::bez_adresu(const QWidget* nadawca, std::uint32_t& adres) {
     return false;
   }
   uslugi().blad(
-      this, TfrMain::tytul_aplikacji(),
+      this, tytul_aplikacji(),
       QStringLiteral("\"%1\" nie jest adresem").arg(nadawca ? nadawca->objectName() : QString()));
   return true;
 }

@@ -23,8 +23,8 @@
 #include "platform/grupa_radiowa.h"
 #include "platform/obsluga_myszy.h"
 #include "platform/siatka.h"
+#include "platform/tytul.h"
 #include "platform/uslugi_ui.h"
-#include "uMain.h"
 
 namespace {
 
@@ -236,7 +236,7 @@ bool ramka_sekcji::bez_adresu(const QWidget* nadawca, std::uint32_t& adres) cons
     return false;
   }
   uslugi().blad(
-      const_cast<ramka_sekcji*>(this), TfrMain::tytul_aplikacji(),
+      const_cast<ramka_sekcji*>(this), tytul_aplikacji(),
       QStringLiteral("\"%1\" nie jest adresem").arg(nadawca ? nadawca->objectName() : QString()));
   return true;
 }
