@@ -5,12 +5,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -215,6 +217,41 @@ class Ramka : public QObject {
     QCOMPARE(z[4].a, 255);  // no selection
     QCOMPARE((std::vector<int>{z[5].a, z[5].b, z[5].c}), (std::vector<int>{1, 159, 79}));
     QCOMPARE((std::vector<int>{z[6].a, z[6].b, z[6].c}), (std::vector<int>{0, 1, 2}));
+  }
+
+  // A click on a member of a choice group re-binds the member's own group, even where another
+  // control of the screen bears the same name and would be found first by it.
+  void groupMemberRebindsItsParent_data() {
+    QTest::addColumn<bool>("pola_wyboru");
+    QTest::newRow("radio buttons") << false;
+    QTest::newRow("check boxes") << true;
+  }
+  void groupMemberRebindsItsParent() {
+    QFETCH(bool, pola_wyboru);
+    otworz_skryptowe();
+    constexpr std::uint32_t GRUPA = 0x36000050;
+    model->elementy[GRUPA] = {.tekst = "GROUP", .lista_wyboru = {"a", "b"}, .wybrany = 1};
+    auto* r = new ramka_testowa(okno.get(), model, 54);
+    okno->ramki.push_back(r);
+    const QString nazwa = QStringLiteral("dd_36000050d");
+    auto* pierwsza = new QGroupBox(r);  // found first by the name
+    pierwsza->setObjectName(nazwa);
+    auto* pojemnik = new QWidget(r);
+    auto* wlasna = new QGroupBox(pojemnik);
+    wlasna->setObjectName(nazwa);
+    QAbstractButton* czlonek = pola_wyboru ? static_cast<QAbstractButton*>(new QCheckBox(wlasna))
+                                           : new QRadioButton(wlasna);
+    czlonek->setObjectName(nazwa + QStringLiteral("01"));
+    czlonek->resize(80, 20);
+    r->podlacz(czlonek);
+    r->show();
+    QTest::mouseClick(czlonek, Qt::LeftButton, {}, QPoint(6, 10));
+    QCOMPARE(model->zdarzenia.size(), std::size_t(1));
+    QCOMPARE(model->zdarzenia[0].adres, GRUPA);
+    QCOMPARE(model->zdarzenia[0].a, 0);
+    QCOMPARE(wlasna->title(), QStringLiteral("GROUP"));
+    QCOMPARE(pierwsza->title(), QString());
+    QCOMPARE(czlonek->text(), QStringLiteral("a"));
   }
 
   void rebuildAroundTheCaller_data() {
