@@ -70,11 +70,10 @@ const char* const zly_czas[] = {
 }  // namespace
 
 QString TFopen_rej::blad() const {
-  const int j = qBound(0, nr_jezyka, 5);
   if (!rejestr.zla_data.empty())
-    return QString::fromUtf8(zla_data[j]).arg(QString::fromStdString(rejestr.zla_data));
+    return w_jezyku(zla_data).arg(QString::fromStdString(rejestr.zla_data));
   if (!rejestr.zly_czas.empty())
-    return QString::fromUtf8(zly_czas[j]).arg(QString::fromStdString(rejestr.zly_czas));
+    return w_jezyku(zly_czas).arg(QString::fromStdString(rejestr.zly_czas));
   return {};
 }
 

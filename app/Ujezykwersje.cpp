@@ -14,8 +14,6 @@
 
 #include "teksty/teksty_programu.h"
 
-int nr_jezyka = JEZYK_DOMYSLNY;
-
 const QString* komunikaty_od(int od) {
   Q_ASSERT(od >= 0 && od < LICZBA_TEKSTOW_PROGRAMU);
   return teksty_programu(nr_jezyka) + qBound(0, od, LICZBA_TEKSTOW_PROGRAMU - 1);

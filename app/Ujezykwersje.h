@@ -3,10 +3,9 @@
 
 #include <QString>
 
-class QWidget;
+#include "platform/jezyk_ui.h"
 
-// 0 Polish, 1 English, 2 French, 3 German, 4 Spanish, 5 Portuguese; chosen at start-up.
-extern int nr_jezyka;
+class QWidget;
 
 // The current language's texts from id `od` on: a window keeps this for its part of the table.
 const QString* komunikaty_od(int od);

@@ -10,8 +10,9 @@
 #include <map>
 
 #include "Ujezykwersje.h"
-#include "binding/co_dalej.h"
+#include "model/kody_sett.h"
 #include "obraz_paliwa.h"
+#include "platform/tytul.h"
 #include "platform/uslugi_ui.h"
 #include "ramka/ramka_sekcji.h"
 #include "uMain.h"
@@ -186,12 +187,12 @@ void TfrChild::pokaz_popup(int kod) {
   QPointer<QDialog> okno;
   if (czy_popup(kod)) okno = utworz_okno_sekcji(kod, this, ustawienia.get());
   if (!okno) {
-    uslugi().informacja(this, TfrMain::tytul_aplikacji(),
+    uslugi().informacja(this, tytul_aplikacji(),
                         QStringLiteral("numer: %1\nnie ma takiego POPupu").arg(kod));
     // The model has opened its own dialog all the same; left open, it would take every later
     // question about the screens.
     if (czy_popup(kod)) {
-      ustawienia->komenda(KOMENDA_ZAMKNIJ_OKNO);
+      ustawienia->komenda(KOM_ZAMKNIJ_OKNO);
       kod_popup = 0;
     }
     return;
@@ -199,7 +200,7 @@ void TfrChild::pokaz_popup(int kod) {
   const int wynik = uslugi().wykonaj_dialog(*okno);
   delete okno;
   if (wynik == QDialog::Rejected) {
-    ustawienia->komenda(KOMENDA_ZAMKNIJ_OKNO);
+    ustawienia->komenda(KOM_ZAMKNIJ_OKNO);
     kod_popup = 0;
   }
 }

@@ -18,10 +18,10 @@
 
 #include "Oprog.h"
 #include "Ujezykwersje.h"
-#include "binding/co_dalej.h"
 #include "binding/memo_formuly.h"
 #include "ekrany.h"
 #include "ikony_paska.h"
+#include "model/kody_sett.h"
 #include "platform/doslownie.h"
 #include "platform/komunikaty_urzadzenia.h"
 #include "platform/podpowiedzi.h"
@@ -32,7 +32,8 @@
 
 namespace {
 
-constexpr int PIERWSZA_GRUPA = 4, OSTATNIA_GRUPA = 14;
+// The go-to commands of screen groups 1 to 11.
+constexpr int PIERWSZA_GRUPA = KOM_GRUPA + 1, OSTATNIA_GRUPA = KOM_GRUPA + 11;
 
 // Settings-file extension by UI language.
 const char* const rozszerzenia[] = {"ust", "set", "par", "ein", "set", "set"};
@@ -398,9 +399,9 @@ int uruchom_program() {
     okno.showMaximized();
     return QApplication::exec();
   } catch (const std::exception& wyjatek) {
-    uslugi().blad(nullptr, TfrMain::tytul_aplikacji(), QString::fromLocal8Bit(wyjatek.what()));
+    uslugi().blad(nullptr, tytul_aplikacji(), QString::fromLocal8Bit(wyjatek.what()));
   } catch (...) {
-    uslugi().blad(nullptr, TfrMain::tytul_aplikacji(), QString());
+    uslugi().blad(nullptr, tytul_aplikacji(), QString());
   }
   return 0;
 }

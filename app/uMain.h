@@ -7,6 +7,7 @@
 #include <array>
 
 #include "model/sett.h"
+#include "platform/tytul.h"
 #include "platform/uslugi_ui.h"
 
 class QAction;
@@ -27,13 +28,12 @@ class TfrMain : public QMainWindow {
   // The active settings window, or none.
   TfrChild* aktywne() const;
 
-  // Version texts of this build.
-  static inline const QString wersja = QStringLiteral("v2.01");
+  // Version texts of this build; the product number and the version also caption every message
+  // of the program (platform/tytul.h).
+  static inline const QString& wersja = WERSJA;
   static inline const QString podwersja = QStringLiteral("v2.01.00");
-  static inline const QString nr_produktu = QStringLiteral("740");
+  static inline const QString& nr_produktu = NR_PRODUKTU;
   static inline const QString wersja_firmware = QStringLiteral("2.01");
-  // The caption of the program's own message boxes.
-  static QString tytul_aplikacji() { return nr_produktu + u' ' + wersja; }
 
   // The current language's texts from id 2 on.
   const QString* komunikaty = nullptr;

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "model/kody_sett.h"
 #include "model/sett.h"
 #include "pelna_pamiec_mediow.h"
 #include "typowe.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int LICZBA_TYPOWYCH = 8;
-constexpr std::uint8_t KOM_COFNIJ = 0, KOM_PONOW = 1, KOM_GRUPA = 3;
 // Graph 100% of the value on the values screen, and the normal pressure among the device's own
 // settings: an edit inside a value's own group and one in the root menu.
 constexpr std::uint32_t WYKRES_100 = 0x21000004, CISNIENIE_NORMALNE = 0x36000030;

@@ -27,9 +27,9 @@
 #include "platform/grupa_radiowa.h"
 #include "platform/obsluga_myszy.h"
 #include "platform/ostre_powiekszenie.h"
+#include "platform/tytul.h"
 #include "platform/uslugi_ui.h"
 #include "uChild.h"
-#include "uMain.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ QString z_modelu(const std::string& tekst) {
 }
 
 void zglos(const QWidget* kontrolka, const char* binder, const QString& powod) {
-  uslugi().blad(const_cast<QWidget*>(kontrolka), TfrMain::tytul_aplikacji(),
+  uslugi().blad(const_cast<QWidget*>(kontrolka), tytul_aplikacji(),
                 QStringLiteral("obsluga_kontrolek\n%1()\n%2").arg(QLatin1String(binder), powod));
 }
 
@@ -57,8 +57,8 @@ struct element {
   QString podpowiedz;
   std::uint8_t flagi;
 
-  bool widoczny() const { return flagi & F_WIDOCZNY; }
-  bool aktywny() const { return flagi & F_AKTYWNY; }
+  bool widoczny() const { return flagi & FLAGA_WIDOCZNY; }
+  bool aktywny() const { return flagi & FLAGA_AKTYWNY; }
 };
 
 // The steps every binder takes first, in this order: the settings window and its set, the
@@ -365,7 +365,7 @@ void wiaz_check(QCheckBox* check) {
   check->setVisible(e->widoczny());
   if (!e->widoczny()) return;
   check->setEnabled(e->aktywny());
-  check->setChecked(e->flagi & F_ZAZNACZONY);
+  check->setChecked(e->flagi & FLAGA_ZAZNACZONY);
 }
 
 void wiaz_combo(QComboBox* combo, bool z_etykieta) {
@@ -425,7 +425,7 @@ void wiaz_edit(QLineEdit* edit, bool z_etykieta) {
   pokaz(jednostka, e->widoczny());
   if (!e->widoczny()) return;
   ustaw_tlo(edit, e->aktywny());
-  edit->setEnabled(e->aktywny() && (e->flagi & F_EDYTOWALNY));
+  edit->setEnabled(e->aktywny() && (e->flagi & FLAGA_EDYTOWALNY));
   for (QLabel* l : {etykieta, jednostka}) wlacz_etykiete(l, e->aktywny());
   rysuj(etykieta, e->tekst);
   std::string tekst_jednostki;
@@ -442,7 +442,7 @@ void wiaz_memo(memo_formuly* memo, bool z_zaznaczeniem) {
   memo->setVisible(e->widoczny());
   pokaz(etykieta, e->widoczny());
   if (!e->widoczny()) return;
-  const bool wpisywalny = e->aktywny() && (e->flagi & F_EDYTOWALNY);
+  const bool wpisywalny = e->aktywny() && (e->flagi & FLAGA_EDYTOWALNY);
   memo->setEnabled(wpisywalny);
   ustaw_tlo(memo, wpisywalny);
   wlacz_etykiete(etykieta, wpisywalny);

@@ -11,10 +11,10 @@
 
 #include <cstdint>
 
-#include "binding/co_dalej.h"
 #include "binding/elm_zdarzenie.h"
 #include "binding/nazwa_kontrolki.h"
 #include "binding/symbole.h"
+#include "model/kody_sett.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -28,14 +28,6 @@ class TfrChild;
 class grupa_radiowa;
 class memo_formuly;
 class sett;
-
-// The state flags of an element (`flagi_elm`).
-constexpr std::uint8_t F_WIDOCZNY = 0x01;
-constexpr std::uint8_t F_AKTYWNY = 0x02;     // enabled; a link is clickable
-constexpr std::uint8_t F_WYROZNIONY = 0x04;  // a highlighted grid cell
-constexpr std::uint8_t F_ZAZNACZONY = 0x08;  // checked
-constexpr std::uint8_t F_EDYTOWALNY = 0x10;  // an edit takes input (with F_AKTYWNY)
-constexpr std::uint8_t F_INNY_PRZYCISK = 0x80;
 
 // The settings window a control is shown in: the nearest one among its ancestors, however many
 // containers lie between.

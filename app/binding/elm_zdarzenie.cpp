@@ -10,9 +10,9 @@
 #include "binding/Obsluga_kontrolek.h"
 #include "platform/czytanie_pliku.h"
 #include "platform/grupa_radiowa.h"
+#include "platform/tytul.h"
 #include "platform/uslugi_ui.h"
 #include "uChild.h"
-#include "uMain.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ int menu_kontekstowe(QPointer<TfrChild> okno, const kontrolki& k) {
   const std::optional<int> wybor =
       wybor_z_menu_kontekstowego(okno, okno->ustawienia->menu_kontekstowe());
   if (!okno || !wybor) return cd_odswiez;
-  const int nastepny = okno->ustawienia->komenda(std::uint8_t(KOMENDA_KONTEKST + *wybor));
+  const int nastepny = okno->ustawienia->komenda(std::uint8_t(KOM_KONTEKST + *wybor));
   return rozdziel(okno, nastepny, k);
 }
 
@@ -107,7 +107,7 @@ int rozdziel(QPointer<TfrChild> okno, int kod, const kontrolki& k) {
         return rozdziel(okno, okno->kod_popup, k);
       }
       uslugi().informacja(
-          okno, TfrMain::tytul_aplikacji(),
+          okno, tytul_aplikacji(),
           QStringLiteral("obsluga_kontrolek\nelm_zdarzenie()\nco_dalej = %1").arg(kod));
       return cd_odswiez;
   }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "binding/co_dalej.h"
+#include "model/kody_sett.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,8 +20,9 @@ class QWidget;
 class TfrChild;
 class grupa_radiowa;
 
-// The controls an event concerns; any may be missing. The grid and the extra control (such as a
-// formula memo) are never bound here: their screen refills them when the result asks for it.
+// The controls an event on a screen or in a section dialog concerns; any may be missing. The grid
+// and the extra control (such as a formula memo) are never bound here: their screen refills them
+// when the result asks for it.
 struct kontrolki_zdarzenia {
   QLineEdit* edit = nullptr;
   QLabel* obraz = nullptr;

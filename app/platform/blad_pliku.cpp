@@ -2,10 +2,10 @@
 
 #include <QDir>
 
+#include "platform/tytul.h"
 #include "platform/uslugi_ui.h"
-#include "uMain.h"
 
 void blad_pliku(QWidget* okno, const QString& sciezka, const QString& powod) {
-  uslugi().blad(okno, TfrMain::tytul_aplikacji(),
+  uslugi().blad(okno, tytul_aplikacji(),
                 QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(sciezka), powod));
 }

@@ -12,8 +12,8 @@
 #include <cerrno>
 #endif
 
-#include "Ujezykwersje.h"
 #include "platform/blad_pliku.h"
+#include "platform/jezyk_ui.h"
 
 namespace {
 
@@ -34,16 +34,12 @@ const char* const za_duzy[] = {
     "O ficheiro \xc3\xa9 demasiado grande (mais de %1 bytes).",
 };
 
-QString po_jezyku(const char* const (&teksty)[6]) {
-  return QString::fromUtf8(teksty[qBound(0, nr_jezyka, 5)]);
-}
-
 powod za_duzy_powod(qint64 najwiekszy) {
-  return po_jezyku(za_duzy).arg(najwiekszy);
+  return w_jezyku(za_duzy).arg(najwiekszy);
 }
 
 powod sprawdz(bool zwykly, qint64 rozmiar, qint64 najwiekszy) {
-  if (!zwykly) return po_jezyku(nie_plik);
+  if (!zwykly) return w_jezyku(nie_plik);
   if (rozmiar > najwiekszy) return za_duzy_powod(najwiekszy);
   return std::nullopt;
 }

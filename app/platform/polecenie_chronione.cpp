@@ -4,9 +4,9 @@
 #include <exception>
 #include <new>
 
-#include "Ujezykwersje.h"
+#include "platform/jezyk_ui.h"
+#include "platform/tytul.h"
 #include "platform/uslugi_ui.h"
-#include "uMain.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ void wykonaj_chronione(QWidget* okno, const std::function<void()>& polecenie) {
     polecenie();
     return;
   } catch (const std::bad_alloc&) {
-    tekst = QString::fromUtf8(brak_pamieci[qBound(0, nr_jezyka, 5)]);
+    tekst = w_jezyku(brak_pamieci);
   } catch (const std::exception& wyjatek) {
     tekst = QString::fromLocal8Bit(wyjatek.what());
   } catch (...) {
   }
-  uslugi().blad(okno, TfrMain::tytul_aplikacji(), tekst);
+  uslugi().blad(okno, tytul_aplikacji(), tekst);
 }

@@ -101,7 +101,7 @@ void buduj_kafelki(ramka_sekcji* ramka, lista_kafelkow* lista) {
   lista->setToolTip(QString::fromStdString(u->podpowiedz(*adres)));
   std::uint8_t flagi = 0;
   const QString tekst = QString::fromStdString(u->opis_elementu(*adres, flagi));
-  const bool widoczna = flagi & F_WIDOCZNY;
+  const bool widoczna = flagi & FLAGA_WIDOCZNY;
   lista->setVisible(widoczna);
   if (etykieta) etykieta->setVisible(widoczna);
   // A hidden list keeps its rows as they were, out of sight.
@@ -160,15 +160,15 @@ void wypelnij_kafelki(ramka_sekcji* ramka, wiersz_kafelkow* wiersz) {
     if (!adres) return;
     std::uint8_t flagi = 0;
     const QString tekst = QString::fromStdString(u->opis_elementu(*adres, flagi));
-    const bool pokazany = flagi & F_WIDOCZNY;
-    const bool czynny = flagi & F_AKTYWNY;
+    const bool pokazany = flagi & FLAGA_WIDOCZNY;
+    const bool czynny = flagi & FLAGA_AKTYWNY;
     wiersz->ustaw_reke(k, pokazany && czynny);
     if (!pokazany) {
       wiersz->ustaw_tekst(k, 0, QString());
       wiersz->ustaw_kolor(k, 0, kolor_wolnej_komorki());
       continue;
     }
-    wiersz->ustaw_kolor(k, 0, flagi & F_WYROZNIONY ? kolor_wyroznienia() : kolor_komorki());
+    wiersz->ustaw_kolor(k, 0, flagi & FLAGA_WYROZNIONY ? kolor_wyroznienia() : kolor_komorki());
     // An empty text shows nothing, whatever the tile showed before.
     wiersz->ustaw_tekst(
         k, 0,

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,20 +9,16 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QTextEdit>
-#include <string>
 
 #include "Ujezykwersje.h"
 #include "binding/Obsluga_kontrolek.h"
 #include "binding/memo_formuly.h"
 #include "platform/grupa_radiowa.h"
-#include "platform/obsluga_myszy.h"
 #include "platform/okno_stale.h"
 #include "platform/siatka.h"
-#include "platform/uslugi_ui.h"
-#include "uMain.h"
 
 okno_sekcji::okno_sekcji(TfrChild* wlasciciel_, sett* ustawienia_)
-    : QDialog(wlasciciel_), wlasciciel(wlasciciel_), ustawienia(ustawienia_) {}
+    : QDialog(wlasciciel_), obsluga_sekcji(this, ustawienia_), wlasciciel(wlasciciel_) {}
 
 okno_sekcji::~okno_sekcji() {
   // A dialog deleted while shown takes its focused edit with it, and the focus leaving that edit
@@ -35,31 +30,13 @@ void okno_sekcji::zaloz(wiazanie kiedy) {
   wiazanie_ = kiedy;
   ustal_okno(this);
   przetlumacz(this);
-  for (QWidget* k : findChildren<QWidget*>()) {
-    const auto n = rozbierz_nazwe(k->objectName());
-    if (!n || n->rola != n->rodzaj) continue;
-    if (n->nr_opcji > 0) {
-      if (auto* c = qobject_cast<QCheckBox*>(k))
-        connect(c, &QAbstractButton::clicked, this, [this, c] { dd_gc_Click(c); });
-    } else if (n->rodzaj == K_EDIT) {
-      // Enter and leaving the edit both end the editing.
-      if (auto* e = qobject_cast<QLineEdit*>(k))
-        connect(e, &QLineEdit::editingFinished, this, [this, e] { ee_Exit(e); });
-      else if (auto* m = qobject_cast<memo_formuly*>(k))
-        connect(m, &memo_formuly::zatwierdzenie, this, &okno_sekcji::ee_mm_Exit);
-    } else if (n->rodzaj == K_PRZYCISK) {
-      if (auto* b = qobject_cast<QAbstractButton*>(k))
-        connect(b, &QAbstractButton::clicked, this, [this, b] { gg_Click(b); });
-    } else if (n->rodzaj == K_WYBOR) {
-      if (auto* g = qobject_cast<grupa_radiowa*>(k))
-        connect(g, &grupa_radiowa::klik, this, [this, g] { dd_Click(g); });
-      else if (auto* c = qobject_cast<QComboBox*>(k))
-        connect(c, &QComboBox::currentIndexChanged, this, [this, c] { dd_Change(c); });
-    } else if (n->rodzaj == K_OBRAZ && qobject_cast<QLabel*>(k)) {
-      ustaw_obsluge_myszy(k, {[this](QWidget* w, QMouseEvent* z) { ff_MouseDown(w, z); }, {}, {}});
-    }
-  }
+  for (QWidget* k : findChildren<QWidget*>()) podlacz(k);
   if (kiedy == wiazanie::od_razu) odswiez();
+}
+
+void okno_sekcji::podlacz_inna(QWidget* k, char rodzaj) {
+  if (auto* m = qobject_cast<memo_formuly*>(k); m && rodzaj == K_EDIT)
+    connect(m, &memo_formuly::zatwierdzenie, this, &okno_sekcji::ee_mm_Exit);
 }
 
 void okno_sekcji::showEvent(QShowEvent* zdarzenie) {
@@ -124,72 +101,23 @@ void okno_sekcji::done(int wynik) {
   QDialog::done(wynik);
 }
 
-bool okno_sekcji::bez_adresu(const QWidget* nadawca, std::uint32_t& adres) {
-  const auto a = nadawca ? adres_z_nazwy(nadawca->objectName()) : std::nullopt;
-  if (a) {
-    adres = *a;
-    return false;
-  }
-  uslugi().blad(
-      this, TfrMain::tytul_aplikacji(),
-      QStringLiteral("\"%1\" nie jest adresem").arg(nadawca ? nadawca->objectName() : QString()));
-  return true;
+void okno_sekcji::przyjmij(const std::function<void()>& obsluz) {
+  if (!zamkniete_) obsluz();
 }
 
-void okno_sekcji::ee_Exit(QLineEdit* nadawca) {
-  std::uint32_t adres = 0;
-  if (zamkniete_ || !ustawienia || bez_adresu(nadawca, adres)) return;
-  std::string tekst = nadawca->text().toStdString();
-  zamien_potegi(tekst);
-  elm_zdarzenie_okna(ustawienia->wpisz(adres, tekst, 0, 0), {.edit = nadawca});
+void okno_sekcji::rozdziel(int kod, const kontrolki_zdarzenia& k) {
+  elm_zdarzenie_okna(kod, k);
 }
 
 void okno_sekcji::ee_mm_Exit(memo_formuly* nadawca) {
-  std::uint32_t adres = 0;
-  if (zamkniete_ || !ustawienia || bez_adresu(nadawca, adres)) return;
-  elm_zdarzenie_okna(
-      ustawienia->wpisz(adres, nadawca->tekst_modelu(), nadawca->dlugosc(), nadawca->poczatek()),
-      {.memo = nadawca});
+  obsluz(nadawca,
+         [&](sett& u, std::uint32_t adres) {
+           return u.wpisz(adres, nadawca->tekst_modelu(), nadawca->dlugosc(), nadawca->poczatek());
+         },
+         {.dodatkowa = nadawca});
 }
 
-void okno_sekcji::gg_Click(QAbstractButton* nadawca) {
-  std::uint32_t adres = 0;
-  if (zamkniete_ || !ustawienia || bez_adresu(nadawca, adres)) return;
-  elm_zdarzenie_okna(ustawienia->nacisnij(adres), {.przycisk = nadawca});
-}
-
-void okno_sekcji::dd_Click(grupa_radiowa* nadawca) {
-  std::uint32_t adres = 0;
-  if (zamkniete_ || !ustawienia || bez_adresu(nadawca, adres)) return;
-  // No answer chosen (-1) reaches the model as 255, its "none".
-  elm_zdarzenie_okna(ustawienia->wybierz(adres, std::uint8_t(nadawca->indeks())),
-                     {.radio = nadawca});
-}
-
-void okno_sekcji::dd_Change(QComboBox* nadawca) {
-  std::uint32_t adres = 0;
-  if (zamkniete_ || !ustawienia || bez_adresu(nadawca, adres)) return;
-  elm_zdarzenie_okna(ustawienia->wybierz(adres, std::uint8_t(nadawca->currentIndex())),
-                     {.combo = nadawca});
-}
-
-void okno_sekcji::dd_gc_Click(QAbstractButton* nadawca) {
-  std::uint32_t adres = 0;
-  if (zamkniete_ || !ustawienia || bez_adresu(nadawca, adres)) return;
-  // The box shows the model's choice once the group is bound again, whatever the click made it.
-  elm_zdarzenie_okna(
-      ustawienia->wybierz(adres, std::uint8_t(nr_opcji_z_nazwy(nadawca->objectName()) - 1)),
-      {.gc = qobject_cast<QGroupBox*>(nadawca->parentWidget())});
-}
-
-void okno_sekcji::ff_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie) {
-  std::uint32_t adres = 0;
-  if (zamkniete_ || !ustawienia || !zdarzenie || bez_adresu(nadawca, adres)) return;
-  elm_zdarzenie_okna(klik_obrazu(*ustawienia, adres, *zdarzenie),
-                     {.obraz = qobject_cast<QLabel*>(nadawca)});
-}
-
-void okno_sekcji::elm_zdarzenie_okna(int kod, const kontrolki_okna& k) {
+void okno_sekcji::elm_zdarzenie_okna(int kod, const kontrolki_zdarzenia& k) {
   switch (kod) {
     case cd_odswiez:
     case cd_odswiez_pelne:
@@ -199,8 +127,8 @@ void okno_sekcji::elm_zdarzenie_okna(int kod, const kontrolki_okna& k) {
       if (k.combo) wiaz_combo(k.combo);
       if (k.edit) wiaz_edit_okna(k.edit);
       if (k.gc) wiaz_gc(k.gc, true);
-      if (k.memo) wiaz_memo_okna(k.memo);
-      if (k.komorki) wypelnij_siatke_okna(k.komorki);
+      if (auto* m = qobject_cast<memo_formuly*>(k.dodatkowa)) wiaz_memo_okna(m);
+      if (auto* g = qobject_cast<siatka*>(k.siatka)) wypelnij_siatke_okna(g);
       return;
     case cd_odswiez_ramke:
     case cd_przebuduj:
@@ -231,14 +159,14 @@ void okno_sekcji::elm_zdarzenie_okna(int kod, const kontrolki_okna& k) {
   }
 }
 
-void okno_sekcji::menu_kontekstowe(const kontrolki_okna& k) {
+void okno_sekcji::menu_kontekstowe(const kontrolki_zdarzenia& k) {
   if (!ustawienia) return;
   const std::optional<int> wybor = wybor_z_menu_kontekstowego(this, ustawienia->menu_kontekstowe());
   if (!wybor) return;
-  elm_zdarzenie_okna(ustawienia->komenda(std::uint8_t(KOMENDA_KONTEKST + *wybor)), k);
+  elm_zdarzenie_okna(ustawienia->komenda(std::uint8_t(KOM_KONTEKST + *wybor)), k);
 }
 
-void okno_sekcji::import_pliku(const kontrolki_okna& k) {
+void okno_sekcji::import_pliku(const kontrolki_zdarzenia& k) {
   if (!ustawienia) return;
   // The dialog stays open when nothing is imported.
   const std::optional<QByteArray> tresc = plik_do_importu(this);

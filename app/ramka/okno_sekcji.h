@@ -25,37 +25,20 @@
 #include <QPointer>
 #include <cstdint>
 
+#include "binding/obsluga_sekcji.h"
 #include "uChild.h"
 
-class QAbstractButton;
-class QComboBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QMouseEvent;
 class grupa_radiowa;
 class memo_formuly;
 class siatka;
 
-// The controls an event in a dialog concerns; any may be missing.
-struct kontrolki_okna {
-  QLineEdit* edit = nullptr;
-  QAbstractButton* przycisk = nullptr;
-  QLabel* obraz = nullptr;
-  grupa_radiowa* radio = nullptr;
-  QComboBox* combo = nullptr;
-  QGroupBox* gc = nullptr;  // group of check boxes
-  memo_formuly* memo = nullptr;
-  siatka* komorki = nullptr;  // grid
-};
-
-class okno_sekcji : public QDialog {
+class okno_sekcji : public QDialog, public obsluga_sekcji {
   Q_OBJECT
  public:
   ~okno_sekcji() override;
 
   const QPointer<TfrChild> wlasciciel;  // not owned; also the owner of dialogs opened from here
-  sett* const ustawienia;               // not owned: the window's set
 
   // Binds the named pictures, edits and formula memos, buttons, choice controls (radio groups,
   // drop-down lists, groups of check boxes), text blocks, then fills the grids.
@@ -63,7 +46,7 @@ class okno_sekcji : public QDialog {
 
   // Carries out the model's answer to an event on `k`:
   //   0, 1    re-bind the given picture, button, radio group, drop-down list, edit, group of
-  //           check boxes, formula memo, then refill the given grid;
+  //           check boxes, formula memo (the extra control), then refill the given grid;
   //   2, 3    refresh the whole dialog, which stays open;
   //   4, 6, 7 leave the code (as kod_zamkniecia makes it) in the window's kod_popup and close;
   //   8       the model's context menu, then its answer to the choice;
@@ -71,17 +54,11 @@ class okno_sekcji : public QDialog {
   //   57-62   the dialog of that section over this one (up to ostatni_zagniezdzony), then what
   //           it left in kod_popup;
   //   any other code closes the dialog and leaves kod_popup as it was.
-  void elm_zdarzenie_okna(int kod, const kontrolki_okna& k);
+  void elm_zdarzenie_okna(int kod, const kontrolki_zdarzenia& k);
 
-  // The handlers, each acting on the control that raised the event.
-  void ee_Exit(QLineEdit* nadawca);
+  // The formula memo's handler, beside the common ones (binding/obsluga_sekcji.h): the formula
+  // goes with the memo's selection.
   void ee_mm_Exit(memo_formuly* nadawca);
-  void gg_Click(QAbstractButton* nadawca);
-  void dd_Click(grupa_radiowa* nadawca);
-  void dd_Change(QComboBox* nadawca);
-  // A member of a group of check boxes: its number chooses the group's option.
-  void dd_gc_Click(QAbstractButton* nadawca);
-  void ff_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie);
 
   // Once closed, by a code or by the close box, the dialog sends nothing more: the edit that
   // loses the focus as the dialog goes would otherwise write into a model dialog that has gone.
@@ -96,6 +73,12 @@ class okno_sekcji : public QDialog {
   // dialog's class, the handlers of the named controls, odswiez now or each time it is shown.
   void zaloz(wiazanie kiedy = wiazanie::od_razu);
   void showEvent(QShowEvent* zdarzenie) override;
+
+  // The common handlers' way through the dialog: until it has closed, and to elm_zdarzenie_okna.
+  void przyjmij(const std::function<void()>& obsluz) override;
+  void rozdziel(int kod, const kontrolki_zdarzenia& k) override;
+  // Formula memos.
+  void podlacz_inna(QWidget* kontrolka, char rodzaj) override;
 
   // The code a closing answer leaves in the window's kod_popup.
   virtual int kod_zamkniecia(int kod) const { return kod; }
@@ -113,9 +96,8 @@ class okno_sekcji : public QDialog {
   virtual void wypelnij_siatke_okna(siatka* g);
 
  private:
-  bool bez_adresu(const QWidget* nadawca, std::uint32_t& adres);
-  void menu_kontekstowe(const kontrolki_okna& k);
-  void import_pliku(const kontrolki_okna& k);
+  void menu_kontekstowe(const kontrolki_zdarzenia& k);
+  void import_pliku(const kontrolki_zdarzenia& k);
 
   bool zamkniete_ = false;
   wiazanie wiazanie_ = wiazanie::od_razu;

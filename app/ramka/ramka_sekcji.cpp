@@ -23,8 +23,6 @@
 #include "platform/grupa_radiowa.h"
 #include "platform/obsluga_myszy.h"
 #include "platform/siatka.h"
-#include "platform/uslugi_ui.h"
-#include "uMain.h"
 
 namespace {
 
@@ -41,13 +39,13 @@ bool inny_przycisk(const QMouseEvent* z) {
 // window gave up meanwhile.
 ramka_sekcji::ramka_sekcji(TfrChild* wlasciciel_, sett* ustawienia_)
     : QFrame(wlasciciel_ ? wlasciciel_->kontener() : nullptr),
-      wlasciciel(wlasciciel_),
-      ustawienia(ustawienia_) {
+      obsluga_sekcji(this, ustawienia_),
+      wlasciciel(wlasciciel_) {
   uniewaznij_indeks_etykiet();
 }
 
 ramka_sekcji::ramka_sekcji(TfrChild* wlasciciel_, sett* ustawienia_, QWidget* rodzic)
-    : QFrame(rodzic), wlasciciel(wlasciciel_), ustawienia(ustawienia_) {
+    : QFrame(rodzic), obsluga_sekcji(this, ustawienia_), wlasciciel(wlasciciel_) {
   uniewaznij_indeks_etykiet();
 }
 
@@ -94,59 +92,16 @@ void ramka_sekcji::uzyj_siatki(siatka* g, wariant_siatki wariant) {
 
 void ramka_sekcji::wypelnij_pojemnik(QWidget*) {}
 
-void ramka_sekcji::podlacz(QWidget* k) {
-  const auto n = rozbierz_nazwe(k->objectName());
-  if (!n || n->rola != n->rodzaj) return;
-  if (n->nr_opcji > 0) {
-    if (auto* p = qobject_cast<QAbstractButton*>(k)) {
-      const bool check = qobject_cast<QCheckBox*>(p) != nullptr;
-      connect(p, &QAbstractButton::clicked, this,
-              [this, p, check] { check ? dd_gc_Click(p) : dd_gb_Click(p); });
-    }
-    return;
-  }
-  switch (n->rodzaj) {
-    case K_LINK:
-      if (qobject_cast<QLabel*>(k))
-        ustaw_obsluge_myszy(k, {[this](QWidget* w, QMouseEvent* z) { bb_MouseDown(w, z); },
-                                [this](QWidget* w, QMouseEvent*) { bb_MouseMove(w); },
-                                [this](QWidget* w) { bb_MouseLeave(w); }});
-      break;
-    case K_CHECK:
-      if (auto* c = qobject_cast<QCheckBox*>(k))
-        connect(c, &QCheckBox::clicked, this, [this, c] { cc_Click(c); });
-      break;
-    case K_WYBOR:
-      if (auto* c = qobject_cast<QComboBox*>(k))
-        connect(c, &QComboBox::currentIndexChanged, this, [this, c] { dd_Change(c); });
-      else if (auto* g = qobject_cast<grupa_radiowa*>(k))
-        connect(g, &grupa_radiowa::klik, this, [this, g] { dd_Change(g); });
-      break;
-    case K_EDIT:
-      // Enter and leaving the edit both end the editing; the main window's navigation ends it
-      // the same way before it sends a command.
-      if (auto* e = qobject_cast<QLineEdit*>(k))
-        connect(e, &QLineEdit::editingFinished, this, [this, e] { ee_Exit(e); });
-      else if (auto* m = qobject_cast<memo_formuly*>(k))
-        connect(m, &memo_formuly::zatwierdzenie, this, [this, m] { ee_Exit(m); });
-      break;
-    case K_OBRAZ:
-      if (qobject_cast<QLabel*>(k))
-        ustaw_obsluge_myszy(k,
-                            {[this](QWidget* w, QMouseEvent* z) { ff_MouseDown(w, z); }, {}, {}});
-      break;
-    case K_PRZYCISK:
-      if (auto* b = qobject_cast<QAbstractButton*>(k))
-        connect(b, &QAbstractButton::clicked, this, [this, b] { gg_Click(b); });
-      break;
-    case K_POJEMNIK:
-      if (auto* g = qobject_cast<siatka*>(k))
-        connect(g, &siatka::nacisniecie, this,
-                [this](siatka* s, QMouseEvent* z) { hh_MouseDown(s, z); });
-      break;
-    default:
-      break;
-  }
+void ramka_sekcji::podlacz_inna(QWidget* k, char rodzaj) {
+  if (rodzaj == K_LINK && qobject_cast<QLabel*>(k))
+    ustaw_obsluge_myszy(k, {[this](QWidget* w, QMouseEvent* z) { bb_MouseDown(w, z); },
+                            [this](QWidget* w, QMouseEvent*) { bb_MouseMove(w); },
+                            [this](QWidget* w) { bb_MouseLeave(w); }});
+  else if (auto* m = qobject_cast<memo_formuly*>(k); m && rodzaj == K_EDIT)
+    connect(m, &memo_formuly::zatwierdzenie, this, [this, m] { ee_Exit(m); });
+  else if (auto* g = qobject_cast<siatka*>(k); g && rodzaj == K_POJEMNIK)
+    connect(g, &siatka::nacisniecie, this,
+            [this](siatka* s, QMouseEvent* z) { hh_MouseDown(s, z); });
 }
 
 void ramka_sekcji::odswiez() {
@@ -229,19 +184,12 @@ void ramka_sekcji::odswiez() {
     if (czyszczona(wariant)) const_cast<siatka*>(g)->zakoncz_wypelnianie();
 }
 
-bool ramka_sekcji::bez_adresu(const QWidget* nadawca, std::uint32_t& adres) const {
-  const auto a = nadawca ? adres_z_nazwy(nadawca->objectName()) : std::nullopt;
-  if (a) {
-    adres = *a;
-    return false;
-  }
-  uslugi().blad(
-      const_cast<ramka_sekcji*>(this), TfrMain::tytul_aplikacji(),
-      QStringLiteral("\"%1\" nie jest adresem").arg(nadawca ? nadawca->objectName() : QString()));
-  return true;
+void ramka_sekcji::przyjmij(const std::function<void()>& obsluz) {
+  const obsluga o(this);
+  if (czynna()) obsluz();
 }
 
-void ramka_sekcji::dispatch(int kod, const kontrolki_zdarzenia& k) {
+void ramka_sekcji::rozdziel(int kod, const kontrolki_zdarzenia& k) {
   const int wynik = elm_zdarzenie(wlasciciel, kod, k);
   if (!odlozona_) po_zwiazaniu(k);
   dokoncz(wynik);
@@ -249,15 +197,6 @@ void ramka_sekcji::dispatch(int kod, const kontrolki_zdarzenia& k) {
 
 void ramka_sekcji::ee_KeyPress(QLineEdit* nadawca, int znak) {
   if (znak == ENTER) ee_Exit(nadawca);
-}
-
-void ramka_sekcji::ee_Exit(QLineEdit* nadawca) {
-  const obsluga o(this);
-  std::uint32_t adres = 0;
-  if (!czynna() || bez_adresu(nadawca, adres)) return;
-  std::string tekst = nadawca->text().toStdString();
-  zamien_potegi(tekst);
-  dispatch(ustawienia->wpisz(adres, tekst, 0, 0), {.edit = nadawca});
 }
 
 void ramka_sekcji::ee_Exit(memo_formuly* nadawca) {
@@ -274,58 +213,6 @@ void ramka_sekcji::ee_Exit(memo_formuly* nadawca) {
   // The focus left the memo for a control that a press is still on its way to, maybe on a screen
   // that the answer rebuilds away: the screens change once the press has arrived.
   QTimer::singleShot(0, this, [this, wynik] { po_zdarzeniu(wynik); });
-}
-
-void ramka_sekcji::gg_Click(QAbstractButton* nadawca) {
-  const obsluga o(this);
-  std::uint32_t adres = 0;
-  if (!czynna() || bez_adresu(nadawca, adres)) return;
-  dispatch(ustawienia->nacisnij(adres), {.przycisk = nadawca});
-}
-
-void ramka_sekcji::cc_Click(QCheckBox* nadawca) {
-  const obsluga o(this);
-  std::uint32_t adres = 0;
-  if (!czynna() || bez_adresu(nadawca, adres)) return;
-  dispatch(ustawienia->nacisnij(adres), {.check = nadawca});
-}
-
-void ramka_sekcji::dd_Change(QComboBox* nadawca) {
-  const obsluga o(this);
-  std::uint32_t adres = 0;
-  if (!czynna() || bez_adresu(nadawca, adres)) return;
-  // No selection (-1) reaches the model as 255, its "none".
-  dispatch(ustawienia->wybierz(adres, std::uint8_t(nadawca->currentIndex())), {.combo = nadawca});
-}
-
-void ramka_sekcji::dd_Change(grupa_radiowa* nadawca) {
-  const obsluga o(this);
-  std::uint32_t adres = 0;
-  if (!czynna() || bez_adresu(nadawca, adres)) return;
-  dispatch(ustawienia->wybierz(adres, std::uint8_t(nadawca->indeks())), {.radio = nadawca});
-}
-
-namespace {
-QGroupBox* grupa_czlonka(const QWidget* ramka, const QAbstractButton* czlonek) {
-  const QString nazwa = czlonek->objectName();
-  return ramka->findChild<QGroupBox*>(nazwa.left(nazwa.size() - 2));
-}
-}  // namespace
-
-void ramka_sekcji::dd_gb_Click(QAbstractButton* czlonek) {
-  const obsluga o(this);
-  std::uint32_t adres = 0;
-  if (!czynna() || bez_adresu(czlonek, adres)) return;
-  const int nr = nr_opcji_z_nazwy(czlonek->objectName());
-  dispatch(ustawienia->wybierz(adres, std::uint8_t(nr - 1)), {.gb = grupa_czlonka(this, czlonek)});
-}
-
-void ramka_sekcji::dd_gc_Click(QAbstractButton* czlonek) {
-  const obsluga o(this);
-  std::uint32_t adres = 0;
-  if (!czynna() || bez_adresu(czlonek, adres)) return;
-  const int nr = nr_opcji_z_nazwy(czlonek->objectName());
-  dispatch(ustawienia->wybierz(adres, std::uint8_t(nr - 1)), {.gc = grupa_czlonka(this, czlonek)});
 }
 
 void ramka_sekcji::bb_MouseMove(QWidget* nadawca) {
@@ -351,7 +238,7 @@ void ramka_sekcji::bb_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie) {
   const QString nazwa = nadawca->objectName();
   if (auto* wlasny = findChild<QLabel*>(nazwa.left(12))) link = wlasny;
   const QPointer<QLabel> wlasciwy(link);
-  dispatch(ustawienia->klik(adres, inny_przycisk(zdarzenie)), {.link = link});
+  rozdziel(ustawienia->klik(adres, inny_przycisk(zdarzenie)), {.link = link});
   // The menu or dialog the press opened took the mouse's leave away from the link: it and the
   // symbols drawn beside it are plain again, until the mouse next moves over them.
   if (wlasciwy) wyroznij_link(wlasciwy, false);
@@ -369,13 +256,6 @@ void ramka_sekcji::wyroznij_link(QWidget* kawalek, bool pogrubiony) {
     else
       bb_MouseLeave(w);
   }
-}
-
-void ramka_sekcji::ff_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie) {
-  const obsluga o(this);
-  std::uint32_t adres = 0;
-  if (!czynna() || !zdarzenie || bez_adresu(nadawca, adres)) return;
-  dispatch(klik_obrazu(*ustawienia, adres, *zdarzenie), {.obraz = qobject_cast<QLabel*>(nadawca)});
 }
 
 void ramka_sekcji::hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie) {

@@ -24,19 +24,15 @@
 #include <map>
 #include <vector>
 
+#include "binding/obsluga_sekcji.h"
 #include "ramka/siatki_sekcji.h"
 #include "uChild.h"
 
-class QAbstractButton;
-class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMouseEvent;
-class grupa_radiowa;
 class memo_formuly;
 class siatka;
-struct kontrolki_zdarzenia;
 
 // Where a screen sits in its window.
 struct polozenie_ramki {
@@ -48,13 +44,12 @@ struct polozenie_ramki {
   bool rozszerza_wlasciciela = false;
 };
 
-class ramka_sekcji : public QFrame {
+class ramka_sekcji : public QFrame, public obsluga_sekcji {
   Q_OBJECT
  public:
   ~ramka_sekcji() override;
 
   TfrChild* const wlasciciel;  // not owned
-  sett* const ustawienia;      // not owned: the window's set
 
   // The section number, from characters 11-12 of the screen's name ("fr_sekcja_NN...").
   int sekcja() const;
@@ -66,31 +61,21 @@ class ramka_sekcji : public QFrame {
   // ends in the tool bars showing the set's button states.
   void po_zdarzeniu(int kod);
 
-  // The handlers, each acting on the control that raised the event.
+  // The handlers beside the common ones (binding/obsluga_sekcji.h), each acting on the control
+  // that raised the event.
   // Nothing in this program calls it: an edit's editingFinished already runs ee_Exit on Enter.
   void ee_KeyPress(QLineEdit* nadawca, int znak);
-  void ee_Exit(QLineEdit* nadawca);
+  using obsluga_sekcji::ee_Exit;
   // A formula goes to the model as the memo gives it, its superscripts already the device's
   // codes; the memo is bound again when the model leaves the rest of the screen as it was.
   void ee_Exit(memo_formuly* nadawca);
-  void gg_Click(QAbstractButton* nadawca);
-  void cc_Click(QCheckBox* nadawca);
-  void dd_Change(QComboBox* nadawca);
-  void dd_Change(grupa_radiowa* nadawca);
-  void dd_gb_Click(QAbstractButton* czlonek);
-  void dd_gc_Click(QAbstractButton* czlonek);
   void bb_MouseMove(QWidget* nadawca);
   void bb_MouseLeave(QWidget* nadawca);
   void bb_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie);
   // The link `kawalek` belongs to (it or a symbol drawn beside it), all its pieces bold or plain.
   void wyroznij_link(QWidget* kawalek, bool pogrubiony);
-  void ff_MouseDown(QWidget* nadawca, QMouseEvent* zdarzenie);
   // A screen whose grids are not laid out like the common ones answers their presses itself.
   virtual void hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie);
-
-  // Connects a control to the handler of its kind; zaloz does it for the layout's controls, a
-  // screen does it for those it creates later.
-  void podlacz(QWidget* kontrolka);
 
   // True while one of the screen's handlers runs.
   bool w_obsludze() const { return w_obsludze_ > 0; }
@@ -121,6 +106,12 @@ class ramka_sekcji : public QFrame {
   // Where the rest of an event's dispatch goes: to po_zdarzeniu unless the screen defers it.
   virtual void dokoncz(int kod) { po_zdarzeniu(kod); }
 
+  // The common handlers' way through the screen: while it is in its window, and to elm_zdarzenie.
+  void przyjmij(const std::function<void()>& obsluz) override;
+  void rozdziel(int kod, const kontrolki_zdarzenia& k) override;
+  // Links, formula memos and grids.
+  void podlacz_inna(QWidget* kontrolka, char rodzaj) override;
+
   // Held by every handler for its whole run: a screen taken out of its window meanwhile is only
   // hidden, and goes once the outermost handler has returned.
   class obsluga;
@@ -129,8 +120,6 @@ class ramka_sekcji : public QFrame {
   friend void usun_ramke(QWidget* ramka);
 
   void przebuduj();
-  void dispatch(int kod, const kontrolki_zdarzenia& k);
-  bool bez_adresu(const QWidget* nadawca, std::uint32_t& adres) const;
   bool czynna() const { return !odlozona_; }
 
   std::map<const siatka*, wariant_siatki> siatki_;

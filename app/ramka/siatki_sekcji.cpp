@@ -86,13 +86,13 @@ kolory_komorki kolory_komorek(std::uint8_t flagi, bool tekst_pusty, wariant_siat
   const bool pusta_wolna =
       wariant == wariant_siatki::uklady || wariant == wariant_siatki::wartosci_ukladu;
   kolory_komorki k{};
-  k.pokazana = flagi & F_WIDOCZNY;
-  k.reka = wg_aktywnosci && (flagi & F_AKTYWNY);
-  k.kolor_tekstu =
-      !wg_aktywnosci || (flagi & F_AKTYWNY) ? QStringLiteral("clBlue") : QStringLiteral("clBlack");
+  k.pokazana = flagi & FLAGA_WIDOCZNY;
+  k.reka = wg_aktywnosci && (flagi & FLAGA_AKTYWNY);
+  k.kolor_tekstu = !wg_aktywnosci || (flagi & FLAGA_AKTYWNY) ? QStringLiteral("clBlue")
+                                                             : QStringLiteral("clBlack");
   if (!k.pokazana)
     k.tlo = kolor_wolnej_komorki();
-  else if (flagi & F_WYROZNIONY)
+  else if (flagi & FLAGA_WYROZNIONY)
     k.tlo = kolor_wyroznienia();
   else if (tekst_pusty && pusta_wolna)
     k.tlo = kolor_wolnej_komorki();  // vacant: its clicks are ignored

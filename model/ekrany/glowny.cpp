@@ -206,17 +206,17 @@ std::uint8_t Par_Tab::wiersz_pod(int y) const {
 std::uint8_t Par_Tab::zatwierdz() {
   sett_fp3& u = U();
   const std::uint8_t w = wiersz_pod(u.y_lcd);
-  if (w == 255) return CD_ODSWIEZ;
+  if (w == 255) return cd_odswiez;
   Par_Wiersz& r = wiersz(w);
   if (u.flagi_elm & FLAGA_INNY_PRZYCISK) {
     if (r.wazny()) new cont_ms(r, ekran.biezaca);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   }
   const std::uint8_t kod = kod_kafelka(u, u.wybrany_element);
-  if (kod == Par_Wiersz::PUSTY) return CD_ODSWIEZ;
+  if (kod == Par_Wiersz::PUSTY) return cd_odswiez;
   r.kod = kod;
   u.wybrany_element = 0;
-  return CD_ODSWIEZ_RAMKE;
+  return cd_odswiez_ramke;
 }
 
 Par_PlanGl::Par_PlanGl() : Par_OpKan(tekst(TEKST_EKRAN), LICZBA) {
@@ -244,12 +244,12 @@ std::uint8_t Par_WirtU::stan() {
 cont_ms::cont_ms(Par_Wiersz& w, std::uint8_t u) : context(tekst(TEKST_USUN)), wiersz(w), uklad(u) {}
 
 std::uint8_t cont_ms::wykonaj(std::uint8_t n) {
-  if (n != 0) return CD_ODSWIEZ;
+  if (n != 0) return cd_odswiez;
   sett_fp3& u = U();
   // The screen may have been switched to another application since the menu was offered.
   wiersz.ekran.wybierz_instancje(uklad);
   wiersz.kod = Par_Wiersz::PUSTY;
   if (u.korzen) u.korzen->synchronizuj();
   u.odswiez_listy();
-  return CD_ODSWIEZ_PELNE;
+  return cd_odswiez_pelne;
 }

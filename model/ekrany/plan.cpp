@@ -31,7 +31,7 @@ void Par_UWD::edycja() {
 
 std::uint8_t Par_UWD::zatwierdz() {
   wybrana = wybrana == UKRYTY ? WIDOCZNY : UKRYTY;
-  return CD_ODSWIEZ_RAMKE;
+  return cd_odswiez_ramke;
 }
 
 Par_Plan::Par_Plan() : Par_OpKan("", LICZBA) {
@@ -131,9 +131,9 @@ std::uint8_t Par_Plan::zatwierdz() {
   const std::uint8_t wybor = U().wybrany_indeks;
   // An element that is not shown cannot be the one shown first.
   if (wybor >= LICZBA_ELEMENTOW || !widoczny(wybor) || element(wybor).wybrana == Par_UWD::GLOWNY)
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   for (std::uint8_t e = 0; e < LICZBA_ELEMENTOW; ++e)
     if (element(e).wybrana == Par_UWD::GLOWNY) element(e).wybrana = Par_UWD::WIDOCZNY;
   element(wybor).wybrana = Par_UWD::GLOWNY;
-  return CD_ODSWIEZ_PELNE;
+  return cd_odswiez_pelne;
 }

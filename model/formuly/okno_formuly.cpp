@@ -112,23 +112,23 @@ std::uint8_t popup59::akcja(std::uint32_t wiersz) {
   const int i = indeks(wiersz);
   switch (std::uint8_t(wiersz)) {
     case WIERSZ_TEKST: {
-      if (!u.wpisany_tekst) return CD_ODSWIEZ;
+      if (!u.wpisany_tekst) return cd_odswiez;
       tekst_ = u.wpisany_tekst;
       // The window's selection may not fit the text as the device holds it.
       kursor_ = std::min(std::size_t(std::max(u.poczatek_zaznaczenia, 0)), tekst_.size());
       zaznaczenie_ =
           std::min(std::size_t(std::max(u.dlugosc_zaznaczenia, 0)), tekst_.size() - kursor_);
-      return CD_ODSWIEZ_PELNE;
+      return cd_odswiez_pelne;
     }
     case WIERSZ_OK: {
       const blad_formuly b = formula_.zapisz(tekst_);
-      if (!b.kod) return CD_ZAMKNIJ;
+      if (!b.kod) return cd_zamknij;
       pokaz_blad(b);
-      return CD_ODSWIEZ_RAMKE;
+      return cd_odswiez_ramke;
     }
     case WIERSZ_BLAD:
     case WIERSZ_WSKAZOWKA:
-      return CD_ODSWIEZ;
+      return cd_odswiez;
     case WIERSZ_SYMBOL:
       if (const std::uint8_t v = wartosc_kafla(i); v != BRAK_WARTOSCI) {
         if (statusy_[v] != SYMBOL_DOSTEPNY) {
@@ -136,15 +136,15 @@ std::uint8_t popup59::akcja(std::uint32_t wiersz) {
           if (statusy_[v] == SYMBOL_WLASNY) t += ::tekst(TEKST_WLASNA);
           if (statusy_[v] == SYMBOL_ZALEZNY) t += ::tekst(TEKST_ZALEZNA);
           komunikat_urzadzenia(t, KOMUNIKAT_OK);
-          return CD_ODSWIEZ;
+          return cd_odswiez;
         }
         return wstaw(tag_wartosci(v));
       }
       if (const char* op = operator_kafla(i)) return wstaw(op);
-      return CD_ODSWIEZ;
+      return cd_odswiez;
     default:
       if (i >= 0 && std::size_t(i) < KLAWIATURA.size()) return wstaw(KLAWIATURA.substr(i, 1));
-      return CD_ODSWIEZ;
+      return cd_odswiez;
   }
 }
 
@@ -157,5 +157,5 @@ std::uint8_t popup59::wstaw(std::string_view s) {
   kursor_ += s.size();
   zaznaczenie_ = 0;
   blad_ = {};
-  return CD_ODSWIEZ_RAMKE;
+  return cd_odswiez_ramke;
 }

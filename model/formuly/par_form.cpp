@@ -109,15 +109,15 @@ std::uint8_t Par_Form::zatwierdz() {
   if (U().tryb_edycji != TRYB_POKAZ) {
     // The button: the editor starts from the formula as it is; the engine reports the dialog.
     new popup59(*this);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   }
   const char* wpisany = U().wpisany_tekst;
-  if (!wpisany) return CD_ODSWIEZ;
+  if (!wpisany) return cd_odswiez;
   const blad_formuly b = zapisz(wpisany);
-  if (!b.kod) return CD_PRZEBUDUJ;
+  if (!b.kod) return cd_przebuduj;
   // The editor shows what was typed with the error's span selected, so nothing typed is lost.
   new popup59(*this, wpisany, b);
-  return CD_ODSWIEZ;
+  return cd_odswiez;
 }
 
 void przelicz_formuly(sett_fp3& u) {

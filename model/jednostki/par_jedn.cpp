@@ -92,20 +92,20 @@ void Par_JednL::edycja() {
 }
 
 std::uint8_t Par_JednL::zatwierdz() {
-  if (!wpis()) return CD_ODSWIEZ;
+  if (!wpis()) return cd_odswiez;
   const zakres z = zakres_jednostek(indeks);
   const std::uint8_t wybrany = U().wybrany_indeks;
   // Only a unit of the same quantity may be chosen; an index past the list changes nothing.
-  if (wybrany > z.ostatni - z.pierwszy) return CD_ODSWIEZ;
+  if (wybrany > z.ostatni - z.pierwszy) return cd_odswiez;
   const std::uint8_t nowy = std::uint8_t(z.pierwszy + wybrany);
-  if (nowy == indeks) return CD_ODSWIEZ;
+  if (nowy == indeks) return cd_odswiez;
   indeks = nowy;
   rozeslij(*this);
   // A flowmeter's range on the input is expressed in the unit of its differential pressure.
   if (const std::uint8_t v = drzewo.biezaca_wartosc;
       v < LICZBA_WARTOSCI && jednostka_wartosci(v) == this)
     zakres_przetwornikow(v);
-  return CD_ODSWIEZ_PELNE;
+  return cd_odswiez_pelne;
 }
 
 jednostka Par_JednL::daj_jednostke() {
@@ -240,23 +240,23 @@ std::uint8_t Par_JednD::zatwierdz() {
   if (!ma_tekst()) return Par_JednL::zatwierdz();
   // The user text changes only by typing; a click or a choice leaves it.
   const char* wpisany = U().wpisany_tekst;
-  if (!wpisany) return CD_ODSWIEZ;
+  if (!wpisany) return cd_odswiez;
   const std::string_view t = wpisany;
   if (t.size() > NAJDLUZSZY) {
     komunikat_urzadzenia(tekst(TEKST_ZA_DLUGA), KOMUNIKAT_OK);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   }
-  if (t == tekst_uzytkownika) return CD_ODSWIEZ;
+  if (t == tekst_uzytkownika) return cd_odswiez;
   if (lcd_szerokosc_w(0, t) > NAJSZERSZA && t != NAJSZERSZA_Z_TABELI) {
     komunikat_urzadzenia(tekst(TEKST_ZA_SZEROKA), KOMUNIKAT_OK);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   }
   const std::size_t od = std::min(t.find_first_not_of(' '), t.size());
   const std::size_t do_ = t.find_last_not_of(' ') + 1;  // 0 when all blank
   const std::string_view obciety = t.substr(od, do_ > od ? do_ - od : 0);
   std::memset(tekst_uzytkownika, 0, sizeof tekst_uzytkownika);
   obciety.copy(tekst_uzytkownika, NAJDLUZSZY);
-  return CD_ODSWIEZ_PELNE;
+  return cd_odswiez_pelne;
 }
 
 Par_JednL* wartosc_wejscia(std::uint8_t n) {
@@ -290,13 +290,13 @@ std::uint8_t Par_JednW::zatwierdz() {
   // The input passes the change on itself, below; the value's own accept is not to.
   drzewo.biezaca_wartosc = BRAK_WARTOSCI;
   Par_JednL* p = wartosc_wejscia(wejscie);
-  if (!p) return CD_ODSWIEZ;
+  if (!p) return cd_odswiez;
   const jednostka stara = p->daj_jednostke();
   std::vector<std::uint8_t> przed;
   Kursor zapis(przed);
   p->przenies_rekord(zapis, true);
   const std::uint8_t wynik = p->zatwierdz();
-  if (wynik == CD_ODSWIEZ) return wynik;
+  if (wynik == cd_odswiez) return wynik;
   const std::uint8_t porownanie = porownaj_jednostki(stara, p->daj_jednostke());
   if (porownanie == 0) return wynik;
   const Par_Przyp& przyp = *U().przyp;
@@ -314,7 +314,7 @@ std::uint8_t Par_JednW::zatwierdz() {
   if (w_formule || !sumatory_ustepuja(v)) {
     Kursor odczyt(przed);
     p->przenies_rekord(odczyt, false);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   }
   return wynik;
 }

@@ -368,10 +368,10 @@ std::uint8_t importuj_rekord(sett_fp3& u, const bajty& plik) {
   czytaj_media(u);
 
   // Whoever asked takes the new record.
-  std::uint8_t wynik = CD_ODSWIEZ_RAMKE;
+  std::uint8_t wynik = cd_odswiez_ramke;
   if (auto* o = dynamic_cast<odbiorca_importu*>(u.import->charakterystyka)) {
     o->przyjmij_import(r.id);
-    wynik = CD_PRZEBUDUJ;
+    wynik = cd_przebuduj;
   } else if (std::find(u.stos_popup.begin(), u.stos_popup.end(), u.import->kreator) !=
              u.stos_popup.end()) {
     // The dialog is asked only while it is still open.

@@ -49,9 +49,9 @@ std::uint8_t Par_LiczLis::zatwierdz() {
   if (rodzaj == DZIEN && w == najwieksza - najmniejsza + 1) {
     wybrana = OSTATNI_DZIEN;
   } else {
-    if (w > najwieksza - najmniejsza) return CD_ODSWIEZ;
+    if (w > najwieksza - najmniejsza) return cd_odswiez;
     wartosc = float(najmniejsza + w);
     wybrana = opcja_liczby;
   }
-  return wartosc == stara && wybrana == stara_opcja ? CD_ODSWIEZ : CD_ODSWIEZ_PELNE;
+  return wartosc == stara && wybrana == stara_opcja ? cd_odswiez : cd_odswiez_pelne;
 }

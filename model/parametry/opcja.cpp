@@ -163,9 +163,9 @@ std::uint8_t Par_Opcja::zatwierdz() {
     default:
       break;
   }
-  if (wybrana == stara) return CD_ODSWIEZ;
+  if (wybrana == stara) return cd_odswiez;
   po_zmianie(stara);
-  return CD_ODSWIEZ_PELNE;
+  return cd_odswiez_pelne;
 }
 
 Par_Liczba::Par_Liczba(const char* nazwa, std::uint8_t kod, std::uint8_t c, std::uint8_t m,
@@ -268,7 +268,7 @@ std::uint8_t Par_Liczba::zatwierdz() {
   if (U().tryb_edycji < TRYB_LICZBA) {
     const bool byla_liczbowa = liczbowa();
     const std::uint8_t wynik = Par_Opcja::zatwierdz();
-    if (wynik != CD_ODSWIEZ && liczbowa() != byla_liczbowa) return CD_ODSWIEZ_RAMKE;
+    if (wynik != cd_odswiez && liczbowa() != byla_liczbowa) return cd_odswiez_ramke;
     return wynik;
   }
   return zatwierdz_liczbe();
@@ -277,7 +277,7 @@ std::uint8_t Par_Liczba::zatwierdz() {
 std::uint8_t Par_Liczba::zatwierdz_liczbe() {
   // A click or a choice types nothing: it neither changes the number nor checks its range.
   const char* wpisany = U().wpisany_tekst;
-  if (!wpisany) return CD_ODSWIEZ;
+  if (!wpisany) return cd_odswiez;
   double limit = std::pow(10.0, cyfry) - 1;
   if (!zmienne_miejsca && miejsca != 0) limit /= std::pow(10.0, miejsca);
   const double dolna = std::max(-limit, double(minimum));
@@ -291,7 +291,7 @@ std::uint8_t Par_Liczba::zatwierdz_liczbe() {
     const std::string komunikat = std::string(tekst(TEKST_POZA_ZAKRESEM)) + granica(dolna) +
                                   tekst(TEKST_DO) + granica(gorna) + ".";
     komunikat_urzadzenia(komunikat, 1);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   }
 
   if (!zmienne_miejsca) d = miejsca;
@@ -310,9 +310,9 @@ std::uint8_t Par_Liczba::zatwierdz_liczbe() {
   if (y != wartosc || (zmienne_miejsca && d != miejsca)) {
     wartosc = y;
     if (zmienne_miejsca) miejsca = std::uint8_t(d);
-    return CD_ODSWIEZ_PELNE;
+    return cd_odswiez_pelne;
   }
-  return CD_ODSWIEZ;
+  return cd_odswiez;
 }
 
 Par_Liczba2::Par_Liczba2(const char* nazwa, std::uint8_t kod, float mx)

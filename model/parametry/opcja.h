@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drzewo/par.h"
+#include "kody_sett.h"
 
 // Edit modes (`tryb_edycji`) set per element by the menu engine.
 enum : std::uint8_t {
@@ -17,14 +18,6 @@ enum : std::uint8_t {
   TRYB_BIT1 = 6,        // check box on bit 1
   TRYB_LICZBA = 8,      // numeric entry
   TRYB_LICZBA2 = 9,     // numeric entry of the second value
-};
-
-// `co_dalej` results of an accept.
-enum : std::uint8_t {
-  CD_ODSWIEZ = 0,
-  CD_ODSWIEZ_PELNE = 1,
-  CD_ODSWIEZ_RAMKE = 2,
-  CD_PRZEBUDUJ = 3
 };
 
 class Par_Opcja : public Par_Poj {

@@ -96,21 +96,21 @@ void Par_Opis::edycja() {
 std::uint8_t Par_Opis::zatwierdz() {
   // A click or a choice types nothing: only typing changes a tag.
   const char* wpisany = U().wpisany_tekst;
-  if (!wpisany) return CD_ODSWIEZ;
+  if (!wpisany) return cd_odswiez;
   const std::string nowy = wpisany;
   if (nowy.size() > NAJDLUZSZY) {
     komunikat_urzadzenia(tekst(TEKST_ZA_DLUGI), 1);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   }
-  if (nowy == tekst_opisu()) return CD_ODSWIEZ;
+  if (nowy == tekst_opisu()) return cd_odswiez;
   const int granica = urzadzenia() ? 136 : ukladu() ? 122 : 111;
   if (lcd_szerokosc_w(urzadzenia() ? 0 : 1, nowy) > granica) {
     komunikat_urzadzenia(tekst(TEKST_ZA_SZEROKI), 1);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   }
   if (nowy == zapisany())
     edytowany_.reset();
   else
     edytowany_ = nowy;
-  return CD_ODSWIEZ_PELNE;
+  return cd_odswiez_pelne;
 }

@@ -159,14 +159,14 @@ void Par_Przyp::edycja() {
 std::uint8_t Par_Przyp::zatwierdz() {
   const std::uint8_t v = edytowana();
   const std::uint8_t n = U().wybrany_indeks;
-  if (v >= LICZBA_WARTOSCI || n >= liczba_wejsc()) return CD_ODSWIEZ;
+  if (v >= LICZBA_WARTOSCI || n >= liczba_wejsc()) return cd_odswiez;
   const std::uint8_t stare = wejscie_wartosci[v];
   // What the list marks as not allowed stays so when its index is sent all the same.
-  if (n != stare && powod(v, n) != PRZYPISZ_MOZNA) return CD_ODSWIEZ;
+  if (n != stare && powod(v, n) != PRZYPISZ_MOZNA) return cd_odswiez;
   // Choosing the value's own input again takes the value off it.
   odlacz(v);
   if (n != stare) przypisz(v, n);
-  return CD_ODSWIEZ_PELNE;
+  return cd_odswiez_pelne;
 }
 
 Par_PrzypL::Par_PrzypL() : Par_Poj(tekst(TEKST_PRZYPISZ)) {}

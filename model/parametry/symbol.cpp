@@ -52,24 +52,24 @@ void Par_Symb::edycja() {
 std::uint8_t Par_Symb::zatwierdz() {
   // A click or a choice types nothing: only typing changes a symbol.
   const char* wpisany = U().wpisany_tekst;
-  if (!wpisany) return CD_ODSWIEZ;
+  if (!wpisany) return cd_odswiez;
   const std::string nowy = wpisany;
   if (nowy.size() > NAJDLUZSZY) {
     komunikat_urzadzenia(::tekst(TEKST_DLUGOSC), KOMUNIKAT_OK);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   }
   // A symbol cannot be cleared: the value would have no name on the screens.
-  if (nowy.empty() || nowy == tekst()) return CD_ODSWIEZ;
+  if (nowy.empty() || nowy == tekst()) return cd_odswiez;
   if (symbol_zajety(drzewo.biezacy_uklad, nowy, drzewo.biezaca_wartosc)) {
     komunikat_urzadzenia(::tekst(TEKST_ZAJETY), KOMUNIKAT_OK);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   }
   if (lcd_szerokosc_w(0, nowy) > NAJSZERSZY) {
     komunikat_urzadzenia(::tekst(TEKST_ZA_SZEROKI), KOMUNIKAT_OK);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   }
   ustaw(nowy);
-  return CD_ODSWIEZ_PELNE;
+  return cd_odswiez_pelne;
 }
 
 bool symbol_zajety(std::uint8_t uklad, const std::string& tekst, std::uint8_t pomijana_wartosc) {

@@ -93,7 +93,7 @@ std::uint8_t Par_TrSum::zatwierdz() {
   const std::uint8_t stara = wybrana;
   const std::uint8_t wynik = Par_Opcja::zatwierdz();
   // A refused mode is no change.
-  return wybrana == stara ? std::uint8_t(CD_ODSWIEZ) : wynik;
+  return wybrana == stara ? std::uint8_t(cd_odswiez) : wynik;
 }
 
 void Par_TrSum::po_zmianie(std::uint8_t) {

@@ -59,9 +59,9 @@ void Par_WybSum::edycja() {
 std::uint8_t Par_WybSum::zatwierdz() {
   const auto& pary = U().listy.pary_sumatorow;
   const std::uint8_t w = U().wybrany_indeks;
-  if (w >= pary.size()) return CD_ODSWIEZ;
-  if (pary[w].first == wartosc && pary[w].second == rodzaj) return CD_ODSWIEZ;
+  if (w >= pary.size()) return cd_odswiez;
+  if (pary[w].first == wartosc && pary[w].second == rodzaj) return cd_odswiez;
   wartosc = pary[w].first;
   rodzaj = pary[w].second;
-  return CD_ODSWIEZ_PELNE;
+  return cd_odswiez_pelne;
 }

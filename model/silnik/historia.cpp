@@ -100,7 +100,7 @@ std::uint8_t cofnij_zmiane(sett_fp3& u) {
   --u.licznik_zmian;
   przywroc(u, biezaca(u));
   u.idz_do(gdzie.grupa, gdzie.strona, gdzie.pozycja);
-  return CD_PRZEBUDUJ;
+  return cd_przebuduj;
 }
 
 std::uint8_t ponow_zmiane(sett_fp3& u) {
@@ -112,5 +112,5 @@ std::uint8_t ponow_zmiane(sett_fp3& u) {
   przywroc(u, biezaca(u));
   const miejsce_ekranu gdzie = biezaca(u).miejsce;
   u.idz_do(gdzie.grupa, gdzie.strona, gdzie.pozycja);
-  return CD_PRZEBUDUJ;
+  return cd_przebuduj;
 }

@@ -178,7 +178,7 @@ std::uint8_t krok_kreatora(sett_fp3& u, bool dalej) {
       return 0;
     }
   } while (krok_pomijany(u));
-  return CD_PRZEBUDUJ;
+  return cd_przebuduj;
 }
 
 std::uint8_t w_historii(sett_fp3& u, bool naprzod) {
@@ -199,7 +199,7 @@ std::uint8_t w_historii(sett_fp3& u, bool naprzod) {
   u.odswiez_listy();
   u.popraw_pozycje();
   u.odswiez_listy();
-  return CD_PRZEBUDUJ;
+  return cd_przebuduj;
 }
 
 }  // namespace
@@ -351,7 +351,7 @@ std::uint8_t sett_fp3::idz_do(std::uint8_t grupa, std::uint8_t str, std::uint8_t
   historia[++pozycja_historii] = tu;
   if (licznik_wstecz < 255) ++licznik_wstecz;
   licznik_naprzod = 0;
-  return CD_PRZEBUDUJ;
+  return cd_przebuduj;
 }
 
 void sett_fp3::zakoncz_kreator() {
@@ -371,13 +371,13 @@ std::uint8_t sett_fp3::komenda(std::uint8_t kod) {
     popup* p = stos_popup.back();
     stos_popup.pop_back();
     delete p;
-    return CD_ZAMKNIJ;
+    return cd_zamknij;
   }
   if (kod >= KOM_KONTEKST) return wykonaj_kontekst(*this, std::uint8_t(kod - KOM_KONTEKST));
   if (tryb_kreatora) {
     if (kod == KOM_KREATOR_KONIEC) {
       zakoncz_kreator();
-      return CD_PRZEBUDUJ;
+      return cd_przebuduj;
     }
     return krok_kreatora(*this, kod != KOM_KREATOR_WSTECZ);
   }

@@ -164,7 +164,7 @@ std::uint8_t kafelek(sett_fp3& u, const adres_elm& a) {
   }
   if (u.polecenie == POLECENIE_WYKONAJ) {
     u.wybrany_element = a.calosc;
-    return CD_ODSWIEZ_RAMKE;
+    return cd_odswiez_ramke;
   }
   if (u.polecenie == POLECENIE_OPISZ) {
     if (a.calosc == u.wybrany_element) u.flagi_elm |= FLAGA_WYROZNIONY;
@@ -229,7 +229,7 @@ std::uint8_t haslo(sett_fp3& u, int id_tekstu, std::uint8_t typ) {
       okno_hasla(typ);
       return 0;
     case POLECENIE_WYNIK_OKNA:
-      return CD_ZAMKNIJ_PRZEBUDUJ;
+      return cd_zamknij_przebuduj;
     default:
       return 0;
   }

@@ -112,14 +112,14 @@ std::uint8_t sett_fp3::zdarzenie(std::uint32_t adres) {
 
   if (okna) {
     polecenie = stos_popup.back()->akcja(wiersz(adres));
-    if (polecenie == CD_ZAMKNIJ) {
+    if (polecenie == cd_zamknij) {
       popup* koniec = stos_popup.back();
       if (stos_popup.size() == 1) {
         // The element that opened the dialog takes its result.
         polecenie = POLECENIE_WYNIK_OKNA;
         obsluz_adres(koniec->adres);
       } else {
-        polecenie = CD_ZAMKNIJ_ODSWIEZ;
+        polecenie = cd_zamknij_odswiez;
       }
       // The walk may have closed dialogs itself: only this one is removed here.
       const auto it = std::find(stos_popup.begin(), stos_popup.end(), koniec);
@@ -141,9 +141,9 @@ std::uint8_t sett_fp3::zdarzenie(std::uint32_t adres) {
     kontekst->adres = adres;
     for (std::string& t : lista) tekst_do_windows(t, TK_OPIS);
     kontekst->menu = lista;
-    return CD_MENU;
+    return cd_menu;
   }
-  if (import) return CD_PLIK;
+  if (import) return cd_plik;
   zapamietaj_zmiane();
   return polecenie;
 }
@@ -163,7 +163,7 @@ std::uint8_t wykonaj_kontekst(sett_fp3& u, std::uint8_t n) {
     u.stos_popup.back()->adres = adres;
     return u.stos_popup.back()->typ();
   }
-  if (u.import && u.import != import) return CD_PLIK;
+  if (u.import && u.import != import) return cd_plik;
   u.zapamietaj_zmiane();
   return wynik;
 }

@@ -75,37 +75,37 @@ std::uint8_t popup57::akcja(std::uint32_t wiersz) {
   switch (std::uint8_t(wiersz)) {
     case WIERSZ_PYTANIE: {
       const std::uint8_t wybor = u.wybrany_indeks;
-      if (wybor >= liczba_odpowiedzi(krok)) return CD_ODSWIEZ;
+      if (wybor >= liczba_odpowiedzi(krok)) return cd_odswiez;
       import_oczekuje = krok == KROK_MEDIUM && wybor + 1 == liczba_odpowiedzi(krok);
       odpowiedzi[pozycja] = krok == KROK_MEDIUM ? medium_pozycji(wybor) : wybor;
       for (std::uint8_t i = std::uint8_t(pozycja + 1); i < LICZBA_ODPOWIEDZI; ++i)
         odpowiedzi[i] = 0;
       znane = std::uint8_t(pozycja + 1);
       przelicz();
-      return CD_ODSWIEZ_RAMKE;
+      return cd_odswiez_ramke;
     }
     case WIERSZ_WSTECZ:
-      if (pozycja == 0) return CD_ODSWIEZ;
+      if (pozycja == 0) return cd_odswiez;
       --pozycja;
       import_oczekuje = false;
       przelicz();
-      return CD_ODSWIEZ_RAMKE;
+      return cd_odswiez_ramke;
     case WIERSZ_DALEJ:
-      if (nastepny == KROK_KONIEC) return CD_ZAMKNIJ;
+      if (nastepny == KROK_KONIEC) return cd_zamknij;
       if (nastepny == KROK_IMPORT) {
         new open_file(open_file::MEDIUM, nullptr, this);
-        return CD_ODSWIEZ;
+        return cd_odswiez;
       }
-      if (pozycja + 1 >= LICZBA_ODPOWIEDZI) return CD_ODSWIEZ;
+      if (pozycja + 1 >= LICZBA_ODPOWIEDZI) return cd_odswiez;
       ++pozycja;
       if (pozycja >= znane) {
         odpowiedzi[pozycja] = 0;
         znane = std::uint8_t(pozycja + 1);
       }
       przelicz();
-      return CD_ODSWIEZ_RAMKE;
+      return cd_odswiez_ramke;
     default:
-      return CD_ODSWIEZ;
+      return cd_odswiez;
   }
 }
 

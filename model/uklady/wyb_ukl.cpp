@@ -71,8 +71,8 @@ std::uint8_t Par_WybUkl::zatwierdz() {
 
 std::uint8_t Par_WybUkl::wynik_popup(popup* p) {
   auto* okno = dynamic_cast<popup57*>(p);
-  if (!okno || okno->odpowiedzi_ukonczone() == odpowiedzi) return CD_ZAMKNIJ;
-  if (!zmien_uklad(uklad, okno->rekord)) return CD_ZAMKNIJ;
+  if (!okno || okno->odpowiedzi_ukonczone() == odpowiedzi) return cd_zamknij;
+  if (!zmien_uklad(uklad, okno->rekord)) return cd_zamknij;
   odpowiedzi = okno->odpowiedzi_ukonczone();
-  return CD_ZAMKNIJ_PRZEBUDUJ;
+  return cd_zamknij_przebuduj;
 }

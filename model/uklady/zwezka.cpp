@@ -178,11 +178,11 @@ void Par_SXS::edycja() {
 
 std::uint8_t Par_SXS::zatwierdz() {
   const char* wpisany = U().wpisany_tekst;
-  if (!wpisany) return CD_ODSWIEZ;
+  if (!wpisany) return cd_odswiez;
   const std::string_view t(wpisany);
-  if (!kod_przeplywomierza(t) || t == tekst_kodu()) return CD_ODSWIEZ;
+  if (!kod_przeplywomierza(t) || t == tekst_kodu()) return cd_odswiez;
   std::copy(t.begin(), t.end(), kod.begin());
-  return CD_ODSWIEZ_PELNE;
+  return cd_odswiez_pelne;
 }
 
 Par_Zwezka::Par_Zwezka(std::uint8_t s, std::uint8_t p)
@@ -317,7 +317,7 @@ std::uint8_t Par_Zwezka::przywroc(const przed_zdarzeniem& przed) {
   Kursor k(zapis);
   for (Par* d : dzieci)
     if (d) d->przenies_rekord(k, false);
-  return CD_ODSWIEZ;
+  return cd_odswiez;
 }
 
 std::uint8_t Par_Zwezka::sprawdz_zwezke(std::uint8_t wynik, const przed_zdarzeniem& przed) {
@@ -326,7 +326,7 @@ std::uint8_t Par_Zwezka::sprawdz_zwezke(std::uint8_t wynik, const przed_zdarzeni
   if (t == Par_TypZw::PIERWIASTEK) return sprawdz_punkt_projektowy(wynik, przed);
   if (t != przed.typ) {
     zakres_przetwornika(*this, KAZDA_WARTOSC);
-    return std::max<std::uint8_t>(wynik, CD_ODSWIEZ_PELNE);
+    return std::max<std::uint8_t>(wynik, cd_odswiez_pelne);
   }
   return wynik;
 }
@@ -342,7 +342,7 @@ std::uint8_t Par_Zwezka::sprawdz_srednice(std::uint8_t wynik, const przed_zdarze
       zwezka.ustaw_wartosc_bazowa(D * beta * MM);
     else
       rura.ustaw_wartosc_bazowa(d / beta * MM);
-    wynik = std::max<std::uint8_t>(wynik, CD_ODSWIEZ_RAMKE);
+    wynik = std::max<std::uint8_t>(wynik, cd_odswiez_ramke);
   }
   // A diameter the ratio corrected answers to the limits like one typed in.
   const float D_po = rura.wartosc_bazowa() / MM, d_po = zwezka.wartosc_bazowa() / MM;
@@ -381,7 +381,7 @@ std::uint8_t Par_Zwezka::sprawdz_punkt_projektowy(std::uint8_t wynik,
     cisnienie.ustaw_wartosc_bazowa(cisnienie_nasycenia(T));
     cisnienie.wartosc = std::clamp(cisnienie.wartosc, cisnienie.minimum, cisnienie.maksimum);
   }
-  return std::max<std::uint8_t>(wynik, CD_ODSWIEZ_RAMKE);
+  return std::max<std::uint8_t>(wynik, cd_odswiez_ramke);
 }
 
 void Par_Zwezka::dopasuj_punkt_projektowy() {

@@ -251,10 +251,10 @@ std::uint8_t Par_Uzyt::zatwierdz() {
       uz->prawa &= ~PRAWA_USTAWIEN;
     else
       uz->prawa |= PRAWA_USTAWIEN;
-    return CD_ODSWIEZ_RAMKE;
+    return cd_odswiez_ramke;
   }
   uz->prawa ^= 1u << (kolumna - 1);
-  return CD_ODSWIEZ_PELNE;
+  return cd_odswiez_pelne;
 }
 
 bool Par_Uzyt::raport(std::string& linia) {
@@ -296,7 +296,7 @@ bool Par_Uzyt::raport(std::string& linia) {
 }
 
 std::uint8_t Par_Uzyt::wynik_popup(popup* /*p*/) {
-  return CD_ZAMKNIJ_ODSWIEZ;
+  return cd_zamknij_odswiez;
 }
 
 // ---- The context of a user.
@@ -313,7 +313,7 @@ std::uint8_t cont_user::wykonaj(std::uint8_t n) {
     // The slot is free again; its code and rights are replaced when it is taken.
     std::memset(uz->nazwa, 0, sizeof uz->nazwa);
     komunikat_urzadzenia(tekst(TEKST_USUNIETY), KOMUNIKAT_OK);
-    return CD_ODSWIEZ_RAMKE;
+    return cd_odswiez_ramke;
   }
   if (n == 1) new popup6X(OKNO_EDYCJA_UZYTKOWNIKA, slot_);
   return 0;
@@ -380,13 +380,13 @@ std::uint8_t popup6X::akcja(std::uint32_t wiersz) {
   switch (w) {
     case 3:
       nazwa_ = normalizuj_nazwe(wpisany);
-      return CD_ODSWIEZ_PELNE;
+      return cd_odswiez_pelne;
     case 4:
       haslo_ = wpisany;
-      return CD_ODSWIEZ_PELNE;
+      return cd_odswiez_pelne;
     case 5:
       powtorzone_ = wpisany;
-      return CD_ODSWIEZ_PELNE;
+      return cd_odswiez_pelne;
     default:
       return 0;
   }
@@ -444,5 +444,5 @@ std::uint8_t popup6X::zatwierdz() {
   }
   if (rodzaj_ != OKNO_NOWY_UZYTKOWNIK && nowe_haslo)
     komunikat_urzadzenia(tekst(TEKST_HASLO_ZMIENIONE), KOMUNIKAT_OK);
-  return CD_ZAMKNIJ;
+  return cd_zamknij;
 }

@@ -246,11 +246,11 @@ std::uint8_t Par_KanD::obsluz() {
       Kursor odczyt(jednostka_przed);
       jednostka_d()->przenies_rekord(odczyt, false);
       formula()->ustaw(formula_przed);
-      return CD_ODSWIEZ;
+      return cd_odswiez;
     }
-    wynik = CD_PRZEBUDUJ;
+    wynik = cd_przebuduj;
   }
   if (typ() != typ_przed) przypisz_ponownie();
-  if ((typ_przed == TYP_OBLICZANA) != (typ() == TYP_OBLICZANA)) wynik = CD_PRZEBUDUJ;
+  if ((typ_przed == TYP_OBLICZANA) != (typ() == TYP_OBLICZANA)) wynik = cd_przebuduj;
   return wynik;
 }

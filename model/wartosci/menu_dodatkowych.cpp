@@ -91,7 +91,7 @@ std::uint8_t Par_NowyD::zatwierdz() {
   sett_fp3& u = U();
   if (u.wolne_dodatkowe == 0 || !u.m_kan_d) {
     komunikat_urzadzenia(tekst(TEKST_LIMIT), KOMUNIKAT_OK);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   }
   Par_KanD* w = u.m_kan_d->wartosc(u.kolejnosc_dodatkowych[LICZBA_DODATKOWYCH - u.wolne_dodatkowe]);
   static_cast<Par_Opcja*>(w->dziecko(Par_KanD::TYP))->wybrana = TYP_TEMPERATURA;
@@ -101,5 +101,5 @@ std::uint8_t Par_NowyD::zatwierdz() {
   --u.wolne_dodatkowe;
   nowe_okno_dodatkowej(w->uklad_, w->numer);
   // The dialog's rows read the value from the image.
-  return CD_ODSWIEZ_PELNE;
+  return cd_odswiez_pelne;
 }

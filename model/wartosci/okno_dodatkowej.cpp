@@ -100,14 +100,14 @@ std::uint8_t popup58::akcja(std::uint32_t wiersz) {
     Par_KanD* kan = wartosc(numer);
     if (kan && !kan->symbol().empty()) {
       przyjete = true;
-      return CD_ZAMKNIJ;
+      return cd_zamknij;
     }
     komunikat_urzadzenia(tekst(TEKST_NAJPIERW_SYMBOL), KOMUNIKAT_OK);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   }
-  if (!ustaw_wiersz(w)) return CD_ODSWIEZ;
+  if (!ustaw_wiersz(w)) return cd_odswiez;
   u.polecenie = POLECENIE_WYKONAJ;
-  return u.korzen->obsluz() ? CD_ODSWIEZ_RAMKE : CD_ODSWIEZ;
+  return u.korzen->obsluz() ? cd_odswiez_ramke : cd_odswiez;
 }
 
 void nowe_okno_dodatkowej(std::uint8_t uklad, std::uint8_t numer) {

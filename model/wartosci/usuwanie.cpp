@@ -19,12 +19,12 @@ cont_value::cont_value(std::uint8_t v) : context(tekst(TEKST_USUN)), wartosc(v) 
 
 std::uint8_t cont_value::wykonaj(std::uint8_t n) {
   sett_fp3& u = U();
-  if (n != 0 || !u.m_kan_d || wartosc < PIERWSZA_DODATKOWA) return CD_ODSWIEZ;
+  if (n != 0 || !u.m_kan_d || wartosc < PIERWSZA_DODATKOWA) return cd_odswiez;
   Par_KanD* kan = u.m_kan_d->wartosc(std::uint8_t(wartosc - PIERWSZA_DODATKOWA));
-  if (!kan || !kan->umieszczona()) return CD_ODSWIEZ;
+  if (!kan || !kan->umieszczona()) return cd_odswiez;
   if (u.liczniki.uzycia[wartosc][0] != 0) {
     komunikat_urzadzenia(tekst(TEKST_UZYTA_W_FORMULE), KOMUNIKAT_OK);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   }
   domyslne_progi_i_sumatory(wartosc);
   for (std::uint8_t i = 0; i < LICZBA_DODATKOWYCH; ++i) {
@@ -38,7 +38,7 @@ std::uint8_t cont_value::wykonaj(std::uint8_t n) {
   czysc_archiwa();
   u.korzen->synchronizuj();
   u.odswiez_listy();
-  return CD_PRZEBUDUJ;
+  return cd_przebuduj;
 }
 
 void kontekst_wartosci(std::uint8_t v) {

@@ -73,7 +73,7 @@ std::uint8_t Par_TrWej::zatwierdz() {
   const std::uint8_t stara = wybrana;
   const std::uint8_t wynik = Par_Opcja::zatwierdz();
   // A refused mode is back: nothing changed.
-  return wybrana == stara ? std::uint8_t(CD_ODSWIEZ) : wynik;
+  return wybrana == stara ? std::uint8_t(cd_odswiez) : wynik;
 }
 
 void Par_TrWej::po_zmianie(std::uint8_t stara) {
@@ -157,12 +157,12 @@ void Par_Imp::edycja() {
 std::uint8_t Par_Imp::zatwierdz() {
   const sett_fp3& u = U();
   if (u.tryb_edycji != TRYB_LISTA) return Par_Liczba2::zatwierdz();
-  if (kod_jednostki == BRAK_JEDNOSTKI) return CD_ODSWIEZ;
+  if (kod_jednostki == BRAK_JEDNOSTKI) return cd_odswiez;
   const zakres z = zakres_jednostek(kod_jednostki);
-  if (u.wybrany_indeks > z.ostatni - z.pierwszy) return CD_ODSWIEZ;
+  if (u.wybrany_indeks > z.ostatni - z.pierwszy) return cd_odswiez;
   const std::uint8_t stary = kod_jednostki;
   kod_jednostki = std::uint8_t(z.pierwszy + u.wybrany_indeks);
-  return kod_jednostki == stary ? CD_ODSWIEZ : CD_ODSWIEZ_PELNE;
+  return kod_jednostki == stary ? cd_odswiez : cd_odswiez_pelne;
 }
 
 void Par_Imp::dopisz_jednostke(std::string& bufor, std::uint8_t kod) {

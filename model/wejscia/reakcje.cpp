@@ -66,11 +66,11 @@ void Par_WybPk::przenies_rekord(Kursor& k, bool zapis) {
 std::uint8_t Par_WybPk::zatwierdz() {
   const std::uint8_t stara = wybrana;
   Par_Opcja::zatwierdz();
-  if (wybrana == stara) return CD_ODSWIEZ;
+  if (wybrana == stara) return cd_odswiez;
   // A choice not counted (its threshold or input is off) takes no use until it is counted.
   const bool przebuduj = liczona && przenies_uzycie(stara);
   if (Par_TrPk* p = przekaznik(wybrana)) p->ustaw(tryb_wyboru());
-  return przebuduj ? CD_PRZEBUDUJ : CD_ODSWIEZ_PELNE;
+  return przebuduj ? cd_przebuduj : cd_odswiez_pelne;
 }
 
 std::uint8_t Par_WybPk::tryb() {

@@ -124,7 +124,7 @@ void Par_ArWyn::edycja() {
 
 std::uint8_t Par_ArWyn::zatwierdz() {
   const std::uint8_t v = pozycja_elementu(U().tryb_edycji);
-  return v != BRAK_WARTOSCI && przelacz(v) ? CD_ODSWIEZ_PELNE : CD_ODSWIEZ;
+  return v != BRAK_WARTOSCI && przelacz(v) ? cd_odswiez_pelne : cd_odswiez;
 }
 
 std::uint8_t Par_ArWyn::pozycja_elementu(std::uint8_t m) const {
@@ -164,7 +164,7 @@ void Par_ArSum::edycja() {
 
 std::uint8_t Par_ArSum::zatwierdz() {
   const std::uint8_t kod = pozycja_elementu(U().tryb_edycji);
-  return kod != 255 && przelacz(kod) ? CD_ODSWIEZ_PELNE : CD_ODSWIEZ;
+  return kod != 255 && przelacz(kod) ? cd_odswiez_pelne : cd_odswiez;
 }
 
 std::uint8_t Par_ArSum::pozycja_elementu(std::uint8_t m) const {

@@ -65,15 +65,15 @@ void Par_IP::edycja() {
 
 std::uint8_t Par_IP::zatwierdz() {
   const char* wpisany = U().wpisany_tekst;
-  if (!wpisany) return CD_ODSWIEZ;
+  if (!wpisany) return cd_odswiez;
   std::array<std::uint8_t, 4> nowy{};
   if (!parsuj_adres_ip(wpisany, nowy)) {
     komunikat_urzadzenia(tekst(TEKST_ZLY_FORMAT), 1);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   }
-  if (nowy == adres) return CD_ODSWIEZ;
+  if (nowy == adres) return cd_odswiez;
   adres = nowy;
-  return CD_ODSWIEZ_PELNE;
+  return cd_odswiez_pelne;
 }
 
 int Par_Haslo::przenies(Kursor& k, std::uint8_t flagi) {

@@ -47,15 +47,15 @@ std::uint8_t Par_SIM::zatwierdz() {
   sett_fp3& u = U();
   if (u.tryb_edycji < TRYB_LICZBA) return Par_Liczba::zatwierdz();
   const char* wpisany = u.wpisany_tekst;
-  if (!wpisany) return CD_ODSWIEZ;
+  if (!wpisany) return cd_odswiez;
   const std::string pin = wpisany;
   if (pin.size() != 4 || !same_cyfry(pin, 0)) {
     komunikat_urzadzenia(tekst(TEKST_PIN_4_CYFRY), 1);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   }
   const float stara = wartosc;
   wartosc = float(std::stoi(pin));
-  return wartosc == stara ? CD_ODSWIEZ : CD_ODSWIEZ_PELNE;
+  return wartosc == stara ? cd_odswiez : cd_odswiez_pelne;
 }
 
 void Par_NrTel::domyslna() {
@@ -104,29 +104,29 @@ void Par_NrTel::edycja() {
 std::uint8_t Par_NrTel::zatwierdz() {
   sett_fp3& u = U();
   const char* wpisany = u.wpisany_tekst;
-  if (!wpisany || u.tryb_edycji >= LICZBA_NUMEROW) return CD_ODSWIEZ;
+  if (!wpisany || u.tryb_edycji >= LICZBA_NUMEROW) return cd_odswiez;
   const std::string t = wpisany;
   if (t.size() > NAJDLUZSZY_NUMER) {
     komunikat_urzadzenia(tekst(TEKST_NUMER_ZA_DLUGI), 1);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   }
   if (!same_cyfry(t, !t.empty() && t[0] == '+' ? 1 : 0)) {
     komunikat_urzadzenia(tekst(TEKST_TYLKO_CYFRY), 1);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   }
   // A number typed beyond the list joins it, so the list never has gaps.
   const std::size_t r = std::min<std::size_t>(u.tryb_edycji, liczba);
   const std::uint8_t stara_liczba = liczba;
   if (t.empty()) {
-    if (r == liczba) return CD_ODSWIEZ;
+    if (r == liczba) return cd_odswiez;
     for (std::size_t n = r; n + 1 < liczba; ++n) ustaw_numer(n, numer(n + 1));
     ustaw_numer(--liczba, "");
   } else {
-    if (r == liczba && liczba == LICZBA_NUMEROW) return CD_ODSWIEZ;
+    if (r == liczba && liczba == LICZBA_NUMEROW) return cd_odswiez;
     if (r == liczba) ++liczba;
     ustaw_numer(r, t);
   }
-  return liczba == stara_liczba ? CD_ODSWIEZ_PELNE : CD_ODSWIEZ_RAMKE;
+  return liczba == stara_liczba ? cd_odswiez_pelne : cd_odswiez_ramke;
 }
 
 Par_Raport::Par_Raport() : Par_Gr(tekst(TEKST_RAPORT), LICZBA_POZYCJI) {

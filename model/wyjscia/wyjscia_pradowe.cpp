@@ -53,10 +53,10 @@ void Par_Wyn::edycja() {
 
 std::uint8_t Par_Wyn::zatwierdz() {
   const std::uint8_t v = aktywna_na_pozycji(U().tryb_edycji);
-  if (v == BRAK_WARTOSCI) return CD_ODSWIEZ;
+  if (v == BRAK_WARTOSCI) return cd_odswiez;
   wartosc = v == wartosc ? BRAK : v;
   wyjscie_.przyjmij_wartosc();
-  return CD_ODSWIEZ_PELNE;
+  return cd_odswiez_pelne;
 }
 
 Par_Wyj::Par_Wyj(std::uint8_t n)

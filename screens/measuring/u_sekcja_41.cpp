@@ -78,9 +78,9 @@ void Tfr_sekcja_41::wiaz_clb(QListWidget* lista) {
   lista->setToolTip(podpowiedz);
   std::uint8_t flagi = 0;
   ustawienia->opis_elementu(*adres, flagi);
-  lista->setVisible(flagi & F_WIDOCZNY);
-  if (!(flagi & F_WIDOCZNY)) return;
-  lista->setEnabled(flagi & F_AKTYWNY);
+  lista->setVisible(flagi & FLAGA_WIDOCZNY);
+  if (!(flagi & FLAGA_WIDOCZNY)) return;
+  lista->setEnabled(flagi & FLAGA_AKTYWNY);
   std::uint8_t wybrany = 0;
   const std::vector<std::string> wybory = ustawienia->lista_wyboru(wybrany);
   const int n = std::min<int>(int(wybory.size()), LICZBA_WEJSC);

@@ -123,12 +123,12 @@ void Tfr_sekcja_55::wypelnij_siatke(siatka* g, komorki* zapisane) {
   for (int r = 1; r <= liczba; ++r) {
     const QString nazwa =
         QString::fromStdString(ustawienia->opis_elementu(adres_pola(*adres, r, NAZWA), flagi));
-    if (!(flagi & F_WIDOCZNY)) {
+    if (!(flagi & FLAGA_WIDOCZNY)) {
       pisz(0, r, QString());
       g->ustaw_kolor(0, r, kolor_wolnej_komorki());
       continue;
     }
-    const bool czynny = flagi & F_AKTYWNY;
+    const bool czynny = flagi & FLAGA_AKTYWNY;
     if (czynny)
       g->setCursor(Qt::PointingHandCursor);
     else

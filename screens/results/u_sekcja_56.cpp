@@ -83,7 +83,7 @@ void Tfr_sekcja_56::wiaz_clb(QListWidget* lista) {
     if (!adres || !ustawienia) return;
     std::uint8_t flagi = 0;
     const QString tekst = QString::fromStdString(ustawienia->opis_elementu(*adres, flagi));
-    ustaw_pozycje_wiersza(lista, k - 1, flagi & F_AKTYWNY, flagi & F_ZAZNACZONY);
+    ustaw_pozycje_wiersza(lista, k - 1, flagi & FLAGA_AKTYWNY, flagi & FLAGA_ZAZNACZONY);
     if (pierwszy) {
       QListWidgetItem* h = ui->cl_38010107c->item(k - 1);
       h->setText(tekst);

@@ -96,7 +96,7 @@ void Tfr_sekcja_59::hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie) {
     if (zamkniete()) return;
   }
   elm_zdarzenie_okna(ustawienia->klik(*adres, zdarzenie->button() != Qt::LeftButton),
-                     {.komorki = nadawca});
+                     {.siatka = nadawca});
 }
 
 void zarejestruj_sekcje_59() {

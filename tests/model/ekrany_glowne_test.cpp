@@ -50,7 +50,7 @@ struct EkranGlowny : ::testing::Test {
     ustaw_jezyk_tekstow(JEZYK_ANGIELSKI);
     lcd_czcionka(0);
     s = zestaw_pary(K740_METRYCZNY);
-    EXPECT_EQ(wybierz_opisany(*s, TOTALISER_1_TRYB, 1), CD_PRZEBUDUJ);
+    EXPECT_EQ(wybierz_opisany(*s, TOTALISER_1_TRYB, 1), cd_przebuduj);
     fp3(s).idz_do(7, 0, 255);
   }
   void TearDown() override { lcd_czcionka(0); }
@@ -74,7 +74,7 @@ struct EkranGlowny : ::testing::Test {
   }
   // Click the tile, then the page's picture at canvas row y.
   std::uint8_t umiesc(std::uint32_t kafelek, std::uint8_t strona, std::uint8_t y) {
-    EXPECT_EQ(s->klik(kafelek, false), CD_ODSWIEZ_RAMKE);
+    EXPECT_EQ(s->klik(kafelek, false), cd_odswiez_ramke);
     return s->klik_lcd(podglad(strona), false, 60, y);
   }
   // The lines under page n of A's main screen in the report, without their indentation.
@@ -151,11 +151,11 @@ TEST_F(EkranGlowny, ATileClickedThenARowPlacesItThere) {
     SCOPED_TRACE(p.nazwa);
     SetUp();
     if (p.druk == MALY) {
-      EXPECT_NE(wybierz_opisany(*s, druk(1), MALY), CD_ODSWIEZ);
+      EXPECT_NE(wybierz_opisany(*s, druk(1), MALY), cd_odswiez);
     }
     const std::uint32_t kafelek =
         p.sumator ? kafelek_sumatora(MASA_PARY, SUM_1) : kafelek_wartosci(MASA_PARY);
-    EXPECT_EQ(umiesc(kafelek, 1, p.y), CD_ODSWIEZ_RAMKE);
+    EXPECT_EQ(umiesc(kafelek, 1, p.y), cd_odswiez_ramke);
     // The tile is used up.
     EXPECT_EQ(flagi(*s, kafelek) & FLAGA_WYROZNIONY, 0);
     const std::string blok = strona(1);
@@ -187,40 +187,40 @@ TEST_F(EkranGlowny, ClicksBesideTheShownRowsChangeNothing) {
     SCOPED_TRACE(k.nazwa);
     SetUp();
     if (k.druk == MALY) {
-      EXPECT_NE(wybierz_opisany(*s, druk(1), MALY), CD_ODSWIEZ);
+      EXPECT_NE(wybierz_opisany(*s, druk(1), MALY), cd_odswiez);
     }
     const std::uint32_t kafelek = kafelek_wartosci(MASA_PARY);
-    EXPECT_EQ(s->klik(kafelek, false), CD_ODSWIEZ_RAMKE);
+    EXPECT_EQ(s->klik(kafelek, false), cd_odswiez_ramke);
     const bajty przed = s->zapisz();
     const std::string raport = s->raport();
-    EXPECT_EQ(s->klik_lcd(podglad(1), false, 60, k.y), CD_ODSWIEZ);
-    EXPECT_EQ(s->klik_lcd(podglad(1), true, 60, k.y), CD_ODSWIEZ);
+    EXPECT_EQ(s->klik_lcd(podglad(1), false, 60, k.y), cd_odswiez);
+    EXPECT_EQ(s->klik_lcd(podglad(1), true, 60, k.y), cd_odswiez);
     EXPECT_TRUE(s->menu_kontekstowe().empty());
     EXPECT_EQ(s->zapisz(), przed);
     EXPECT_EQ(s->raport(), raport);
     // The chosen tile waits for a row that takes it.
     EXPECT_NE(flagi(*s, kafelek) & FLAGA_WYROZNIONY, 0);
-    EXPECT_EQ(s->klik_lcd(podglad(1), false, 60, y_duzy(0)), CD_ODSWIEZ_RAMKE);
+    EXPECT_EQ(s->klik_lcd(podglad(1), false, 60, y_duzy(0)), cd_odswiez_ramke);
   }
 }
 
 TEST_F(EkranGlowny, ARowWithoutAChosenTileTakesNothing) {
   const bajty przed = s->zapisz();
-  EXPECT_EQ(s->klik_lcd(podglad(1), false, 60, y_duzy(0)), CD_ODSWIEZ);
+  EXPECT_EQ(s->klik_lcd(podglad(1), false, 60, y_duzy(0)), cd_odswiez);
   EXPECT_EQ(s->zapisz(), przed);
   // Nor does a right click on an empty row offer anything.
-  EXPECT_EQ(s->klik_lcd(podglad(1), true, 60, y_duzy(0)), CD_ODSWIEZ);
+  EXPECT_EQ(s->klik_lcd(podglad(1), true, 60, y_duzy(0)), cd_odswiez);
   EXPECT_TRUE(s->menu_kontekstowe().empty());
 }
 
 TEST_F(EkranGlowny, RemoveEmptiesTheRowClickedWithTheOtherButton) {
-  ASSERT_EQ(umiesc(kafelek_wartosci(MASA_PARY), 1, y_duzy(0)), CD_ODSWIEZ_RAMKE);
-  ASSERT_EQ(umiesc(kafelek_sumatora(MASA_PARY, SUM_1), 1, y_duzy(1)), CD_ODSWIEZ_RAMKE);
+  ASSERT_EQ(umiesc(kafelek_wartosci(MASA_PARY), 1, y_duzy(0)), cd_odswiez_ramke);
+  ASSERT_EQ(umiesc(kafelek_sumatora(MASA_PARY, SUM_1), 1, y_duzy(1)), cd_odswiez_ramke);
   const bajty pelny = s->zapisz();
 
-  EXPECT_EQ(s->klik_lcd(podglad(1), true, 60, y_duzy(1)), CD_MENU);
+  EXPECT_EQ(s->klik_lcd(podglad(1), true, 60, y_duzy(1)), cd_menu);
   EXPECT_EQ(s->menu_kontekstowe(), (std::vector<std::string>{"Remove"}));
-  EXPECT_EQ(s->komenda(KOM_KONTEKST), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(s->komenda(KOM_KONTEKST), cd_odswiez_pelne);
   const std::string blok = strona(1);
   EXPECT_NE(blok.find("Row 1 -> A.qmD\nRow 2 -> Empty\n"), std::string::npos) << blok;
   const bajty bez = s->zapisz();
@@ -229,28 +229,28 @@ TEST_F(EkranGlowny, RemoveEmptiesTheRowClickedWithTheOtherButton) {
 }
 
 TEST_F(EkranGlowny, SmallPrintKeepsTheRowsLargePrintHides) {
-  EXPECT_NE(wybierz_opisany(*s, druk(2), MALY), CD_ODSWIEZ);
-  ASSERT_EQ(umiesc(kafelek_wartosci(MASA_PARY), 2, y_maly(4)), CD_ODSWIEZ_RAMKE);
+  EXPECT_NE(wybierz_opisany(*s, druk(2), MALY), cd_odswiez);
+  ASSERT_EQ(umiesc(kafelek_wartosci(MASA_PARY), 2, y_maly(4)), cd_odswiez_ramke);
   EXPECT_NE(strona(2).find("Row 5 -> A.qmD"), std::string::npos);
-  EXPECT_NE(wybierz_opisany(*s, druk(2), DUZY), CD_ODSWIEZ);
+  EXPECT_NE(wybierz_opisany(*s, druk(2), DUZY), cd_odswiez);
   EXPECT_EQ(strona(2).find("Row 4"), std::string::npos) << strona(2);
   EXPECT_EQ(strona(2).find("Row 5"), std::string::npos);
-  EXPECT_NE(wybierz_opisany(*s, druk(2), MALY), CD_ODSWIEZ);
+  EXPECT_NE(wybierz_opisany(*s, druk(2), MALY), cd_odswiez);
   EXPECT_NE(strona(2).find("Row 5 -> A.qmD"), std::string::npos);
 }
 
 TEST_F(EkranGlowny, ARowWhoseTotaliserIsSwitchedOffReadsEmptyAndIsNotDrawn) {
   const bajty pusta = obraz(1);
-  ASSERT_EQ(umiesc(kafelek_sumatora(MASA_PARY, SUM_1), 1, y_duzy(0)), CD_ODSWIEZ_RAMKE);
+  ASSERT_EQ(umiesc(kafelek_sumatora(MASA_PARY, SUM_1), 1, y_duzy(0)), cd_odswiez_ramke);
   EXPECT_NE(obraz(1), pusta);
 
   fp3(s).idz_do(3, 0, MASA_PARY);
-  EXPECT_EQ(wybierz_opisany(*s, TOTALISER_1_TRYB, 0), CD_PRZEBUDUJ);
+  EXPECT_EQ(wybierz_opisany(*s, TOTALISER_1_TRYB, 0), cd_przebuduj);
   fp3(s).idz_do(7, 0, 255);
   EXPECT_NE(strona(1).find("Row 1 -> Empty"), std::string::npos) << strona(1);
   EXPECT_EQ(obraz(1), pusta);
   // Nothing is there to remove.
-  EXPECT_EQ(s->klik_lcd(podglad(1), true, 60, y_duzy(0)), CD_ODSWIEZ);
+  EXPECT_EQ(s->klik_lcd(podglad(1), true, 60, y_duzy(0)), cd_odswiez);
   EXPECT_TRUE(s->menu_kontekstowe().empty());
 }
 
@@ -269,14 +269,14 @@ TEST_F(ZWartosciamiA, AMainScreenRowOfARemovedValueReadsEmpty) {
   dodaj_przyklad({});
   fp3(s).idz_do(7, 0, 255);
   // T1 is the first value listed on A's page.
-  ASSERT_EQ(s->klik(A(EKRANY, 1, 1, 5), false), CD_ODSWIEZ_RAMKE);
-  ASSERT_EQ(s->klik_lcd(podglad(1), false, 60, y_duzy(0)), CD_ODSWIEZ_RAMKE);
+  ASSERT_EQ(s->klik(A(EKRANY, 1, 1, 5), false), cd_odswiez_ramke);
+  ASSERT_EQ(s->klik_lcd(podglad(1), false, 60, y_duzy(0)), cd_odswiez_ramke);
   const std::string placed = s->raport();
   EXPECT_NE(placed.find("Row 1 -> A.T1 "), std::string::npos) << placed;
 
   // Removed from A's page.
   fp3(s).idz_do(2, 0, 255);
-  ASSERT_EQ(s->klik(A(32, 1, 0, 4), true), CD_MENU);
+  ASSERT_EQ(s->klik(A(32, 1, 0, 4), true), cd_menu);
   s->komenda(KOM_KONTEKST);
   const std::string r = s->raport();
   EXPECT_NE(r.find("Row 1 -> Empty"), std::string::npos) << r;
@@ -286,16 +286,16 @@ TEST_F(ZWartosciamiA, AMainScreenRowOfARemovedValueReadsEmpty) {
 TEST_F(EkranGlowny, PicturesOfTablePages) {
   // Large print: the mass flow and its totaliser 1, with the value shown with three decimals.
   fp3(s).idz_do(3, 0, MASA_PARY);
-  EXPECT_NE(wybierz_opisany(*s, A(33, 0, 0, 3), 2), CD_ODSWIEZ);
+  EXPECT_NE(wybierz_opisany(*s, A(33, 0, 0, 3), 2), cd_odswiez);
   fp3(s).idz_do(7, 0, 255);
-  ASSERT_EQ(umiesc(kafelek_wartosci(MASA_PARY), 1, y_duzy(0)), CD_ODSWIEZ_RAMKE);
-  ASSERT_EQ(umiesc(kafelek_sumatora(MASA_PARY, SUM_1), 1, y_duzy(2)), CD_ODSWIEZ_RAMKE);
+  ASSERT_EQ(umiesc(kafelek_wartosci(MASA_PARY), 1, y_duzy(0)), cd_odswiez_ramke);
+  ASSERT_EQ(umiesc(kafelek_sumatora(MASA_PARY, SUM_1), 1, y_duzy(2)), cd_odswiez_ramke);
   EXPECT_TRUE(zgodny_z_obrazem(obraz(1), "ekran_glowny_duzy"));
 
   // Small print: the same in rows 2 and 5, the first row empty.
-  EXPECT_NE(wybierz_opisany(*s, druk(2), MALY), CD_ODSWIEZ);
-  ASSERT_EQ(umiesc(kafelek_wartosci(MASA_PARY), 2, y_maly(1)), CD_ODSWIEZ_RAMKE);
-  ASSERT_EQ(umiesc(kafelek_sumatora(MASA_PARY, SUM_1), 2, y_maly(4)), CD_ODSWIEZ_RAMKE);
+  EXPECT_NE(wybierz_opisany(*s, druk(2), MALY), cd_odswiez);
+  ASSERT_EQ(umiesc(kafelek_wartosci(MASA_PARY), 2, y_maly(1)), cd_odswiez_ramke);
+  ASSERT_EQ(umiesc(kafelek_sumatora(MASA_PARY, SUM_1), 2, y_maly(4)), cd_odswiez_ramke);
   EXPECT_TRUE(zgodny_z_obrazem(obraz(2), "ekran_glowny_maly"));
 }
 

@@ -83,7 +83,7 @@ TEST_F(Ekrany, APrimaryElementIsChosenAmongTheVisibleOnes) {
   auto s = zestaw_pary(K740_METRYCZNY);
   // The totalisers are off, so their element is not shown.
   EXPECT_EQ(lista(*s, GLOWNY), (std::vector<std::string>{"", "", "", "~", "~", "", ""}));
-  EXPECT_EQ(wybierz_opisany(*s, GLOWNY, TREND), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(wybierz_opisany(*s, GLOWNY, TREND), cd_odswiez_pelne);
   EXPECT_EQ(wybrany(*s, GLOWNY), TREND);
   EXPECT_EQ(wartosc(*s, element(TREND)), "Primary");
   EXPECT_EQ(wartosc(*s, element(DUZE_CYFRY)), "Visible");
@@ -97,7 +97,7 @@ TEST_F(Ekrany, APrimaryElementIsChosenAmongTheVisibleOnes) {
   EXPECT_NE(ukryty, przed);
   for (std::uint8_t e : {SLUPEK, SUMATORY_12, std::uint8_t(7), std::uint8_t(255)}) {
     SCOPED_TRACE(int(e));
-    EXPECT_EQ(wybierz_opisany(*s, GLOWNY, e), CD_ODSWIEZ);
+    EXPECT_EQ(wybierz_opisany(*s, GLOWNY, e), cd_odswiez);
     EXPECT_EQ(wybrany(*s, GLOWNY), TREND);
     EXPECT_EQ(s->zapisz(), ukryty);
   }
@@ -108,9 +108,9 @@ TEST_F(Ekrany, ASingleVisibleElementShowsNoPrimaryChoice) {
   EXPECT_NE(flagi(*s, GLOWNY) & FLAGA_AKTYWNY, 0);
   // Ticking a shown element hides it.
   for (std::uint8_t e : {TREND, SLUPEK, MIN_MAX, MIN_MAX_SLUPEK})
-    EXPECT_EQ(wybierz_opisany(*s, element(e), 0), CD_ODSWIEZ_RAMKE);
+    EXPECT_EQ(wybierz_opisany(*s, element(e), 0), cd_odswiez_ramke);
   EXPECT_EQ(flagi(*s, GLOWNY), 0);
-  EXPECT_EQ(wybierz_opisany(*s, element(MIN_MAX), 0), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(wybierz_opisany(*s, element(MIN_MAX), 0), cd_odswiez_ramke);
   EXPECT_EQ(wartosc(*s, element(MIN_MAX)), "Visible");
   EXPECT_NE(flagi(*s, GLOWNY) & FLAGA_AKTYWNY, 0);
 }
@@ -144,9 +144,9 @@ TEST_F(Ekrany, TheBacklightLevelsKeepToTheirHalves) {
   EXPECT_EQ(lista(*s, PRZYCIEMNIENIE),
             (std::vector<std::string>{"0%", "5%", "10%", "15%", "20%", "25%", "30%", "35%", "40%",
                                       "45%"}));
-  EXPECT_NE(wybierz_opisany(*s, JASNOSC, 0), CD_ODSWIEZ);
+  EXPECT_NE(wybierz_opisany(*s, JASNOSC, 0), cd_odswiez);
   EXPECT_EQ(wartosc(*s, JASNOSC), "50%");
-  EXPECT_NE(wybierz_opisany(*s, PRZYCIEMNIENIE, 9), CD_ODSWIEZ);
+  EXPECT_NE(wybierz_opisany(*s, PRZYCIEMNIENIE, 9), cd_odswiez);
   EXPECT_EQ(wartosc(*s, PRZYCIEMNIENIE), "45%");
   const bajty po = s->zapisz();
   EXPECT_EQ(wczytaj_ustawienia(po)->zapisz(), po);

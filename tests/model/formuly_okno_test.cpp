@@ -97,24 +97,24 @@ TEST_F(FormulyOkno, KeysAndTilesWriteAFormulaThatOkStores) {
   const std::uint8_t t1 = kafel_wartosci("A.T1");
   for (std::uint32_t w : {kafel(PIERWIASTEK), kafel(t1), kafel(NAWIAS + 1), kafel(RAZY),
                           klawisz(K1), klawisz(KROPKA), klawisz(K2), klawisz(KE), klawisz(K2)})
-    EXPECT_EQ(s->klik(w, false), CD_ODSWIEZ_RAMKE);
+    EXPECT_EQ(s->klik(w, false), cd_odswiez_ramke);
   opis_wiersza o = opisz(TEKST);
   EXPECT_EQ(o.wartosc, "sqrt(A.T1)*1.2e2");
   EXPECT_EQ(o.poczatek, 16);
   EXPECT_EQ(o.dlugosc, 0);
 
   // What the user types and selects is taken over; a key replaces the selection at the cursor.
-  EXPECT_EQ(s->wpisz(TEKST, "A.T1*1.2e2", 3, 5), CD_ODSWIEZ_PELNE);
-  EXPECT_EQ(s->klik(klawisz(K7), false), CD_ODSWIEZ_RAMKE);
-  EXPECT_EQ(s->klik(kafel(PLUS), false), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(s->wpisz(TEKST, "A.T1*1.2e2", 3, 5), cd_odswiez_pelne);
+  EXPECT_EQ(s->klik(klawisz(K7), false), cd_odswiez_ramke);
+  EXPECT_EQ(s->klik(kafel(PLUS), false), cd_odswiez_ramke);
   o = opisz(TEKST);
   EXPECT_EQ(o.wartosc, "A.T1*7+e2");
   EXPECT_EQ(o.poczatek, 7);
 
   // A written number has no unit to add to a temperature.
-  EXPECT_EQ(s->klik(OK, false), CD_ODSWIEZ_RAMKE);
-  EXPECT_EQ(s->wpisz(TEKST, "A.T1*7", 0, 6), CD_ODSWIEZ_PELNE);
-  EXPECT_EQ(s->klik(OK, false), CD_ZAMKNIJ_PRZEBUDUJ);
+  EXPECT_EQ(s->klik(OK, false), cd_odswiez_ramke);
+  EXPECT_EQ(s->wpisz(TEKST, "A.T1*7", 0, 6), cd_odswiez_pelne);
+  EXPECT_EQ(s->klik(OK, false), cd_zamknij_przebuduj);
   EXPECT_TRUE(fp3(s).stos_popup.empty());
   EXPECT_TRUE(komunikaty().empty());
   EXPECT_EQ(pokazana(M), "A.T1*7");
@@ -147,7 +147,7 @@ TEST_F(FormulyOkno, AnErrorKeepsTheDialogOpenWithItsTitleAndSpan) {
     const bajty przed = s->zapisz();
     ASSERT_EQ(otworz(M), OKNO_FORMULY);
     s->wpisz(TEKST, p.tekst, 0, 0);
-    EXPECT_EQ(s->klik(OK, false), CD_ODSWIEZ_RAMKE);
+    EXPECT_EQ(s->klik(OK, false), cd_odswiez_ramke);
     ASSERT_EQ(fp3(s).stos_popup.size(), 1U);
     const opis_wiersza o = opisz(TEKST);
     EXPECT_EQ(o.wartosc, p.pokazany);
@@ -157,9 +157,9 @@ TEST_F(FormulyOkno, AnErrorKeepsTheDialogOpenWithItsTitleAndSpan) {
     EXPECT_EQ(b.etykieta, p.blad);
     EXPECT_EQ(b.flagi & FLAGA_WIDOCZNY, FLAGA_WIDOCZNY);
     // A key replaces the span and clears the error.
-    EXPECT_EQ(s->klik(klawisz(K2), false), CD_ODSWIEZ_RAMKE);
+    EXPECT_EQ(s->klik(klawisz(K2), false), cd_odswiez_ramke);
     EXPECT_EQ(opisz(BLAD).flagi & FLAGA_WIDOCZNY, 0);
-    EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
+    EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), cd_zamknij);
     EXPECT_EQ(s->zapisz(), przed);
   }
   EXPECT_TRUE(komunikaty().empty());
@@ -167,8 +167,8 @@ TEST_F(FormulyOkno, AnErrorKeepsTheDialogOpenWithItsTitleAndSpan) {
 
 TEST_F(FormulyOkno, AValueThatCannotBeUsedIsRefusedWithItsReason) {
   ASSERT_EQ(otworz(M), OKNO_FORMULY);
-  ASSERT_EQ(s->wpisz(TEKST, "A.N + 1", 0, 7), CD_ODSWIEZ_PELNE);
-  ASSERT_EQ(s->klik(OK, false), CD_ZAMKNIJ_PRZEBUDUJ);
+  ASSERT_EQ(s->wpisz(TEKST, "A.N + 1", 0, 7), cd_odswiez_pelne);
+  ASSERT_EQ(s->klik(OK, false), cd_zamknij_przebuduj);
   // N: M itself is computed from it; M: its own definition.
   struct {
     std::uint8_t pozycja;
@@ -181,25 +181,25 @@ TEST_F(FormulyOkno, AValueThatCannotBeUsedIsRefusedWithItsReason) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.tag);
     ASSERT_EQ(otworz(p.pozycja), OKNO_FORMULY);
-    EXPECT_EQ(s->klik(kafel(kafel_wartosci(p.tag)), false), CD_ODSWIEZ);
+    EXPECT_EQ(s->klik(kafel(kafel_wartosci(p.tag)), false), cd_odswiez);
     EXPECT_EQ(komunikaty(), std::vector<std::string>{p.komunikat});
     EXPECT_EQ(opisz(TEKST).wartosc, "");
-    EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
+    EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), cd_zamknij);
   }
 }
 
 TEST_F(FormulyOkno, CancellingLeavesTheSetAsItWas) {
   ASSERT_EQ(otworz(M), OKNO_FORMULY);
-  ASSERT_EQ(s->wpisz(TEKST, "A.T1 * 2", 0, 8), CD_ODSWIEZ_PELNE);
-  ASSERT_EQ(s->klik(OK, false), CD_ZAMKNIJ_PRZEBUDUJ);
+  ASSERT_EQ(s->wpisz(TEKST, "A.T1 * 2", 0, 8), cd_odswiez_pelne);
+  ASSERT_EQ(s->klik(OK, false), cd_zamknij_przebuduj);
   const bajty przed = s->zapisz();
 
   ASSERT_EQ(otworz(M), OKNO_FORMULY);
   s->klik(kafel(kafel_wartosci("A.P1")), false);
   s->klik(kafel(PLUS), false);
   s->wpisz(TEKST, "A.T1 + A.P1", 0, 0);
-  ASSERT_EQ(s->klik(OK, false), CD_ODSWIEZ_RAMKE);  // refused: nothing taken
-  EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
+  ASSERT_EQ(s->klik(OK, false), cd_odswiez_ramke);  // refused: nothing taken
+  EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), cd_zamknij);
   EXPECT_TRUE(fp3(s).stos_popup.empty());
   EXPECT_EQ(s->zapisz(), przed);
   EXPECT_EQ(pokazana(M), "A.T1*2");
@@ -213,7 +213,7 @@ TEST_F(FormulyOkno, TheDialogThatAddsAValueOpensTheEditorOverItself) {
   EXPECT_EQ(opisz(TEKST).etykieta, "A.O =");
   s->wpisz(TEKST, "A.P1 / 2", 0, 8);
   // Back in the outer dialog, which still decides whether the value is added.
-  EXPECT_EQ(s->klik(OK, false), CD_ZAMKNIJ_ODSWIEZ);
+  EXPECT_EQ(s->klik(OK, false), cd_zamknij_odswiez);
   ASSERT_EQ(fp3(s).stos_popup.size(), 1U);
   s->klik(DODAJ_DO_APLIKACJI, false);
   EXPECT_TRUE(fp3(s).stos_popup.empty());

@@ -56,11 +56,11 @@ struct FormulyUkladu : ::testing::Test {
 };
 
 TEST_F(FormulyUkladu, AComputedFlowIsTheUsersFormulaKeptThroughSaveLoadAndUndo) {
-  ASSERT_EQ(kreator(*s, B_, WODA_MASOWY), CD_ZAMKNIJ_PRZEBUDUJ);
-  ASSERT_EQ(kreator(*s, A_, WODA_FORMULA), CD_ZAMKNIJ_PRZEBUDUJ);
+  ASSERT_EQ(kreator(*s, B_, WODA_MASOWY), cd_zamknij_przebuduj);
+  ASSERT_EQ(kreator(*s, A_, WODA_FORMULA), cd_zamknij_przebuduj);
   EXPECT_EQ(tekst(QM_A), "0");
   const bajty przed = s->zapisz();
-  ASSERT_EQ(formula(A_, "B.qmW * 0.5"), CD_PRZEBUDUJ);
+  ASSERT_EQ(formula(A_, "B.qmW * 0.5"), cd_przebuduj);
   EXPECT_EQ(tekst(QM_A), "B.qmW*0.5");
   EXPECT_EQ(liczniki().uzycia[QM_B][0], 1);
   EXPECT_EQ(liczniki().zaleznosci[QM_A], std::uint64_t(1) << QM_B);
@@ -72,17 +72,17 @@ TEST_F(FormulyUkladu, AComputedFlowIsTheUsersFormulaKeptThroughSaveLoadAndUndo) 
   EXPECT_EQ(fp3(w).liczniki.uzycia, liczniki().uzycia);
   biezace_ustawienia = &fp3(s);
 
-  EXPECT_EQ(s->komenda(KOM_COFNIJ), CD_PRZEBUDUJ);
+  EXPECT_EQ(s->komenda(KOM_COFNIJ), cd_przebuduj);
   EXPECT_EQ(s->zapisz(), przed);
   EXPECT_EQ(liczniki().uzycia[QM_B][0], 0);
-  EXPECT_EQ(s->komenda(KOM_PONOW), CD_PRZEBUDUJ);
+  EXPECT_EQ(s->komenda(KOM_PONOW), cd_przebuduj);
   EXPECT_EQ(s->zapisz(), plik);
   EXPECT_TRUE(rejestr.komunikaty.empty());
 }
 
 // The panel says which flow its formula computes; an additional value's line needs no such words.
 TEST_F(FormulyUkladu, AFlowsFormulaIsLabelledWithItsFlow) {
-  ASSERT_EQ(kreator(*s, A_, WODA_FORMULA), CD_ZAMKNIJ_PRZEBUDUJ);
+  ASSERT_EQ(kreator(*s, A_, WODA_FORMULA), cd_zamknij_przebuduj);
   struct {
     int jezyk;
     const char* etykieta;
@@ -101,31 +101,31 @@ TEST_F(FormulyUkladu, AFlowsFormulaIsLabelledWithItsFlow) {
 }
 
 TEST_F(FormulyUkladu, AFlowCannotReadWhatTheSystemComputesFromIt) {
-  ASSERT_EQ(kreator(*s, A_, WODA_FORMULA), CD_ZAMKNIJ_PRZEBUDUJ);
+  ASSERT_EQ(kreator(*s, A_, WODA_FORMULA), cd_zamknij_przebuduj);
   const bajty przed = s->zapisz();
   // The heat power of A is computed from its mass flow by the system's own template.
   EXPECT_EQ(formula(A_, "A.PW / 1000"), OKNO_FORMULY);
   std::uint8_t flagi = 0;
   EXPECT_EQ(s->opis_elementu(BLAD_W_OKNIE, flagi), "This value cannot be used");
-  EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
+  EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), cd_zamknij);
   EXPECT_EQ(s->zapisz(), przed);
 }
 
 TEST_F(FormulyUkladu, AReconfigurationRemovingAValueAFormulaReadsChangesNothing) {
-  ASSERT_EQ(kreator(*s, A_, PARA_I_KONDENSAT), CD_ZAMKNIJ_PRZEBUDUJ);
-  ASSERT_EQ(kreator(*s, B_, WODA_FORMULA), CD_ZAMKNIJ_PRZEBUDUJ);
-  ASSERT_EQ(formula(B_, "A.qmW * 0.5"), CD_PRZEBUDUJ);  // the condensate's flow
+  ASSERT_EQ(kreator(*s, A_, PARA_I_KONDENSAT), cd_zamknij_przebuduj);
+  ASSERT_EQ(kreator(*s, B_, WODA_FORMULA), cd_zamknij_przebuduj);
+  ASSERT_EQ(formula(B_, "A.qmW * 0.5"), cd_przebuduj);  // the condensate's flow
   ASSERT_EQ(liczniki().uzycia[QM2_A][0], 1);
   const bajty przed = s->zapisz();
   // Steam alone has no condensate flow.
-  EXPECT_EQ(kreator(*s, A_, PARA), CD_ZAMKNIJ);
+  EXPECT_EQ(kreator(*s, A_, PARA), cd_zamknij);
   ASSERT_EQ(rejestr.komunikaty.size(), 1u);
   EXPECT_EQ(rejestr.komunikaty[0].tekst, WARTOSC_W_FORMULE);
   EXPECT_EQ(s->zapisz(), przed);
   // Measured again, B's flow keeps no formula, so nothing reads the condensate any more.
-  ASSERT_EQ(kreator(*s, B_, WODA_MASOWY), CD_ZAMKNIJ_PRZEBUDUJ);
+  ASSERT_EQ(kreator(*s, B_, WODA_MASOWY), cd_zamknij_przebuduj);
   EXPECT_EQ(liczniki().uzycia[QM2_A][0], 0);
-  EXPECT_EQ(kreator(*s, A_, PARA), CD_ZAMKNIJ_PRZEBUDUJ);
+  EXPECT_EQ(kreator(*s, A_, PARA), cd_zamknij_przebuduj);
   EXPECT_EQ(rejestr.komunikaty.size(), 1u);
 }
 

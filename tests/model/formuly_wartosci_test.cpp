@@ -54,7 +54,7 @@ struct FormulyWartosci : ZWartosciamiA {
 };
 
 TEST_F(FormulyWartosci, AComputedValueTakesATypedFormulaAndItsUnit) {
-  EXPECT_EQ(formula(M, "A.P1 - 0.1 * A.P1"), CD_PRZEBUDUJ);
+  EXPECT_EQ(formula(M, "A.P1 - 0.1 * A.P1"), cd_przebuduj);
   EXPECT_TRUE(komunikaty().empty());
   EXPECT_EQ(pokazana(M), "A.P1-0.1*A.P1");
   std::uint8_t flagi = 0;
@@ -81,7 +81,7 @@ TEST_F(FormulyWartosci, TypedFormulasInTheTextFormAreTaken) {
       {"sqrt (A.P1 * A.P1) - A.P1", "sqrt(A.P1*A.P1)-A.P1"},
   };
   for (const auto& p : przypadki) {
-    EXPECT_EQ(formula(M, p.tekst), CD_PRZEBUDUJ) << p.tekst;
+    EXPECT_EQ(formula(M, p.tekst), cd_przebuduj) << p.tekst;
     EXPECT_EQ(pokazana(M), p.pokazana);
   }
   EXPECT_TRUE(komunikaty().empty());
@@ -102,7 +102,7 @@ TEST_F(FormulyWartosci, AFormulaMayFillTheAreaExactly) {
 }
 
 TEST_F(FormulyWartosci, ARefusedFormulaOpensTheEditorOnWhatWasTypedAndChangesNothing) {
-  ASSERT_EQ(formula(M, "A.T1 * 2"), CD_PRZEBUDUJ);
+  ASSERT_EQ(formula(M, "A.T1 * 2"), cd_przebuduj);
   struct {
     std::uint8_t pozycja;
     const char* tekst;
@@ -139,31 +139,31 @@ TEST_F(FormulyWartosci, ARefusedFormulaOpensTheEditorOnWhatWasTypedAndChangesNot
     EXPECT_EQ(s->wartosc_zaznaczenie(dlugosc, poczatek).substr(0, std::strlen(p.tekst)), p.tekst);
     EXPECT_EQ(poczatek, p.poczatek);
     EXPECT_EQ(dlugosc, p.dlugosc);
-    EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
+    EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), cd_zamknij);
     EXPECT_EQ(s->zapisz(), przed);
   }
   EXPECT_EQ(pokazana(M), "A.T1*2");
 }
 
 TEST_F(FormulyWartosci, AFormulaCannotCloseACycle) {
-  ASSERT_EQ(formula(M, "A.N + 1"), CD_PRZEBUDUJ);
+  ASSERT_EQ(formula(M, "A.N + 1"), cd_przebuduj);
   EXPECT_EQ(formula(N, "A.M * 2"), OKNO_FORMULY);  // N is what M is computed from
-  EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
-  ASSERT_EQ(formula(N, "A.O * 2"), CD_PRZEBUDUJ);
+  EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), cd_zamknij);
+  ASSERT_EQ(formula(N, "A.O * 2"), cd_przebuduj);
   EXPECT_EQ(formula(O, "A.M - 1"), OKNO_FORMULY);  // through N
   std::uint8_t flagi = 0;
   EXPECT_EQ(s->opis_elementu(BLAD_W_OKNIE, flagi), "This value cannot be used");
-  EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
+  EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), cd_zamknij);
   EXPECT_EQ(par(O).kod(), "");
   EXPECT_EQ(liczniki().zaleznosci[wartosc(N)], std::uint64_t(1) << wartosc(O));
 }
 
 TEST_F(FormulyWartosci, AFormulaSurvivesSaveLoadUndoAndRedoByteForByte) {
-  ASSERT_EQ(formula(M, "A.T1 * 2"), CD_PRZEBUDUJ);
+  ASSERT_EQ(formula(M, "A.T1 * 2"), cd_przebuduj);
   ASSERT_EQ(formula(N, "sqrt(A.M) + A.P1 / 3"), OKNO_FORMULY);  // units refuse it
-  ASSERT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
-  ASSERT_EQ(s->wybierz(IGNORUJ, IGNORUJ_TAK), CD_PRZEBUDUJ);
-  ASSERT_EQ(formula(N, "sqrt(A.M) + A.P1 / 3"), CD_PRZEBUDUJ);
+  ASSERT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), cd_zamknij);
+  ASSERT_EQ(s->wybierz(IGNORUJ, IGNORUJ_TAK), cd_przebuduj);
+  ASSERT_EQ(formula(N, "sqrt(A.M) + A.P1 / 3"), cd_przebuduj);
   const kod_formuly m = par(M).kod(), n = par(N).kod();
   const bajty plik = s->zapisz();
   const liczniki_formul l = liczniki();
@@ -176,18 +176,18 @@ TEST_F(FormulyWartosci, AFormulaSurvivesSaveLoadUndoAndRedoByteForByte) {
   EXPECT_EQ(w->zapisz(), plik);
   biezace_ustawienia = &fp3(s);
 
-  EXPECT_EQ(s->komenda(KOM_COFNIJ), CD_PRZEBUDUJ);
+  EXPECT_EQ(s->komenda(KOM_COFNIJ), cd_przebuduj);
   EXPECT_EQ(par(N).kod(), "");
   EXPECT_EQ(par(M).kod(), m);
   EXPECT_EQ(liczniki().uzycia[wartosc(M)][0], 0);
-  EXPECT_EQ(s->komenda(KOM_PONOW), CD_PRZEBUDUJ);
+  EXPECT_EQ(s->komenda(KOM_PONOW), cd_przebuduj);
   EXPECT_EQ(par(N).kod(), n);
   EXPECT_EQ(liczniki().uzycia[wartosc(M)][0], 1);
   EXPECT_EQ(s->zapisz(), plik);
 }
 
 TEST_F(FormulyWartosci, ALoadedFormulaThatFailsItsCheckIsKeptAsStored) {
-  ASSERT_EQ(formula(M, "A.T1 * 2"), CD_PRZEBUDUJ);
+  ASSERT_EQ(formula(M, "A.T1 * 2"), cd_przebuduj);
   sett_fp3& u = fp3(s);
   // The code of M follows those of T1 and P1 (empty, each only its zero).
   std::size_t p = u.koniec_obrazu;
@@ -211,11 +211,11 @@ TEST_F(FormulyWartosci, ALoadedFormulaThatFailsItsCheckIsKeptAsStored) {
 }
 
 TEST_F(FormulyWartosci, AValueUsedInAFormulaStays) {
-  ASSERT_EQ(formula(M, "A.T1 * 2"), CD_PRZEBUDUJ);
+  ASSERT_EQ(formula(M, "A.T1 * 2"), cd_przebuduj);
   const bajty przed = s->zapisz();
   // Neither removed...
-  ASSERT_EQ(s->klik(A(32, T1, 0, 4), true), CD_MENU);
-  EXPECT_EQ(s->komenda(KOM_KONTEKST + 0), CD_ODSWIEZ);
+  ASSERT_EQ(s->klik(A(32, T1, 0, 4), true), cd_menu);
+  EXPECT_EQ(s->komenda(KOM_KONTEKST + 0), cd_odswiez);
   // ...nor turned into another quantity.
   wybierz(T1);
   s->wybierz(TYP, TYP_CISNIENIE);
@@ -224,23 +224,23 @@ TEST_F(FormulyWartosci, AValueUsedInAFormulaStays) {
   EXPECT_EQ(s->zapisz(), przed);
   // A formula that ignores units holds on to no quantity.
   wybierz(M);
-  ASSERT_EQ(s->wybierz(IGNORUJ, IGNORUJ_TAK), CD_PRZEBUDUJ);
+  ASSERT_EQ(s->wybierz(IGNORUJ, IGNORUJ_TAK), cd_przebuduj);
   EXPECT_EQ(liczniki().liczbowe[wartosc(T1)], 0);
   wybierz(T1);
-  EXPECT_EQ(s->wybierz(TYP, TYP_CISNIENIE), CD_PRZEBUDUJ);
+  EXPECT_EQ(s->wybierz(TYP, TYP_CISNIENIE), cd_przebuduj);
   EXPECT_TRUE(komunikaty().empty());
 }
 
 TEST_F(FormulyWartosci, TypeAndIgnoreUnitsChangesFollowTheFormula) {
-  ASSERT_EQ(formula(M, "A.T1 * 2"), CD_PRZEBUDUJ);
+  ASSERT_EQ(formula(M, "A.T1 * 2"), cd_przebuduj);
   // A measurement keeps no formula.
-  ASSERT_EQ(s->wybierz(TYP, TYP_INNY_POMIAR), CD_PRZEBUDUJ);
+  ASSERT_EQ(s->wybierz(TYP, TYP_INNY_POMIAR), cd_przebuduj);
   EXPECT_EQ(par(M).kod(), "");
   EXPECT_EQ(liczniki().uzycia[wartosc(T1)][0], 0);
 
-  ASSERT_EQ(s->wybierz(TYP, TYP_OBLICZANA), CD_PRZEBUDUJ);
-  ASSERT_EQ(s->wybierz(IGNORUJ, IGNORUJ_TAK), CD_PRZEBUDUJ);
-  ASSERT_EQ(formula(M, "A.T1 + 273.15"), CD_PRZEBUDUJ);
+  ASSERT_EQ(s->wybierz(TYP, TYP_OBLICZANA), cd_przebuduj);
+  ASSERT_EQ(s->wybierz(IGNORUJ, IGNORUJ_TAK), cd_przebuduj);
+  ASSERT_EQ(formula(M, "A.T1 + 273.15"), cd_przebuduj);
   // Back to units: this formula cannot have one; "No" keeps it, "Yes" removes it.
   const std::string pytanie =
       "The current formula cannot be used in this mode. Do you want to remove the formula?";
@@ -251,15 +251,15 @@ TEST_F(FormulyWartosci, TypeAndIgnoreUnitsChangesFollowTheFormula) {
   EXPECT_EQ(cechy_wartosci(wartosc(M)) & CECHA_Z_JEDNOSTKA, 0);
   EXPECT_EQ(pokazana(M), "A.T1+273.15");
   rejestr.odpowiedz = true;
-  EXPECT_EQ(s->wybierz(IGNORUJ, IGNORUJ_NIE), CD_PRZEBUDUJ);
+  EXPECT_EQ(s->wybierz(IGNORUJ, IGNORUJ_NIE), cd_przebuduj);
   EXPECT_EQ(par(M).kod(), "");
   EXPECT_EQ(tekst_jednostki(KOD_JEDNOSTKI_WARTOSCI + wartosc(M)), "");
 
   // A formula with a quantity passes and gives the value its unit.
-  ASSERT_EQ(s->wybierz(IGNORUJ, IGNORUJ_TAK), CD_PRZEBUDUJ);
-  ASSERT_EQ(formula(M, "A.P1 - 0.1 * A.P1"), CD_PRZEBUDUJ);
+  ASSERT_EQ(s->wybierz(IGNORUJ, IGNORUJ_TAK), cd_przebuduj);
+  ASSERT_EQ(formula(M, "A.P1 - 0.1 * A.P1"), cd_przebuduj);
   EXPECT_EQ(liczniki().liczbowe[wartosc(P1)], 0);
-  EXPECT_EQ(s->wybierz(IGNORUJ, IGNORUJ_NIE), CD_PRZEBUDUJ);
+  EXPECT_EQ(s->wybierz(IGNORUJ, IGNORUJ_NIE), cd_przebuduj);
   EXPECT_EQ(tekst_jednostki(KOD_JEDNOSTKI_WARTOSCI + wartosc(M)), "MPa");
   EXPECT_EQ(liczniki().liczbowe[wartosc(P1)], 2);
 }
@@ -268,10 +268,10 @@ TEST_F(FormulyWartosci, TypeAndIgnoreUnitsChangesFollowTheFormula) {
 // on the code itself.
 TEST_F(FormulyWartosci, AStoredCodeWithoutTypedFormIsCheckedAsStored) {
   wybierz(M);
-  ASSERT_EQ(s->wybierz(IGNORUJ, IGNORUJ_TAK), CD_PRZEBUDUJ);
+  ASSERT_EQ(s->wybierz(IGNORUJ, IGNORUJ_TAK), cd_przebuduj);
   par(M).ustaw(kod_formuly{char(KF_FIZYKA), char(KF_WARTOSC + wartosc(P1)), ')'});
   EXPECT_EQ(pokazana(M), "tsat(A.P1)");
-  EXPECT_EQ(s->wybierz(IGNORUJ, IGNORUJ_NIE), CD_PRZEBUDUJ);
+  EXPECT_EQ(s->wybierz(IGNORUJ, IGNORUJ_NIE), cd_przebuduj);
   EXPECT_TRUE(komunikaty().empty());
   EXPECT_EQ(tekst_jednostki(KOD_JEDNOSTKI_WARTOSCI + wartosc(M)),
             "\xF4"

@@ -405,15 +405,15 @@ TEST_F(Jednostki, UnitIsChosenWithinItsRun) {
   EXPECT_EQ(U().lista,
             (std::vector<std::string>{"Pa", "kPa", "MPa", "mbar", "bar", "ksc", "inAq"}));
   EXPECT_EQ(U().wybrany_indeks, 1);
-  EXPECT_EQ(wybierz(p, 3), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(wybierz(p, 3), cd_odswiez_pelne);
   EXPECT_EQ(p.indeks, 54);
-  EXPECT_EQ(wybierz(p, 3), CD_ODSWIEZ);
+  EXPECT_EQ(wybierz(p, 3), cd_odswiez);
   // A chosen index past the run would name another quantity's unit.
-  EXPECT_EQ(wybierz(p, 7), CD_ODSWIEZ);
-  EXPECT_EQ(wybierz(p, 255), CD_ODSWIEZ);
+  EXPECT_EQ(wybierz(p, 7), cd_odswiez);
+  EXPECT_EQ(wybierz(p, 255), cd_odswiez);
   EXPECT_EQ(p.indeks, 54);
   // The run's last unit is still its own.
-  EXPECT_EQ(wybierz(p, 6), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(wybierz(p, 6), cd_odswiez_pelne);
   EXPECT_EQ(p.indeks, 57);
 
   opisz(p, TRYB_LISTA, 1);  // not enabled
@@ -425,7 +425,7 @@ TEST_F(Jednostki, UnitIsChosenWithinItsRun) {
   Par_JednL brak("Unit", BRAK_JEDNOSTKI);
   opisz(brak, TRYB_LISTA);
   EXPECT_TRUE(U().lista.empty());
-  EXPECT_EQ(wybierz(brak, 0), CD_ODSWIEZ);
+  EXPECT_EQ(wybierz(brak, 0), cd_odswiez);
   EXPECT_EQ(brak.indeks, BRAK_JEDNOSTKI);
 }
 
@@ -475,15 +475,15 @@ TEST_F(Jednostki, UserTextMustBeShortAndNarrow) {
     const char* tekst;      // the user text afterwards
     const char* komunikat;  // nullptr: none
   } przypadki[] = {
-      {DLUGI_I_SZEROKI, CD_ODSWIEZ, "kg", "The unit cannot exceed 6 characters."},
-      {SZEROKI, CD_ODSWIEZ, "kg", "The unit too wide."},
-      {O_PIKSEL_SZERSZY, CD_ODSWIEZ, "kg", "The unit too wide."},
-      {NAJSZERSZY, CD_ODSWIEZ_PELNE, "MMMaac", nullptr},
-      {"kg", CD_ODSWIEZ, "kg", nullptr},
-      {"MMBt/m", CD_ODSWIEZ_PELNE, "MMBt/m", nullptr},
-      {" ab  ", CD_ODSWIEZ_PELNE, "ab", nullptr},
-      {"", CD_ODSWIEZ_PELNE, "", nullptr},
-      {nullptr, CD_ODSWIEZ, "kg", nullptr},  // an event that types nothing
+      {DLUGI_I_SZEROKI, cd_odswiez, "kg", "The unit cannot exceed 6 characters."},
+      {SZEROKI, cd_odswiez, "kg", "The unit too wide."},
+      {O_PIKSEL_SZERSZY, cd_odswiez, "kg", "The unit too wide."},
+      {NAJSZERSZY, cd_odswiez_pelne, "MMMaac", nullptr},
+      {"kg", cd_odswiez, "kg", nullptr},
+      {"MMBt/m", cd_odswiez_pelne, "MMBt/m", nullptr},
+      {" ab  ", cd_odswiez_pelne, "ab", nullptr},
+      {"", cd_odswiez_pelne, "", nullptr},
+      {nullptr, cd_odswiez, "kg", nullptr},  // an event that types nothing
   };
   for (const auto& p : przypadki) {
     Par_JednD d("Unit", JEDNOSTKA_UZYTKOWNIKA);

@@ -59,11 +59,11 @@ TEST(Korzen, DeviceTagChecksLengthAndWidth) {
     std::uint8_t wynik;
     const char* komunikat;
   } przypadki[] = {
-      {"Boiler house 2 steam", CD_ODSWIEZ_PELNE, nullptr},
-      {"Boiler house 2 steam", CD_ODSWIEZ, nullptr},  // unchanged
-      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", CD_ODSWIEZ, "The tag cannot exceed 25 characters."},
-      {"mmmmmmmmmmmmmmmmmmmmmmmmm", CD_ODSWIEZ, "The tag too wide."},
-      {"iiiiiiiiiiiiiiiiiiiiiiiii", CD_ODSWIEZ_PELNE, nullptr},
+      {"Boiler house 2 steam", cd_odswiez_pelne, nullptr},
+      {"Boiler house 2 steam", cd_odswiez, nullptr},  // unchanged
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", cd_odswiez, "The tag cannot exceed 25 characters."},
+      {"mmmmmmmmmmmmmmmmmmmmmmmmm", cd_odswiez, "The tag too wide."},
+      {"iiiiiiiiiiiiiiiiiiiiiiiii", cd_odswiez_pelne, nullptr},
   };
   for (auto& p : przypadki) {
     rejestr.komunikaty.clear();

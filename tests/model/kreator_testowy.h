@@ -43,7 +43,7 @@ constexpr std::uint8_t MASA_PARY = 2;
 // flow open.
 inline std::unique_ptr<sett> zestaw_pary(int typ) {
   auto s = wczytany(typ);
-  EXPECT_EQ(kreator(*s, 0, PARA_Z_PRZEPLYWOMIERZEM), CD_ZAMKNIJ_PRZEBUDUJ);
+  EXPECT_EQ(kreator(*s, 0, PARA_Z_PRZEPLYWOMIERZEM), cd_zamknij_przebuduj);
   fp3(s).idz_do(3, 0, MASA_PARY);
   return s;
 }

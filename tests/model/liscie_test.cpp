@@ -39,13 +39,13 @@ TEST_F(Liscie, SymbolTakesOneOrTwoCharactersThatFitItsColumn) {
     const char* komunikat;
     const char* symbol;
   } przypadki[] = {
-      {"qm", CD_ODSWIEZ_PELNE, nullptr, "qm"},
-      {"p", CD_ODSWIEZ_PELNE, nullptr, "p"},
-      {"T1", CD_ODSWIEZ, nullptr, "T1"},  // unchanged
-      {"", CD_ODSWIEZ, nullptr, "T1"},    // a symbol cannot be cleared
-      {nullptr, CD_ODSWIEZ, nullptr, "T1"},
-      {"T12", CD_ODSWIEZ, "The symbol may contain one or two characters.", "T1"},
-      {"WW", CD_ODSWIEZ, "The symbol is too wide.", "T1"},
+      {"qm", cd_odswiez_pelne, nullptr, "qm"},
+      {"p", cd_odswiez_pelne, nullptr, "p"},
+      {"T1", cd_odswiez, nullptr, "T1"},  // unchanged
+      {"", cd_odswiez, nullptr, "T1"},    // a symbol cannot be cleared
+      {nullptr, cd_odswiez, nullptr, "T1"},
+      {"T12", cd_odswiez, "The symbol may contain one or two characters.", "T1"},
+      {"WW", cd_odswiez, "The symbol is too wide.", "T1"},
   };
   for (const auto& p : przypadki) {
     Par_Symb symbol;
@@ -128,20 +128,20 @@ TEST_F(ZWartosciami, AnInputMarkedUnavailableIsRefusedWhenChosenByItsIndex) {
   EXPECT_TRUE(u.flagi_elm & 2);
 
   const auto przed = p.wejscie_wartosci;
-  EXPECT_EQ(wybierz(58, 3), CD_ODSWIEZ);
+  EXPECT_EQ(wybierz(58, 3), cd_odswiez);
   EXPECT_EQ(p.wejscie_wartosci, przed);
   EXPECT_EQ(p.najwyzsza(3), 54);
   EXPECT_EQ(p.rodzaj_na_wejsciu(3), POMIAR_CISNIENIA);
-  EXPECT_EQ(wybierz(58, 12), CD_ODSWIEZ);  // past the inputs
+  EXPECT_EQ(wybierz(58, 12), cd_odswiez);  // past the inputs
   EXPECT_EQ(p.wejscie_wartosci, przed);
 
   // A free input is taken; choosing the value's own input again takes it off.
-  EXPECT_EQ(wybierz(58, 6), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(wybierz(58, 6), cd_odswiez_pelne);
   EXPECT_EQ(p.wejscie(58), 6);
   EXPECT_EQ(p.rodzaj_na_wejsciu(6), POMIAR_TEMPERATURY);
   opisz(58);
   EXPECT_EQ(u.wybrany_indeks, 6);
-  EXPECT_EQ(wybierz(58, 6), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(wybierz(58, 6), cd_odswiez_pelne);
   EXPECT_EQ(p.wejscie(58), BRAK_WEJSCIA);
   EXPECT_EQ(p.najwyzsza(6), BRAK_WARTOSCI);
   EXPECT_EQ(p.rodzaj_na_wejsciu(6), 0);
@@ -332,14 +332,14 @@ TEST_F(ZWartosciami, ValuesOnOneInputShareTheUnit) {
   drzewo.biezaca_wartosc = 54;
   u.tryb_edycji = TRYB_LISTA;
   u.wybrany_indeks = 46 - 43;  // ksc|a in the run from kPa|a
-  EXPECT_EQ(a.zatwierdz(), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(a.zatwierdz(), cd_odswiez_pelne);
   EXPECT_EQ(b.indeks, 46);
 
   // So does a change of the input's unit.
   Par_JednW w("Unit", 3);
   EXPECT_EQ(wartosc_wejscia(3), &b);
   u.wybrany_indeks = 0;
-  EXPECT_EQ(w.zatwierdz(), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(w.zatwierdz(), cd_odswiez_pelne);
   EXPECT_EQ(a.indeks, 43);
   EXPECT_EQ(b.indeks, 43);
   EXPECT_EQ(drzewo.biezaca_wartosc, BRAK_WARTOSCI);

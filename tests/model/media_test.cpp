@@ -38,7 +38,7 @@ bajty b(std::string_view t) {
 
 // The file given for the add button of its kind on the media screen.
 std::uint8_t importuj(sett& s, bool medium, std::string_view plik) {
-  EXPECT_EQ(s.klik(medium ? DODAJ_MEDIUM : DODAJ_CHARAKTERYSTYKE, false), CD_PLIK);
+  EXPECT_EQ(s.klik(medium ? DODAJ_MEDIUM : DODAJ_CHARAKTERYSTYKE, false), cd_plik);
   return s.importuj(b(plik));
 }
 
@@ -64,7 +64,7 @@ TEST(Media, MediumFromTextFileBecomesARecordAndAnOption) {
   RejestrKomunikatow rejestr;
   auto s = wczytany(8);
   sett_fp3& u = fp3(s);
-  EXPECT_EQ(importuj(*s, true, OLEJ), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(importuj(*s, true, OLEJ), cd_odswiez_ramke);
 
   ASSERT_EQ(rejestr.komunikaty.size(), 1u);
   EXPECT_EQ(rejestr.komunikaty[0].rodzaj, KOMUNIKAT_TAK_NIE);
@@ -99,8 +99,8 @@ TEST(Media, CharacteristicTakesTheLowestFreeIdAndItsNameIsCapitalised) {
   RejestrKomunikatow rejestr;
   auto s = wczytany(8);
   sett_fp3& u = fp3(s);
-  EXPECT_EQ(importuj(*s, false, "#chka fLOW\n0 0 50 40,5 100 100"), CD_ODSWIEZ_RAMKE);
-  EXPECT_EQ(importuj(*s, false, "#char  Alpha 1 1 2 2"), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(importuj(*s, false, "#chka fLOW\n0 0 50 40,5 100 100"), cd_odswiez_ramke);
+  EXPECT_EQ(importuj(*s, false, "#char  Alpha 1 1 2 2"), cd_odswiez_ramke);
   EXPECT_EQ(rejestr.komunikaty.size(), 2u);
   EXPECT_EQ(rejestr.komunikaty[0].tekst.rfind(tekst_windows(tekst(633), TK_KOMUNIKAT) + "Flow", 0),
             0u);
@@ -123,7 +123,7 @@ TEST(Media, CharacteristicTakesTheLowestFreeIdAndItsNameIsCapitalised) {
 TEST(Media, ImperialSetReadsTheFileInItsOwnUnits) {
   RejestrKomunikatow rejestr;
   auto s = wczytany(9);
-  ASSERT_EQ(importuj(*s, true, "#medium Oil K 68 1 212 2 # 68 1 212 2"), CD_ODSWIEZ_RAMKE);
+  ASSERT_EQ(importuj(*s, true, "#medium Oil K 68 1 212 2 # 68 1 212 2"), cd_odswiez_ramke);
   tabele_medium t;
   ASSERT_TRUE(tabele_medium_id('K', t));
   EXPECT_NEAR(t.gestosc[0].first, 293.15f, 1e-2);
@@ -204,7 +204,7 @@ TEST(Media, WhatTheGrammarLetsPass) {
     SCOPED_TRACE(p.plik);
     RejestrKomunikatow rejestr;
     auto s = wczytany(8);
-    EXPECT_EQ(importuj(*s, p.medium, p.plik), CD_ODSWIEZ_RAMKE);
+    EXPECT_EQ(importuj(*s, p.medium, p.plik), cd_odswiez_ramke);
     EXPECT_EQ(fp3(s).dlugosc_mediow, 64u);
   }
 }
@@ -247,7 +247,7 @@ TEST(Media, NamesKeepTheirLettersInUtf8AndInTheLanguagesCodePage) {
     const std::string plik = p.poczatek + (p.medium ? " K 1 1 2 2 # 1 1 2 2" : " 1 1 2 2");
     const std::uint8_t wynik = importuj(*s, p.medium, plik);
     if (*p.nazwa) {
-      EXPECT_EQ(wynik, CD_ODSWIEZ_RAMKE);
+      EXPECT_EQ(wynik, cd_odswiez_ramke);
       const auto& nazwy = p.medium ? u.nazwy_mediow : u.nazwy_charakterystyk;
       if ((p.medium ? u.liczba_mediow : u.liczba_charakterystyk) == 1) {
         EXPECT_EQ(znaki_na_utf8(nazwy[0].data(), grupa_jezyka(p.jezyk)), p.nazwa);
@@ -308,7 +308,7 @@ TEST(Media, MemoryAndCountLimits) {
   RejestrKomunikatow rejestr;
   auto s = wczytany(8);
   // 8 x 8000 + 24 = 64,024 bytes, 64,064 with padding; 1,408 remain.
-  ASSERT_EQ(importuj(*s, false, charakterystyka("Big", 8000)), CD_ODSWIEZ_RAMKE);
+  ASSERT_EQ(importuj(*s, false, charakterystyka("Big", 8000)), cd_odswiez_ramke);
   std::string wolne;
   opis(*s, WOLNA_PAMIEC, &wolne);
   EXPECT_EQ(wolne, "1408");
@@ -319,17 +319,17 @@ TEST(Media, MemoryAndCountLimits) {
             std::string::npos);
   EXPECT_EQ(fp3(s).dlugosc_mediow, 64064u);
   // Exactly what is left still fits.
-  EXPECT_EQ(importuj(*s, false, charakterystyka("Small", 173)), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(importuj(*s, false, charakterystyka("Small", 173)), cd_odswiez_ramke);
   EXPECT_EQ(fp3(s).dlugosc_mediow, ROZMIAR_PAMIECI_MEDIOW);
   EXPECT_EQ(fp3(s).liczba_charakterystyk, 2);
 
   auto t = wczytany(8);
   for (int i = 0; i < 16; ++i) {
     const std::string nazwa = std::string("C") + char('a' + i);
-    ASSERT_EQ(importuj(*t, false, charakterystyka(nazwa, 2)), CD_ODSWIEZ_RAMKE);
+    ASSERT_EQ(importuj(*t, false, charakterystyka(nazwa, 2)), cd_odswiez_ramke);
     const std::string symbol(1, SYMBOLE_MEDIOW[i]);
     ASSERT_EQ(importuj(*t, true, "#medium M" + nazwa + " " + symbol + " 1 1 2 2 # 1 1 2 2"),
-              CD_ODSWIEZ_RAMKE);
+              cd_odswiez_ramke);
   }
   rejestr.komunikaty.clear();
   EXPECT_EQ(importuj(*t, false, charakterystyka("Cz", 2)), 0);
@@ -386,9 +386,9 @@ TEST(Media, Section55ListsAndRemovesRecords) {
   EXPECT_EQ(wartosc, std::to_string(65472 - 64 * 3 - 192));
 
   // Bravo, the second record, goes; Alpha and Charlie move down over it.
-  EXPECT_EQ(s->klik(A(55, 2, 1, 5), true), CD_MENU);
+  EXPECT_EQ(s->klik(A(55, 2, 1, 5), true), cd_menu);
   EXPECT_EQ(s->menu_kontekstowe(), (std::vector<std::string>{tekst(727)}));
-  EXPECT_EQ(s->komenda(KOM_KONTEKST), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(s->komenda(KOM_KONTEKST), cd_odswiez_ramke);
   EXPECT_EQ(u.dlugosc_mediow, 64u * 2 + 192);
   EXPECT_EQ(u.liczba_charakterystyk, 2);
   EXPECT_EQ(u.pamiec_mediow[64 + 4], 129);   // Alpha
@@ -411,10 +411,10 @@ TEST(Media, Section55ListsAndRemovesRecords) {
   EXPECT_TRUE(adres_rekordu(128));
 
   // The add buttons ask for the file of their kind.
-  EXPECT_EQ(s->klik(DODAJ_MEDIUM, false), CD_PLIK);
+  EXPECT_EQ(s->klik(DODAJ_MEDIUM, false), cd_plik);
   ASSERT_NE(u.import, nullptr);
   EXPECT_EQ(u.import->rodzaj, open_file::MEDIUM);
-  EXPECT_EQ(s->klik(DODAJ_CHARAKTERYSTYKE, false), CD_PLIK);
+  EXPECT_EQ(s->klik(DODAJ_CHARAKTERYSTYKE, false), cd_plik);
   EXPECT_EQ(u.import->rodzaj, open_file::CHARAKTERYSTYKA);
 }
 
@@ -454,11 +454,11 @@ TEST(Media, UndoAndRedoOfAnImport) {
   sett_fp3& u = fp3(s);
   importuj(*s, true, OLEJ);
   EXPECT_TRUE(s->zmieniony());
-  EXPECT_EQ(s->komenda(KOM_COFNIJ), CD_PRZEBUDUJ);
+  EXPECT_EQ(s->komenda(KOM_COFNIJ), cd_przebuduj);
   EXPECT_EQ(u.dlugosc_mediow, 0u);
   EXPECT_EQ(u.liczba_mediow, 0);
   EXPECT_FALSE(s->zmieniony());
-  EXPECT_EQ(s->komenda(KOM_PONOW), CD_PRZEBUDUJ);
+  EXPECT_EQ(s->komenda(KOM_PONOW), cd_przebuduj);
   EXPECT_EQ(u.liczba_mediow, 1);
   EXPECT_EQ(znajdz_medium('K'), 2);
 }
@@ -469,13 +469,13 @@ TEST(Media, AnImportLandsInTheSetThatAskedForIt) {
   RejestrKomunikatow rejestr;
   auto pytajacy = wczytany(8);
   auto inny = wczytany(9);
-  ASSERT_EQ(importuj(*inny, true, "#medium Fat K 68 1 212 2 # 68 1 212 2"), CD_ODSWIEZ_RAMKE);
+  ASSERT_EQ(importuj(*inny, true, "#medium Fat K 68 1 212 2 # 68 1 212 2"), cd_odswiez_ramke);
   const bajty plik_innego = inny->zapisz();
   rejestr.komunikaty.clear();
 
-  EXPECT_EQ(pytajacy->klik(DODAJ_MEDIUM, false), CD_PLIK);
+  EXPECT_EQ(pytajacy->klik(DODAJ_MEDIUM, false), cd_plik);
   opis(*inny, WOLNA_PAMIEC);
-  EXPECT_EQ(pytajacy->importuj(b(OLEJ)), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(pytajacy->importuj(b(OLEJ)), cd_odswiez_ramke);
   ASSERT_EQ(rejestr.komunikaty.size(), 1u);
   EXPECT_NE(rejestr.komunikaty[0].tekst.find("Available memory: 65472"), std::string::npos);
   EXPECT_EQ(fp3(pytajacy).liczba_mediow, 1);

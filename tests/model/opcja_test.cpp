@@ -42,15 +42,15 @@ TEST_F(Parametry, NumberEntryChecksRangeAndRoundsToShownDecimals) {
     std::uint8_t miejsca_po;
     const char* komunikat;  // ending of the range message, or nullptr
   } przypadki[] = {
-      {5, 2, 0, 1000, 0, 2, "1000", CD_ODSWIEZ, 0, 2, "0 to 999.99."},
-      {5, 2, 0, 1000, 0, 2, "999.991", CD_ODSWIEZ, 0, 2, "0 to 999.99."},
-      {5, 2, 0, 1000, 0, 2, "999.9901", CD_ODSWIEZ_PELNE, 999.99f, 2, nullptr},
-      {4, 255, 0, 1000, 0, 2, "12.3456", CD_ODSWIEZ_PELNE, 12.35f, 2, nullptr},
-      {3, 1, -50, 50, 0, 1, "-50,0", CD_ODSWIEZ_PELNE, -50, 1, nullptr},
-      {3, 1, -50, 50, 0, 1, "-50.1", CD_ODSWIEZ, 0, 1, "-50 to 50."},
-      {3, 1, -50, 50, 7, 1, "  +7", CD_ODSWIEZ, 7, 1, nullptr},       // same value: no change
-      {3, 1, -50, 50, 7, 1, "abc", CD_ODSWIEZ_PELNE, 0, 1, nullptr},  // no digits reads 0
-      {5, 0, 0, 1e9f, 0, 0, "99999999999999999999999", CD_ODSWIEZ, 0, 0, "0 to 99999."},
+      {5, 2, 0, 1000, 0, 2, "1000", cd_odswiez, 0, 2, "0 to 999.99."},
+      {5, 2, 0, 1000, 0, 2, "999.991", cd_odswiez, 0, 2, "0 to 999.99."},
+      {5, 2, 0, 1000, 0, 2, "999.9901", cd_odswiez_pelne, 999.99f, 2, nullptr},
+      {4, 255, 0, 1000, 0, 2, "12.3456", cd_odswiez_pelne, 12.35f, 2, nullptr},
+      {3, 1, -50, 50, 0, 1, "-50,0", cd_odswiez_pelne, -50, 1, nullptr},
+      {3, 1, -50, 50, 0, 1, "-50.1", cd_odswiez, 0, 1, "-50 to 50."},
+      {3, 1, -50, 50, 7, 1, "  +7", cd_odswiez, 7, 1, nullptr},       // same value: no change
+      {3, 1, -50, 50, 7, 1, "abc", cd_odswiez_pelne, 0, 1, nullptr},  // no digits reads 0
+      {5, 0, 0, 1e9f, 0, 0, "99999999999999999999999", cd_odswiez, 0, 0, "0 to 99999."},
   };
   for (auto& p : przypadki) {
     Par_Liczba l("N", 0, p.cyfry, p.miejsca, p.mn, p.mx);
@@ -78,11 +78,11 @@ TEST_F(Parametry, ListModeOffersAvailableOptionsAndIgnoresIndexBeyondThem) {
   opisz(o, TRYB_LISTA);
   EXPECT_EQ(u.lista, (std::vector<std::string>{"Off", "A", "B"}));
   EXPECT_EQ(u.wybrany_indeks, 2);
-  EXPECT_EQ(wybierz(o, TRYB_LISTA, 1), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(wybierz(o, TRYB_LISTA, 1), cd_odswiez_pelne);
   EXPECT_EQ(o.wybrana, 1);
-  EXPECT_EQ(wybierz(o, TRYB_LISTA, 3), CD_ODSWIEZ);
+  EXPECT_EQ(wybierz(o, TRYB_LISTA, 3), cd_odswiez);
   EXPECT_EQ(o.wybrana, 1);
-  EXPECT_EQ(wybierz(o, TRYB_LISTA, 255), CD_ODSWIEZ);
+  EXPECT_EQ(wybierz(o, TRYB_LISTA, 255), cd_odswiez);
   EXPECT_EQ(o.wybrana, 1);
 }
 
@@ -92,13 +92,13 @@ TEST_F(Parametry, OptionalChoiceLeavesOutFirstAndChoosingAgainClears) {
   opisz(o, TRYB_LISTA_OPCJ);
   EXPECT_EQ(u.lista, (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(u.wybrany_indeks, 1);
-  EXPECT_EQ(wybierz(o, TRYB_LISTA_OPCJ, 1), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(wybierz(o, TRYB_LISTA_OPCJ, 1), cd_odswiez_pelne);
   EXPECT_EQ(o.wybrana, 0);
   opisz(o, TRYB_LISTA_OPCJ);
   EXPECT_EQ(u.wybrany_indeks, 255);  // "Off" is not listed
-  EXPECT_EQ(wybierz(o, TRYB_LISTA_OPCJ, 0), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(wybierz(o, TRYB_LISTA_OPCJ, 0), cd_odswiez_pelne);
   EXPECT_EQ(o.wybrana, 1);
-  EXPECT_EQ(wybierz(o, TRYB_LISTA_OPCJ, 2), CD_ODSWIEZ);  // beyond the list
+  EXPECT_EQ(wybierz(o, TRYB_LISTA_OPCJ, 2), cd_odswiez);  // beyond the list
   EXPECT_EQ(o.wybrana, 1);
 }
 
@@ -119,14 +119,14 @@ TEST_F(Parametry, BitModesToggleAndReportChecked) {
     opisz(o, p.tryb);
     EXPECT_EQ((u.flagi_elm & 8) != 0, p.zaznaczone_przed)
         << int(p.tryb) << " from " << int(p.przed);
-    EXPECT_EQ(wybierz(o, p.tryb, 0), CD_ODSWIEZ_PELNE);
+    EXPECT_EQ(wybierz(o, p.tryb, 0), cd_odswiez_pelne);
     EXPECT_EQ(o.wybrana, p.po) << int(p.tryb) << " from " << int(p.przed);
   }
 }
 
 TEST_F(Parametry, DisplayModeChangesNothing) {
   Par_Opcja o("O", trzy);
-  EXPECT_EQ(wybierz(o, TRYB_POKAZ, 2), CD_ODSWIEZ);
+  EXPECT_EQ(wybierz(o, TRYB_POKAZ, 2), cd_odswiez);
   EXPECT_EQ(o.wybrana, 0);
 }
 
@@ -143,7 +143,7 @@ TEST_F(Parametry, ListingStartsAtMarkedOptionAndSkipsUnavailable) {
   opisz(o, TRYB_LISTA);
   EXPECT_EQ(u.lista, (std::vector<std::string>{"z", "w", "x"}));
   EXPECT_EQ(u.wybrany_indeks, 2);
-  EXPECT_EQ(wybierz(o, TRYB_LISTA, 1), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(wybierz(o, TRYB_LISTA, 1), cd_odswiez_pelne);
   EXPECT_EQ(o.wybrana, 3);
   opisz(o, TRYB_LISTA_OPCJ);  // unavailable options show marked in the optional choice
   EXPECT_EQ(u.lista, (std::vector<std::string>{"w", "x", "~y"}));
@@ -156,11 +156,11 @@ TEST_F(Parametry, NumberWithOptionsSwitchesControlKindAndLocksEntry) {
   u.flagi_elm = 3;
   l.edycja();
   EXPECT_EQ(u.flagi_elm & 2, 0);  // "Off": the number cannot be typed
-  EXPECT_EQ(wybierz(l, TRYB_LISTA, 1), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(wybierz(l, TRYB_LISTA, 1), cd_odswiez_ramke);
   std::string linia;
   l.raport(linia);
   EXPECT_EQ(linia, "N = 0.0");
-  EXPECT_EQ(wybierz(l, TRYB_LISTA, 0), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(wybierz(l, TRYB_LISTA, 0), cd_odswiez_ramke);
   l.raport(linia);
   EXPECT_EQ(linia, "N -> Off");
 }
@@ -212,9 +212,9 @@ TEST_F(Parametry, SecondValueIsEditedInItsOwnModeWithMinimumZero) {
   Par_Liczba2 l("", 0, 1e30f);
   l.minimum = -10;
   l.wartosc = 5;
-  EXPECT_EQ(wpisz(l, "-1", TRYB_LICZBA2), CD_ODSWIEZ);
+  EXPECT_EQ(wpisz(l, "-1", TRYB_LICZBA2), cd_odswiez);
   EXPECT_EQ(rejestr.komunikaty.size(), 1u);
-  EXPECT_EQ(wpisz(l, "2.5", TRYB_LICZBA2), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(wpisz(l, "2.5", TRYB_LICZBA2), cd_odswiez_pelne);
   EXPECT_FLOAT_EQ(l.wartosc2, 2.5f);
   EXPECT_EQ(l.miejsca2, 1);
   EXPECT_FLOAT_EQ(l.wartosc, 5);

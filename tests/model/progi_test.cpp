@@ -60,7 +60,7 @@ struct Progi : ::testing::Test {
 
   std::unique_ptr<sett> zestaw(int typ = K740_METRYCZNY) {
     auto s = wczytany(typ);
-    for (std::uint8_t u = 0; u < 3; ++u) EXPECT_EQ(kreator(*s, u, PARA), CD_ZAMKNIJ_PRZEBUDUJ);
+    for (std::uint8_t u = 0; u < 3; ++u) EXPECT_EQ(kreator(*s, u, PARA), cd_zamknij_przebuduj);
     return s;
   }
   static void pokaz(sett& s, std::uint8_t v) { fp3_(s).idz_do(3, std::uint8_t(v / 18), v); }
@@ -86,10 +86,10 @@ TEST_F(Progi, ThresholdModesNameTheThresholdAndShowItsItems) {
     EXPECT_EQ(flagi(*s, prog(2, POZIOM)) & FLAGA_AKTYWNY, 0);
     EXPECT_EQ(s->raport().find("Threshold 2"), std::string::npos);
 
-    EXPECT_EQ(wybierz_opisany(*s, prog(2, TRYB), p.wybor), CD_ODSWIEZ_RAMKE);
+    EXPECT_EQ(wybierz_opisany(*s, prog(2, TRYB), p.wybor), cd_odswiez_ramke);
     EXPECT_EQ(wartosc(*s, prog(2, TRYB)), p.tryb);
     EXPECT_NE(flagi(*s, prog(2, POZIOM)) & FLAGA_AKTYWNY, 0);
-    EXPECT_NE(wpisz(*s, prog(2, POZIOM), "12.5"), CD_ODSWIEZ);
+    EXPECT_NE(wpisz(*s, prog(2, POZIOM), "12.5"), cd_odswiez);
 
     EXPECT_NE(s->raport().find(std::string(p.nazwa) + "\r\n          Mode -> " + p.tryb +
                                "\r\n          Level = 12.5 kg/h"
@@ -120,14 +120,14 @@ TEST_F(Progi, TheDistanceToSaturationReachesOnPastItsEmptyMiddleOption) {
   EXPECT_EQ(
       s->podpowiedz(prog(1, TRYB)),
       "This threshold activates as the distance to the satur temp drops below the given level.");
-  EXPECT_EQ(wybierz_opisany(*s, prog(1, TRYB), 1), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(wybierz_opisany(*s, prog(1, TRYB), 1), cd_odswiez_ramke);
   EXPECT_EQ(wartosc(*s, prog(1, TRYB)), "On");
   EXPECT_EQ(s->podpowiedz(prog(1, POZIOM)),
             "A distance to the saturation temperature below which the treshold is to be activated");
   // Its level is a distance: never below zero.
-  EXPECT_EQ(wpisz(*s, prog(1, POZIOM), "-1"), CD_ODSWIEZ);
+  EXPECT_EQ(wpisz(*s, prog(1, POZIOM), "-1"), cd_odswiez);
   ASSERT_EQ(rejestr.komunikaty.size(), 1u);
-  EXPECT_EQ(wpisz(*s, prog(1, POZIOM), "3"), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(wpisz(*s, prog(1, POZIOM), "3"), cd_odswiez_pelne);
   EXPECT_NE(
       s->raport().find("Threshold 1 [ L 3 ]\r\n          Mode -> On\r\n          Level = 3 K"),
       std::string::npos);
@@ -137,7 +137,7 @@ TEST_F(Progi, TheDistanceToSaturationReachesOnPastItsEmptyMiddleOption) {
 TEST_F(Progi, AThresholdAFormulaReadsStaysOn) {
   auto s = zestaw();
   pokaz(*s, MASA);
-  EXPECT_EQ(wybierz_opisany(*s, prog(1, TRYB), 0), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(wybierz_opisany(*s, prog(1, TRYB), 0), cd_odswiez_ramke);
   fp3_(*s).liczniki.uzycia[MASA][1] = 1;
   wybierz_opisany(*s, prog(1, TRYB), 0);  // chosen again: off
   ASSERT_EQ(rejestr.komunikaty.size(), 1u);
@@ -146,7 +146,7 @@ TEST_F(Progi, AThresholdAFormulaReadsStaysOn) {
   EXPECT_EQ(wartosc(*s, prog(1, TRYB)), "High");
   // The other thresholds are free.
   wybierz_opisany(*s, prog(2, TRYB), 0);
-  EXPECT_EQ(wybierz_opisany(*s, prog(2, TRYB), 0), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(wybierz_opisany(*s, prog(2, TRYB), 0), cd_odswiez_ramke);
   EXPECT_EQ(wartosc(*s, prog(2, TRYB)), "Off");
   EXPECT_EQ(rejestr.komunikaty.size(), 1u);
 }
@@ -157,9 +157,9 @@ TEST_F(Progi, UndoTakesBackThresholdsOfEveryValueItPasses) {
   auto s = zestaw();
   for (std::uint8_t v : {MASA, MOC}) {
     pokaz(*s, v);
-    ASSERT_EQ(wybierz_opisany(*s, prog(1, TRYB), 0), CD_ODSWIEZ_RAMKE);  // High
+    ASSERT_EQ(wybierz_opisany(*s, prog(1, TRYB), 0), cd_odswiez_ramke);  // High
   }
-  for (int krok = 0; krok < 2; ++krok) ASSERT_EQ(s->komenda(KOM_COFNIJ), CD_PRZEBUDUJ);
+  for (int krok = 0; krok < 2; ++krok) ASSERT_EQ(s->komenda(KOM_COFNIJ), cd_przebuduj);
   for (std::uint8_t v : {MASA, MOC}) {
     pokaz(*s, v);
     EXPECT_EQ(wartosc(*s, prog(1, TRYB)), "Off") << int(v);
@@ -180,11 +180,11 @@ TEST_F(Progi, TotaliserModesByKind) {
 
   EXPECT_EQ(maska_sumatorow(MASA), 0);
   EXPECT_EQ(flagi(*s, sumator(SUM_H, LIMIT)) & FLAGA_AKTYWNY, 0);
-  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_H, TRYB), 3), CD_PRZEBUDUJ);  // Hourly
-  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_1, TRYB), 1), CD_PRZEBUDUJ);  // Unresettable
+  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_H, TRYB), 3), cd_przebuduj);  // Hourly
+  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_1, TRYB), 1), cd_przebuduj);  // Unresettable
   EXPECT_EQ(maska_sumatorow(MASA), 0b0101);
   EXPECT_NE(flagi(*s, sumator(SUM_H, LIMIT)) & FLAGA_AKTYWNY, 0);
-  EXPECT_EQ(wpisz(*s, sumator(SUM_H, LIMIT), "100"), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(wpisz(*s, sumator(SUM_H, LIMIT), "100"), cd_odswiez_pelne);
   // The value record tells the screens each totaliser's unit and format.
   const rekord_wartosci& r = fp3_(*s).wartosci[MASA];
   EXPECT_EQ(r.jednostki_sumatorow[2], r.jednostki_sumatorow[0]);
@@ -205,12 +205,12 @@ TEST_F(Progi, TotaliserModesByKind) {
   std::uint8_t f = 0;
   EXPECT_EQ(s->opis_elementu(sumator(SUM_H, ARCHIWUM), f), "Archive");
   EXPECT_EQ(flagi(*s, sumator(SUM_H, ARCHIWUM)) & FLAGA_ZAZNACZONY, 0);
-  EXPECT_NE(s->klik(sumator(SUM_H, ARCHIWUM), false), CD_ODSWIEZ);
+  EXPECT_NE(s->klik(sumator(SUM_H, ARCHIWUM), false), cd_odswiez);
   EXPECT_NE(flagi(*s, sumator(SUM_H, ARCHIWUM)) & FLAGA_ZAZNACZONY, 0);
   EXPECT_EQ(flagi(*s, sumator(SUM_2, ARCHIWUM)) & FLAGA_ZAZNACZONY, 0);
   EXPECT_NE(s->raport().find("Archived totalisers -> A.TotH:qmD\r\n"), std::string::npos);
   // Off again: the mask forgets it.
-  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_H, TRYB), 0), CD_PRZEBUDUJ);
+  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_H, TRYB), 0), cd_przebuduj);
   EXPECT_EQ(maska_sumatorow(MASA), 0b0001);
 }
 
@@ -229,7 +229,7 @@ TEST_F(Progi, TotaliserUnitsIntegrateTheValuesUnit) {
     auto s = zestaw();
     pokaz(*s, p.wartosc);
     wybierz_opisany(*s, A(p.sekcja, 0, 0, 5), p.jednostka);
-    EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_2, TRYB), 1), CD_PRZEBUDUJ);
+    EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_2, TRYB), 1), cd_przebuduj);
     EXPECT_EQ(wybrany(*s, sumator(SUM_2, JEDNOSTKA)), p.oczekiwana);
   }
 }
@@ -240,7 +240,7 @@ TEST_F(Progi, TwelveTotalisersHAndLAtOnce) {
   for (std::uint8_t v : wartosci) {
     pokaz(*s, v);
     for (std::uint8_t n : {SUM_H, SUM_L})
-      EXPECT_EQ(wybierz_opisany(*s, sumator(n, TRYB), 4), CD_PRZEBUDUJ) << int(v);  // Daily
+      EXPECT_EQ(wybierz_opisany(*s, sumator(n, TRYB), 4), cd_przebuduj) << int(v);  // Daily
   }
   const auto przydzial = fp3_(*s).prz_sum->przydzial;
   EXPECT_EQ(przydzial[0], MOC);
@@ -249,7 +249,7 @@ TEST_F(Progi, TwelveTotalisersHAndLAtOnce) {
 
   // The thirteenth is refused and stays off.
   pokaz(*s, 36 + MASA);
-  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_L, TRYB), 4), CD_ODSWIEZ);
+  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_L, TRYB), 4), cd_odswiez);
   ASSERT_EQ(rejestr.komunikaty.size(), 1u);
   EXPECT_EQ(rejestr.komunikaty[0].tekst,
             "The totaliser cannot be turned on. No more than 12 totalisers L and H can be used at "
@@ -257,19 +257,19 @@ TEST_F(Progi, TwelveTotalisersHAndLAtOnce) {
   EXPECT_EQ(wartosc(*s, sumator(SUM_L, TRYB)), "Off");
   EXPECT_EQ(maska_sumatorow(36 + MASA), 0);
   // Totalisers 1 and 2 have places of their own.
-  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_2, TRYB), 4), CD_PRZEBUDUJ);
+  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_2, TRYB), 4), cd_przebuduj);
 
   // Another period for one already on keeps its place.
   pokaz(*s, MASA);
-  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_H, TRYB), 5), CD_PRZEBUDUJ);  // Monthly
+  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_H, TRYB), 5), cd_przebuduj);  // Monthly
   EXPECT_EQ(wartosc(*s, sumator(SUM_H, TRYB)), "Monthly");
   EXPECT_EQ(fp3_(*s).prz_sum->przydzial, przydzial);
   EXPECT_EQ(rejestr.komunikaty.size(), 1u);
 
   // One switched off makes room.
-  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_H, TRYB), 0), CD_PRZEBUDUJ);
+  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_H, TRYB), 0), cd_przebuduj);
   pokaz(*s, 36 + MASA);
-  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_L, TRYB), 4), CD_PRZEBUDUJ);
+  EXPECT_EQ(wybierz_opisany(*s, sumator(SUM_L, TRYB), 4), cd_przebuduj);
   EXPECT_EQ(fp3_(*s).prz_sum->przydzial[2], 36 + MASA + 128);
   EXPECT_EQ(rejestr.komunikaty.size(), 1u);
 }
@@ -289,11 +289,11 @@ TEST_F(Progi, SettlementDayIsANumberOrTheLastOne) {
   EXPECT_NE(s->raport().find("\r\n  Nominal month beginning\r\n    Day = 1\r\n    Hour = 0"),
             std::string::npos);
 
-  EXPECT_EQ(wybierz_opisany(*s, DZIEN, 28), CD_ODSWIEZ_PELNE);
-  EXPECT_EQ(wybierz_opisany(*s, GODZINA, 6), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(wybierz_opisany(*s, DZIEN, 28), cd_odswiez_pelne);
+  EXPECT_EQ(wybierz_opisany(*s, GODZINA, 6), cd_odswiez_pelne);
   EXPECT_NE(s->raport().find("Nominal month beginning\r\n    Day -> The last one\r\n    Hour = 6"),
             std::string::npos);
-  EXPECT_EQ(wybierz_opisany(*s, DZIEN, 27), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(wybierz_opisany(*s, DZIEN, 27), cd_odswiez_pelne);
   EXPECT_NE(s->raport().find("Nominal month beginning\r\n    Day = 28\r\n"), std::string::npos);
 }
 
@@ -306,11 +306,11 @@ TEST_F(Progi, ARemovedValueTakesItsThresholdsAndTotalisersAlong) {
   s->klik(A(58, 0, 0, 11), false);
   ASSERT_EQ(uklad_wartosci(T1), 0);
   pokaz(*s, T1);
-  EXPECT_EQ(wybierz_opisany(*s, prog(3, TRYB), 0), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(wybierz_opisany(*s, prog(3, TRYB), 0), cd_odswiez_ramke);
   EXPECT_NE(s->raport().find("Threshold 3 [ H"), std::string::npos);
 
-  ASSERT_EQ(s->klik(A(32, 1, 0, 4), true), CD_MENU);
-  EXPECT_EQ(s->komenda(KOM_KONTEKST + 0), CD_PRZEBUDUJ);
+  ASSERT_EQ(s->klik(A(32, 1, 0, 4), true), cd_menu);
+  EXPECT_EQ(s->komenda(KOM_KONTEKST + 0), cd_przebuduj);
   Par_MProg& progi = fp3_(*s).mm_prog->progi();
   progi.wybierz_instancje(T1);
   EXPECT_FALSE(static_cast<Par_Prog*>(progi.dziecko(2))->wlaczony());
@@ -332,12 +332,12 @@ TEST_F(Progi, AValueThatLeavesItsSystemLeavesItsThresholdsAndTotalisersOff) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.zostaja);
     auto s = wczytany(K740_METRYCZNY);
-    ASSERT_EQ(kreator(*s, 0, WODA), CD_ZAMKNIJ_PRZEBUDUJ);
+    ASSERT_EQ(kreator(*s, 0, WODA), cd_zamknij_przebuduj);
     pokaz(*s, MASA);
-    ASSERT_EQ(wybierz_opisany(*s, sumator(SUM_1, TRYB), 1), CD_PRZEBUDUJ);  // Unresettable
-    ASSERT_EQ(wybierz_opisany(*s, prog(1, TRYB), 0), CD_ODSWIEZ_RAMKE);     // High
+    ASSERT_EQ(wybierz_opisany(*s, sumator(SUM_1, TRYB), 1), cd_przebuduj);  // Unresettable
+    ASSERT_EQ(wybierz_opisany(*s, prog(1, TRYB), 0), cd_odswiez_ramke);     // High
     kreator(*s, 0, p.przez);
-    ASSERT_EQ(kreator(*s, 0, p.nowa), CD_ZAMKNIJ_PRZEBUDUJ);
+    ASSERT_EQ(kreator(*s, 0, p.nowa), cd_zamknij_przebuduj);
     pokaz(*s, MASA);
     EXPECT_EQ(wartosc(*s, sumator(SUM_1, TRYB)), p.zostaja ? "Unresettable" : "Off");
     EXPECT_EQ(wartosc(*s, prog(1, TRYB)), p.zostaja ? "High" : "Off");
@@ -363,11 +363,11 @@ TEST_F(Progi, AValueBecomingOrLeavingTheDistanceToSaturationLeavesItsThresholdsO
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.wlaczony);
     auto s = wczytany(K740_METRYCZNY);
-    ASSERT_EQ(kreator(*s, 0, p.przed), CD_ZAMKNIJ_PRZEBUDUJ);
+    ASSERT_EQ(kreator(*s, 0, p.przed), cd_zamknij_przebuduj);
     pokaz(*s, NASYCENIE);
-    ASSERT_EQ(wybierz_opisany(*s, prog(1, TRYB), p.wybor), CD_ODSWIEZ_RAMKE);
+    ASSERT_EQ(wybierz_opisany(*s, prog(1, TRYB), p.wybor), cd_odswiez_ramke);
     ASSERT_EQ(wartosc(*s, prog(1, TRYB)), p.wlaczony);
-    ASSERT_EQ(kreator(*s, 0, p.po), CD_ZAMKNIJ_PRZEBUDUJ);
+    ASSERT_EQ(kreator(*s, 0, p.po), cd_zamknij_przebuduj);
     pokaz(*s, NASYCENIE);
     EXPECT_EQ(wartosc(*s, prog(1, TRYB)), "Off");
     EXPECT_EQ(s->raport().find("Threshold 1 ["), std::string::npos);
@@ -385,8 +385,8 @@ TEST_F(Progi, AQuantityChangeSwitchesTheTotalisersOffOnlyByConsent) {
   s->wpisz(A(58, 0, 0, 4), "Q1", 0, 0);
   s->klik(A(58, 0, 0, 11), false);
   pokaz(*s, Q1);
-  ASSERT_EQ(wpisz(*s, FORMULA, "A.qmD * 2"), CD_PRZEBUDUJ);
-  ASSERT_EQ(wybierz_opisany(*s, sumator(SUM_2, TRYB), 1), CD_PRZEBUDUJ);
+  ASSERT_EQ(wpisz(*s, FORMULA, "A.qmD * 2"), cd_przebuduj);
+  ASSERT_EQ(wybierz_opisany(*s, sumator(SUM_2, TRYB), 1), cd_przebuduj);
   ASSERT_NE(maska_sumatorow(Q1), 0);
   rejestr.komunikaty.clear();
   const bajty przed = s->zapisz();
@@ -395,13 +395,13 @@ TEST_F(Progi, AQuantityChangeSwitchesTheTotalisersOffOnlyByConsent) {
       "want to continue?";
 
   rejestr.odpowiedz = false;
-  EXPECT_EQ(wybierz_opisany(*s, TYP, TYP_TEMPERATURA), CD_ODSWIEZ);
+  EXPECT_EQ(wybierz_opisany(*s, TYP, TYP_TEMPERATURA), cd_odswiez);
   ASSERT_EQ(rejestr.komunikaty.size(), 1u);
   EXPECT_EQ(rejestr.komunikaty[0].tekst, pytanie);
   EXPECT_EQ(s->zapisz(), przed);
 
   rejestr.odpowiedz = true;
-  EXPECT_EQ(wybierz_opisany(*s, TYP, TYP_TEMPERATURA), CD_PRZEBUDUJ);
+  EXPECT_EQ(wybierz_opisany(*s, TYP, TYP_TEMPERATURA), cd_przebuduj);
   EXPECT_EQ(rejestr.komunikaty.size(), 2u);
   EXPECT_EQ(maska_sumatorow(Q1), 0);
   EXPECT_EQ(wartosc(*s, TYP), "Temp measurement");
@@ -422,7 +422,7 @@ TEST_F(Progi, ATotaliserChoiceHoldsWhileItsTotaliserIsOn) {
   EXPECT_EQ(u.lista, (std::vector<std::string>{"A.TotH:qmD", "None"}));
   EXPECT_EQ(u.wybrany_indeks, 1);  // nothing chosen yet: the last entry
   u.wybrany_indeks = 0;
-  EXPECT_EQ(wybor.zatwierdz(), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(wybor.zatwierdz(), cd_odswiez_pelne);
   wybor.raport(linia);
   EXPECT_EQ(linia, "Totaliser -> A.TotH:qmD");
   wybor.edycja();

@@ -101,12 +101,12 @@ TEST_F(Przekazniki, ANonLatchedOutputCannotPulse) {
 
 TEST_F(Przekazniki, AThresholdsAlarmTakesTheRelayAndKeepsItsMode) {
   auto s = zestaw_pary(K740_METRYCZNY);
-  ASSERT_EQ(wybierz_opisany(*s, TRYB_PROGU, 0), CD_ODSWIEZ_RAMKE);  // High
+  ASSERT_EQ(wybierz_opisany(*s, TRYB_PROGU, 0), cd_odswiez_ramke);  // High
   // A pulse output signals nothing.
   wybierz_opisany(*s, tryb(4), IMPULSY);
   EXPECT_EQ(lista(*s, ALARM),
             (std::vector<std::string>{"None", "Message only", "RL1", "RL2", "RL3"}));
-  EXPECT_EQ(wybierz_opisany(*s, ALARM, 3), CD_PRZEBUDUJ);  // RL2, its first use
+  EXPECT_EQ(wybierz_opisany(*s, ALARM, 3), cd_przebuduj);  // RL2, its first use
   EXPECT_EQ(wartosc(*s, ALARM), "RL2");
   EXPECT_EQ(wartosc(*s, tryb(2)), "Latched");
   // A relay that signals does no control.
@@ -132,11 +132,11 @@ TEST_F(Przekazniki, AThresholdsAlarmTakesTheRelayAndKeepsItsMode) {
 TEST_F(Przekazniki, AControlChoiceCountsOnceAndIsReleasedByAnother) {
   auto s = zestaw_pary(K740_METRYCZNY);
   wybierz_opisany(*s, TRYB_PROGU, 0);
-  EXPECT_EQ(wybierz_opisany(*s, STEROWANIE, 1), CD_PRZEBUDUJ);  // RL1
+  EXPECT_EQ(wybierz_opisany(*s, STEROWANIE, 1), cd_przebuduj);  // RL1
   EXPECT_EQ(wartosc(*s, tryb(1)), "Non-latched");
   EXPECT_EQ(pk(*s, 1).tryb().uzycia, 1);
   // Moving to RL3 leaves RL1 unused and changeable.
-  EXPECT_EQ(wybierz_opisany(*s, STEROWANIE, 3), CD_PRZEBUDUJ);
+  EXPECT_EQ(wybierz_opisany(*s, STEROWANIE, 3), cd_przebuduj);
   EXPECT_EQ(pk(*s, 1).tryb().uzycia, 0);
   EXPECT_EQ(pk(*s, 3).tryb().uzycia, 1);
   wybierz_opisany(*s, tryb(1), WYLACZONY);

@@ -93,7 +93,7 @@ TEST_F(SchematKreatora, ShowsTheInstallationAsAnswered) {
 TEST_F(SchematKreatora, AMediumOfTheMemoryIsNamedOnItsPipeAndAPendingImportShowsNothing) {
   odpowiedz({1, 1});  // a liquid, a new medium from a file
   EXPECT_EQ(obraz(), pusty());
-  ASSERT_EQ(s.klik(DALEJ, false), CD_PLIK);
+  ASSERT_EQ(s.klik(DALEJ, false), cd_plik);
   const std::string plik = "#medium Oil K\n20 850.5  100 800\n#\n20 40 100 200\n";
   RejestrKomunikatow potwierdzenia;
   s.importuj(bajty(plik.begin(), plik.end()));
@@ -106,7 +106,7 @@ TEST_F(SchematKreatora, AMediumOfTheMemoryIsNamedOnItsPipeAndAPendingImportShows
 
 TEST_F(SchematKreatora, TheSystemsMenuGivesTheNominalValuesAndTheGasName) {
   odpowiedz({8, 1, 1, 1});  // a gas through a volumetric flowmeter, p and T nominal
-  ASSERT_EQ(s.klik(DALEJ, false), CD_ZAMKNIJ_PRZEBUDUJ);
+  ASSERT_EQ(s.klik(DALEJ, false), cd_zamknij_przebuduj);
   auto* uklad = static_cast<Par_UklP*>(static_cast<sett_fp3&>(s).uklady[0]);
   ASSERT_EQ(uklad->rekord.kod1, KOD_GAZ_NOMINALNY);
   rysuj_schemat(uklad->rekord, uklad);

@@ -456,20 +456,20 @@ TEST(Adresy, AnActRaisedToTheRulesLeastResult) {
   sett_fp3& u = fp3(s);
   Par_Gr* port = grupa_atrap(u, Param::RS485, 11);
   for (int i = 0; i < 11; ++i)
-    atrapa(port, std::uint8_t(i))->akcja = [] { return CD_ODSWIEZ_PELNE; };
+    atrapa(port, std::uint8_t(i))->akcja = [] { return cd_odswiez_pelne; };
 
   std::uint8_t flagi = 0;
   EXPECT_EQ(s->opis_elementu(A(54, 0, 0, 16), flagi), "Item");
   EXPECT_EQ(flagi, FLAGI_OPISU);
   EXPECT_EQ(atrapa(port, 0)->tryb_opisu, 1);
 
-  EXPECT_EQ(s->klik(A(54, 0, 0, 16), false), CD_ODSWIEZ_RAMKE);  // least result 2
+  EXPECT_EQ(s->klik(A(54, 0, 0, 16), false), cd_odswiez_ramke);  // least result 2
   EXPECT_EQ(atrapa(port, 0)->tryb_akcji, 1);
-  EXPECT_EQ(s->klik(A(54, 0, 0, 17), false), CD_ODSWIEZ_PELNE);  // no least result
+  EXPECT_EQ(s->klik(A(54, 0, 0, 17), false), cd_odswiez_pelne);  // no least result
   EXPECT_EQ(atrapa(port, 1)->tryb_akcji, 8);
   // An act that changes nothing is not raised.
-  atrapa(port, 0)->akcja = [] { return CD_ODSWIEZ; };
-  EXPECT_EQ(s->klik(A(54, 0, 0, 16), false), CD_ODSWIEZ);
+  atrapa(port, 0)->akcja = [] { return cd_odswiez; };
+  EXPECT_EQ(s->klik(A(54, 0, 0, 16), false), cd_odswiez);
 }
 
 TEST(Adresy, AdministrationRowsAreNumbered) {

@@ -103,7 +103,7 @@ TEST(Teksty, OnlyTypingChangesATextOrANumber) {
       const bajty przed = s->zapisz();
       opisz(*s, a);
       const std::string wartosc = s->wartosc();
-      EXPECT_EQ(z.zdarzenie(*s, a), CD_ODSWIEZ);
+      EXPECT_EQ(z.zdarzenie(*s, a), cd_odswiez);
       opisz(*s, a);
       EXPECT_EQ(s->wartosc(), wartosc);
       EXPECT_FALSE(s->zmieniony());
@@ -113,7 +113,7 @@ TEST(Teksty, OnlyTypingChangesATextOrANumber) {
   }
   // Typing nothing is typing: it clears the tag.
   auto s = wczytany(6);
-  EXPECT_EQ(s->wpisz(OPIS, "", 0, 0), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(s->wpisz(OPIS, "", 0, 0), cd_odswiez_pelne);
   opisz(*s, OPIS);
   EXPECT_EQ(s->wartosc(), "");
 }
@@ -153,7 +153,7 @@ TEST(Opis, OptionsChosenIndexAndCheckBoxFlag) {
   EXPECT_EQ(s->lista_wyboru(indeks), (std::vector<std::string>{"Auto adjust", "Not used"}));
   EXPECT_EQ(indeks, 0);
   EXPECT_EQ(flagi, FLAGI_OPISU | FLAGA_ZAZNACZONY);
-  EXPECT_EQ(s->klik(CZAS_LETNI, false), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(s->klik(CZAS_LETNI, false), cd_odswiez_pelne);
   opisz(*s, CZAS_LETNI, &flagi);
   s->lista_wyboru(indeks);
   EXPECT_EQ(indeks, 1);
@@ -179,9 +179,9 @@ TEST(Odpowiedzi, HeadingsAndFixedTexts) {
   EXPECT_EQ(opisz(*s, A(56, 0, 0, 6)), "CHANGE THE ADMIN PASSWORD");
   // The port's password dialog and the administrator's open.
   EXPECT_EQ(s->nacisnij(A(54, 0, 0, 38)), 63);
-  EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
+  EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), cd_zamknij);
   EXPECT_EQ(s->nacisnij(A(56, 0, 0, 6)), 62);
-  EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
+  EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), cd_zamknij);
   EXPECT_EQ(opisz(*s, A(36, 0, 0, 12)).rfind("This is a special value", 0), 0u);
   // An input's kind letter follows its mode: input 1 starts as 4-20 mA.
   std::uint8_t flagi = 0;
@@ -213,10 +213,10 @@ TEST(Odpowiedzi, MediaScreen) {
 TEST(Odpowiedzi, AddButtonsAskForAFile) {
   auto s = wczytany(6);
   sett_fp3& u = fp3(s);
-  EXPECT_EQ(s->nacisnij(A(55, 0, 0, 4)), CD_PLIK);
+  EXPECT_EQ(s->nacisnij(A(55, 0, 0, 4)), cd_plik);
   ASSERT_NE(u.import, nullptr);
   EXPECT_EQ(u.import->rodzaj, open_file::MEDIUM);
-  EXPECT_EQ(s->nacisnij(A(55, 0, 0, 6)), CD_PLIK);
+  EXPECT_EQ(s->nacisnij(A(55, 0, 0, 6)), cd_plik);
   ASSERT_NE(u.import, nullptr);
   EXPECT_EQ(u.import->rodzaj, open_file::CHARAKTERYSTYKA);
   // The request lives until the next event.
@@ -241,7 +241,7 @@ TEST_F(ZAtrapami, ADialogTakesTheEventsUntilItFinishes) {
   OknoTestowe* okno = nullptr;
   element(0)->akcja = [&] {
     okno = new OknoTestowe(60, &usuniete);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   };
   EXPECT_EQ(s->klik(PORT_0, false), 60);
   ASSERT_NE(okno, nullptr);
@@ -250,18 +250,18 @@ TEST_F(ZAtrapami, ADialogTakesTheEventsUntilItFinishes) {
   EXPECT_EQ(opisz(*s, A(0x3C, 2, 1, 5)), "Row");
   EXPECT_EQ(okno->opisany, A(0, 2, 1, 5));
   EXPECT_EQ(s->podpowiedz(A(0x3C, 2, 1, 5)), "Row hint");
-  okno->na_akcje = [] { return CD_ODSWIEZ_RAMKE; };
-  EXPECT_EQ(s->nacisnij(A(0x3C, 0, 0, 7)), CD_ODSWIEZ_RAMKE);
+  okno->na_akcje = [] { return cd_odswiez_ramke; };
+  EXPECT_EQ(s->nacisnij(A(0x3C, 0, 0, 7)), cd_odswiez_ramke);
   EXPECT_EQ(okno->wykonany, A(0, 0, 0, 7));
 
   // What the dialog changes is one undo step, taken when it ends.
   fp3(s).obraz_ustawien[ROZMIAR_OBRAZU - 3] = 9;
-  EXPECT_EQ(s->nacisnij(A(0x3C, 0, 0, 7)), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(s->nacisnij(A(0x3C, 0, 0, 7)), cd_odswiez_ramke);
   EXPECT_TRUE(s->zmieniony());
   EXPECT_EQ(cofniecia(*s), 1);
 
   // The element that opened the dialog takes its result.
-  okno->na_akcje = [] { return CD_ZAMKNIJ; };
+  okno->na_akcje = [] { return cd_zamknij; };
   EXPECT_EQ(s->nacisnij(A(0x3C, 0, 0, 7)), 7);
   EXPECT_EQ(element(0)->okno, okno);
   EXPECT_EQ(element(0)->wyniki_okien, 1);
@@ -277,9 +277,9 @@ TEST_F(ZAtrapami, EventsCarryTheirButtonAndPoint) {
     x = u.x_lcd;
     y = u.y_lcd;
     prawy = u.flagi_elm & FLAGA_INNY_PRZYCISK;
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   };
-  EXPECT_EQ(s->klik_lcd(PORT_0, true, 159, 79), CD_ODSWIEZ);
+  EXPECT_EQ(s->klik_lcd(PORT_0, true, 159, 79), cd_odswiez);
   EXPECT_EQ(x, 159);
   EXPECT_EQ(y, 79);
   EXPECT_TRUE(prawy);
@@ -289,7 +289,7 @@ TEST_F(ZAtrapami, EventsCarryTheirButtonAndPoint) {
   std::uint8_t indeks = 0;
   element(0)->akcja = [&] {
     indeks = u.wybrany_indeks;
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   };
   s->wybierz(PORT_0, 4);
   EXPECT_EQ(indeks, 4);
@@ -301,23 +301,23 @@ TEST_F(ZAtrapami, NestedDialogsCloseOneByOne) {
     zewnetrzne = new OknoTestowe(57, &usuniete);
     zewnetrzne->na_akcje = [&] {
       new OknoTestowe(59, &usuniete);
-      return CD_ODSWIEZ;
+      return cd_odswiez;
     };
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   };
   EXPECT_EQ(s->klik(PORT_1, false), 57);
   EXPECT_EQ(s->klik(A(0x39, 0, 0, 9), false), 59);
   ASSERT_EQ(u.stos_popup.size(), 2u);
   EXPECT_EQ(u.stos_popup.back()->adres, A(0x39, 0, 0, 9));
 
-  static_cast<OknoTestowe*>(u.stos_popup.back())->na_akcje = [] { return CD_ZAMKNIJ; };
-  EXPECT_EQ(s->klik(A(0x3B, 0, 0, 3), false), CD_ZAMKNIJ_ODSWIEZ);  // the outer one refreshes
+  static_cast<OknoTestowe*>(u.stos_popup.back())->na_akcje = [] { return cd_zamknij; };
+  EXPECT_EQ(s->klik(A(0x3B, 0, 0, 3), false), cd_zamknij_odswiez);  // the outer one refreshes
   EXPECT_EQ(usuniete, 1);
   EXPECT_EQ(u.stos_popup.size(), 1u);
   EXPECT_EQ(element(1)->wyniki_okien, 0);
 
   // Cancelling closes the top one; with none open there is nothing to close.
-  EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
+  EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), cd_zamknij);
   EXPECT_EQ(usuniete, 2);
   EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), 0);
   EXPECT_EQ(element(1)->wyniki_okien, 0);
@@ -327,7 +327,7 @@ TEST_F(ZAtrapami, DialogsStillOpenGoWithTheSet) {
   element(0)->akcja = [&] {
     new OknoTestowe(60, &usuniete);
     new OknoTestowe(61, &usuniete);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   };
   s->klik(PORT_0, false);
   s.reset();
@@ -340,17 +340,17 @@ TEST_F(ZAtrapami, AContextMenuWaitsForTheChoiceUntilTheNextEvent) {
   element(0)->akcja = [&] {
     prawy = u.flagi_elm & FLAGA_INNY_PRZYCISK;
     menu = new KontekstTestowy(&usuniete);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   };
   EXPECT_EQ(s->komenda(KOM_KONTEKST), 0);  // none pending
-  EXPECT_EQ(s->klik(PORT_0, true), CD_MENU);
+  EXPECT_EQ(s->klik(PORT_0, true), cd_menu);
   EXPECT_TRUE(prawy);
   EXPECT_EQ(s->menu_kontekstowe(), (std::vector<std::string>{"Remove", "Name and password"}));
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->adres, PORT_0);
 
-  menu->na_wybor = [] { return CD_PRZEBUDUJ; };
-  EXPECT_EQ(s->komenda(KOM_KONTEKST + 1), CD_PRZEBUDUJ);
+  menu->na_wybor = [] { return cd_przebuduj; };
+  EXPECT_EQ(s->komenda(KOM_KONTEKST + 1), cd_przebuduj);
   EXPECT_EQ(menu->wybrany, 1);
   // Describing does not end it; the next event does.
   opisz(*s, PORT_1);
@@ -366,29 +366,29 @@ TEST_F(ZAtrapami, AContextItemCanOpenADialogAskForAFileOrChangeTheSet) {
   KontekstTestowy* menu = nullptr;
   element(0)->akcja = [&] {
     menu = new KontekstTestowy(&usuniete);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   };
-  ASSERT_EQ(s->klik(PORT_0, true), CD_MENU);
+  ASSERT_EQ(s->klik(PORT_0, true), cd_menu);
   menu->na_wybor = [] {
     new OknoTestowe(62);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   };
   EXPECT_EQ(s->komenda(KOM_KONTEKST + 1), 62);
   EXPECT_EQ(u.stos_popup.back()->adres, PORT_0);
-  EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
+  EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), cd_zamknij);
 
   menu->na_wybor = [] {
     new open_file(open_file::CHARAKTERYSTYKA);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   };
-  EXPECT_EQ(s->komenda(KOM_KONTEKST + 1), CD_PLIK);
+  EXPECT_EQ(s->komenda(KOM_KONTEKST + 1), cd_plik);
 
   menu->na_wybor = [&] {
     u.uzytkownicy[0].kod = 1234;
-    return CD_PRZEBUDUJ;
+    return cd_przebuduj;
   };
   EXPECT_EQ(cofniecia(*s), 1);
-  EXPECT_EQ(s->komenda(KOM_KONTEKST + 1), CD_PRZEBUDUJ);
+  EXPECT_EQ(s->komenda(KOM_KONTEKST + 1), cd_przebuduj);
   EXPECT_TRUE(s->zmieniony());
   EXPECT_EQ(cofniecia(*s), 0);
 }
@@ -397,12 +397,12 @@ TEST_F(ZAtrapami, AContextReplacedWhileItsItemRunsIsNotLost) {
   KontekstTestowy* menu = nullptr;
   element(0)->akcja = [&] {
     menu = new KontekstTestowy(&usuniete);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   };
-  ASSERT_EQ(s->klik(PORT_0, true), CD_MENU);
+  ASSERT_EQ(s->klik(PORT_0, true), cd_menu);
   menu->na_wybor = [&] {
     new KontekstTestowy(&usuniete);
-    return CD_ODSWIEZ;
+    return cd_odswiez;
   };
   s->komenda(KOM_KONTEKST + 1);
   EXPECT_EQ(usuniete, 1);  // the one that ran

@@ -64,7 +64,7 @@ TEST_F(Szablony, ComputedPositionsGetTheirTemplateFormulasAndKeepThemThroughSave
   for (const auto& i : INSTALACJE) {
     SCOPED_TRACE(i.opis);
     auto s = wczytany(K740_METRYCZNY);
-    ASSERT_EQ(kreator(*s, UKLAD, i.wybory), CD_ZAMKNIJ_PRZEBUDUJ);
+    ASSERT_EQ(kreator(*s, UKLAD, i.wybory), cd_zamknij_przebuduj);
     const auto t = formuly(*s, UKLAD);
     for (std::uint8_t p = 0; p < 18; ++p)
       EXPECT_EQ(t[p], i.formuly[p] ? i.formuly[p] : "") << int(p);
@@ -97,7 +97,7 @@ TEST_F(Szablony, EachTemplateComputesTheQuantityOfItsPosition) {
       SCOPED_TRACE(testing::Message()
                    << typ << ": " << wybory.size() << " answers, first " << int(*wybory.begin()));
       auto s = wczytany(typ);
-      ASSERT_EQ(kreator(*s, UKLAD, wybory), CD_ZAMKNIJ_PRZEBUDUJ);
+      ASSERT_EQ(kreator(*s, UKLAD, wybory), cd_zamknij_przebuduj);
       for (std::uint8_t p = 0; p < 18; ++p) {
         Par_Kan* k = static_cast<sett_fp3&>(*s).wartosci[UKLAD * 18 + p].kanal;
         if (k->wzor().empty()) continue;
@@ -115,8 +115,8 @@ TEST_F(Szablony, EachTemplateComputesTheQuantityOfItsPosition) {
 TEST_F(Szablony, AnInstallationChangeReplacesTheFormulas) {
   constexpr std::uint8_t UKLAD = 1;
   auto s = wczytany(K740_METRYCZNY);
-  ASSERT_EQ(kreator(*s, UKLAD, INSTALACJE[0].wybory), CD_ZAMKNIJ_PRZEBUDUJ);
-  ASSERT_EQ(kreator(*s, UKLAD, INSTALACJE[2].wybory), CD_ZAMKNIJ_PRZEBUDUJ);
+  ASSERT_EQ(kreator(*s, UKLAD, INSTALACJE[0].wybory), cd_zamknij_przebuduj);
+  ASSERT_EQ(kreator(*s, UKLAD, INSTALACJE[2].wybory), cd_zamknij_przebuduj);
   const auto t = formuly(*s, UKLAD);
   for (std::uint8_t p = 0; p < 18; ++p)
     EXPECT_EQ(t[p], INSTALACJE[2].formuly[p] ? INSTALACJE[2].formuly[p] : "") << int(p);

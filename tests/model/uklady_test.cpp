@@ -148,7 +148,7 @@ TEST_F(Uklady, WizardAnswersGiveTheRecordAndTheValuesInUse) {
       auto s = wczytany(typ);
       constexpr std::uint8_t UKLAD = 1;
       const bajty przed = s->zapisz();
-      ASSERT_EQ(kreator(*s, UKLAD, p.wybory), CD_ZAMKNIJ_PRZEBUDUJ);
+      ASSERT_EQ(kreator(*s, UKLAD, p.wybory), cd_zamknij_przebuduj);
       EXPECT_EQ(rekord(*s, UKLAD), p.rekord);
       const bajty zapis = s->zapisz();
       EXPECT_NE(s->komenda(KOM_COFNIJ), 0);
@@ -180,7 +180,7 @@ TEST_F(Uklady, WizardAnswersGiveTheRecordAndTheValuesInUse) {
 TEST_F(Uklady, TheReportListsEachQuestionWithItsAnswer) {
   for (int typ : TYPY) {
     auto s = wczytany(typ);
-    ASSERT_EQ(kreator(*s, 0, {4, 1, 0}), CD_ZAMKNIJ_PRZEBUDUJ);
+    ASSERT_EQ(kreator(*s, 0, {4, 1, 0}), cd_zamknij_przebuduj);
     const std::string raport = s->raport();
     EXPECT_NE(raport.find("    A.[No tag]\r\n"
                           "      Installation\r\n"
@@ -291,16 +291,16 @@ TEST_F(Uklady, BackThenAnotherAnswerForgetsTheLaterOnes) {
 TEST_F(Uklady, CancellingOrCompletingUnchangedLeavesTheSetAsItWas) {
   for (int typ : TYPY) {
     auto s = wczytany(typ);
-    ASSERT_EQ(kreator(*s, 0, {1, 0, 0, 0}), CD_ZAMKNIJ_PRZEBUDUJ);
+    ASSERT_EQ(kreator(*s, 0, {1, 0, 0, 0}), cd_zamknij_przebuduj);
     const bajty przed = s->zapisz();
     ASSERT_EQ(s->klik(instalacja_ukladu(0), false), OKNO_KREATORA);
     s->wybierz(PYTANIE, 8);
     s->klik(DALEJ, false);
     s->wybierz(PYTANIE, 1);
-    EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
+    EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), cd_zamknij);
     EXPECT_EQ(s->zapisz(), przed);
     // The same answers again change nothing either.
-    EXPECT_EQ(kreator(*s, 0, {1, 0, 0, 0}), CD_ZAMKNIJ);
+    EXPECT_EQ(kreator(*s, 0, {1, 0, 0, 0}), cd_zamknij);
     EXPECT_EQ(s->zapisz(), przed);
   }
 }
@@ -308,7 +308,7 @@ TEST_F(Uklady, CancellingOrCompletingUnchangedLeavesTheSetAsItWas) {
 TEST_F(Uklady, AWizardRunIsOneUndoStep) {
   auto s = wczytany(K740_IMPERIALNY);
   const bajty przed = s->zapisz();
-  ASSERT_EQ(kreator(*s, 1, {8, 1, 1, 1}), CD_ZAMKNIJ_PRZEBUDUJ);
+  ASSERT_EQ(kreator(*s, 1, {8, 1, 1, 1}), cd_zamknij_przebuduj);
   const bajty po = s->zapisz();
   EXPECT_EQ(rekord(*s, 1).kod1, KOD_GAZ_NOMINALNY);
   EXPECT_NE(s->komenda(KOM_COFNIJ), 0);
@@ -323,19 +323,19 @@ TEST_F(Uklady, AWizardRunIsOneUndoStep) {
 TEST_F(Uklady, MeasuredValuesKeepTheirInputsThroughAReconfiguration) {
   for (int typ : TYPY) {
     auto s = wczytany(typ);
-    ASSERT_EQ(kreator(*s, 0, {4, 0, 0}), CD_ZAMKNIJ_PRZEBUDUJ);  // superheated, mass
+    ASSERT_EQ(kreator(*s, 0, {4, 0, 0}), cd_zamknij_przebuduj);  // superheated, mass
     Par_Przyp& przyp = *fp3(s).przyp;
     constexpr std::uint8_t QM = 2, P = 4, T = 5;
     przyp.przypisz(QM, 0);
     przyp.przypisz(P, 1);
     przyp.przypisz(T, 6);
     // Saturated from the pressure: the temperature is computed now and leaves its input.
-    ASSERT_EQ(kreator(*s, 0, {4, 1, 0}), CD_ZAMKNIJ_PRZEBUDUJ);
+    ASSERT_EQ(kreator(*s, 0, {4, 1, 0}), cd_zamknij_przebuduj);
     EXPECT_EQ(przyp.wejscie(QM), 0);
     EXPECT_EQ(przyp.wejscie(P), 1);
     EXPECT_EQ(przyp.wejscie(T), BRAK_WEJSCIA);
     // A volumetric flowmeter: the mass flow is computed.
-    ASSERT_EQ(kreator(*s, 0, {4, 1, 1}), CD_ZAMKNIJ_PRZEBUDUJ);
+    ASSERT_EQ(kreator(*s, 0, {4, 1, 1}), cd_zamknij_przebuduj);
     EXPECT_EQ(przyp.wejscie(QM), BRAK_WEJSCIA);
     EXPECT_EQ(przyp.wejscie(P), 1);
     const bajty zapis = s->zapisz();
@@ -349,9 +349,9 @@ TEST_F(Uklady, AnAuxiliaryValueWhoseSymbolTheNewInstallationTakesRefusesTheChang
     // An additional value "TD" in application A, through the add-value dialog.
     ASSERT_EQ(s->klik(A(32, 0, 0, 5), false), 58);
     s->wpisz(A(58, 0, 0, 4), "TD", 0, 0);
-    ASSERT_EQ(s->klik(A(58, 0, 0, 11), false), CD_ZAMKNIJ_PRZEBUDUJ);
+    ASSERT_EQ(s->klik(A(58, 0, 0, 11), false), cd_zamknij_przebuduj);
     const bajty przed = s->zapisz();
-    EXPECT_EQ(kreator(*s, 0, {4, 0, 0}), CD_ZAMKNIJ);
+    EXPECT_EQ(kreator(*s, 0, {4, 0, 0}), cd_zamknij);
     ASSERT_EQ(rejestr.komunikaty.size(), 1u);
     EXPECT_EQ(rejestr.komunikaty[0].tekst,
               "The symbol of the auxiliary value\nnow overlaps with the symbol of a value in the "
@@ -359,7 +359,7 @@ TEST_F(Uklady, AnAuxiliaryValueWhoseSymbolTheNewInstallationTakesRefusesTheChang
     EXPECT_EQ(s->zapisz(), przed);
     EXPECT_TRUE(rekord(*s, 0).pusta());
     // In another system the symbol is free.
-    EXPECT_EQ(kreator(*s, 1, {4, 0, 0}), CD_ZAMKNIJ_PRZEBUDUJ);
+    EXPECT_EQ(kreator(*s, 1, {4, 0, 0}), cd_zamknij_przebuduj);
     EXPECT_EQ(rejestr.komunikaty.size(), 1u);
     rejestr.komunikaty.clear();
   }
@@ -376,7 +376,7 @@ TEST_F(Uklady, AMediumOfTheMemoryIsChosenOrImportedAtTheMediumStep) {
   ASSERT_EQ(lista, (std::vector<std::string>{"Water", "Add on a new medium from a file."}));
   s->wybierz(PYTANIE, 1);
   EXPECT_EQ(opis(*s, DALEJ), "ADD ON");
-  ASSERT_EQ(s->klik(DALEJ, false), CD_PLIK);
+  ASSERT_EQ(s->klik(DALEJ, false), cd_plik);
   const std::string plik = "#medium Oil K\n20 850.5  100 800\n#\n20 40 100 200\n";
   s->importuj(bajty(plik.begin(), plik.end()));
   EXPECT_EQ(opis(*s, PYTANIE), "Choose a medium.");
@@ -387,7 +387,7 @@ TEST_F(Uklady, AMediumOfTheMemoryIsChosenOrImportedAtTheMediumStep) {
   s->klik(DALEJ, false);
   s->wybierz(PYTANIE, 1);  // volumetric: a medium other than water finishes here
   EXPECT_EQ(opis(*s, DALEJ), "COMPLETE");
-  ASSERT_EQ(s->klik(DALEJ, false), CD_ZAMKNIJ_PRZEBUDUJ);
+  ASSERT_EQ(s->klik(DALEJ, false), cd_zamknij_przebuduj);
   EXPECT_EQ(rekord(*s, 0), (instalacja{'K', KOD_BRAK, METODA_OBJETOSCIOWY, METODA_BRAK,
                                        JEDEN_PRZEPLYW, FLAGA_PUSTA}));
   EXPECT_EQ(wartosc(*s, 0, 5)->symbol(), "TK");
@@ -396,7 +396,7 @@ TEST_F(Uklady, AMediumOfTheMemoryIsChosenOrImportedAtTheMediumStep) {
   // A medium a system uses stays in the memory.
   const bajty przed = s->zapisz();
   rejestr.komunikaty.clear();
-  ASSERT_EQ(s->klik(A(55, 1, 1, 3), true), CD_MENU);
+  ASSERT_EQ(s->klik(A(55, 1, 1, 3), true), cd_menu);
   s->komenda(KOM_KONTEKST);
   ASSERT_EQ(rejestr.komunikaty.size(), 1u);
   EXPECT_EQ(rejestr.komunikaty[0].tekst,
@@ -436,9 +436,9 @@ TEST_F(Uklady, StoredAnswersAStepDoesNotHaveReadAsItsDefault) {
     // Completing the wizard on those answers is no change (the result of a change is 7).
     ASSERT_EQ(s->klik(instalacja_ukladu(2), false), OKNO_KREATORA);
     std::uint8_t wynik = 0;
-    for (int i = 0; i < 10 && wynik != CD_ZAMKNIJ && wynik != CD_ZAMKNIJ_PRZEBUDUJ; ++i)
+    for (int i = 0; i < 10 && wynik != cd_zamknij && wynik != cd_zamknij_przebuduj; ++i)
       wynik = s->klik(DALEJ, false);
-    EXPECT_EQ(wynik, CD_ZAMKNIJ);
+    EXPECT_EQ(wynik, cd_zamknij);
     EXPECT_EQ(rekord(*s, 2), p.rekord);
   }
 }
@@ -453,7 +453,7 @@ TEST_F(Uklady, TheSetsWizardVisitsAConfiguredSystemAndItsValues) {
   for (int typ : TYPY) {
     SCOPED_TRACE(typ);
     auto s = nowe_ustawienia(typ);
-    ASSERT_EQ(kreator(*s, 0, {1, 0, 2, 0}), CD_ZAMKNIJ_PRZEBUDUJ);  // water, dp device
+    ASSERT_EQ(kreator(*s, 0, {1, 0, 2, 0}), cd_zamknij_przebuduj);  // water, dp device
     std::vector<bajty> kroki{s->lista_sekcji()};
     while (s->komenda(KOM_KREATOR_DALEJ) != 0) kroki.push_back(s->lista_sekcji());
     // Water's settings and its flow element (a KOBA at first); the values, those in use with

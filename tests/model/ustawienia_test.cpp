@@ -106,17 +106,17 @@ const struct {
     {"lista_elementow", [](sett& s) { EXPECT_TRUE(s.lista_elementow().empty()); }},
     {"podpowiedz",
      [](sett& s) { EXPECT_EQ(s.podpowiedz(OPIS), "User-entered device tag (ca 20 characters)."); }},
-    {"komenda", [](sett& s) { EXPECT_EQ(s.komenda(KOM_GRUPA + 8), CD_PRZEBUDUJ); }},
-    {"klik", [](sett& s) { EXPECT_EQ(s.klik(CZAS_LETNI, false), CD_ODSWIEZ_PELNE); }},
-    {"nacisnij", [](sett& s) { EXPECT_EQ(s.nacisnij(CZAS_LETNI), CD_ODSWIEZ_PELNE); }},
-    {"wybierz", [](sett& s) { EXPECT_EQ(s.wybierz(CZAS_LETNI, 1), CD_ODSWIEZ_PELNE); }},
-    {"wpisz", [](sett& s) { EXPECT_EQ(s.wpisz(CISNIENIE, "99", 0, 0), CD_ODSWIEZ_PELNE); }},
-    {"klik_lcd", [](sett& s) { EXPECT_EQ(s.klik_lcd(CZAS_LETNI, false, 1, 1), CD_ODSWIEZ_PELNE); }},
+    {"komenda", [](sett& s) { EXPECT_EQ(s.komenda(KOM_GRUPA + 8), cd_przebuduj); }},
+    {"klik", [](sett& s) { EXPECT_EQ(s.klik(CZAS_LETNI, false), cd_odswiez_pelne); }},
+    {"nacisnij", [](sett& s) { EXPECT_EQ(s.nacisnij(CZAS_LETNI), cd_odswiez_pelne); }},
+    {"wybierz", [](sett& s) { EXPECT_EQ(s.wybierz(CZAS_LETNI, 1), cd_odswiez_pelne); }},
+    {"wpisz", [](sett& s) { EXPECT_EQ(s.wpisz(CISNIENIE, "99", 0, 0), cd_odswiez_pelne); }},
+    {"klik_lcd", [](sett& s) { EXPECT_EQ(s.klik_lcd(CZAS_LETNI, false, 1, 1), cd_odswiez_pelne); }},
     {"importuj",
      [](sett& s) {
-       ASSERT_EQ(s.nacisnij(DODAJ_CHARAKTERYSTYKE), CD_PLIK);
+       ASSERT_EQ(s.nacisnij(DODAJ_CHARAKTERYSTYKE), cd_plik);
        const std::string plik = "#char Alpha 1 1 2 2";
-       EXPECT_EQ(s.importuj(bajty(plik.begin(), plik.end())), CD_ODSWIEZ_RAMKE);
+       EXPECT_EQ(s.importuj(bajty(plik.begin(), plik.end())), cd_odswiez_ramke);
      }},
     {"menu_kontekstowe", [](sett& s) { EXPECT_TRUE(s.menu_kontekstowe().empty()); }},
     {"zapisz",

@@ -88,7 +88,7 @@ TEST(Uzytkownicy, NewUserThroughTheDialog) {
   EXPECT_EQ(opisz(*s, OK), "ADD ON");
 
   // The first letter is raised, other capitals lowered, the blank and the digit dropped.
-  EXPECT_EQ(s->wpisz(NAZWA, "jAN 5", 0, 0), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(s->wpisz(NAZWA, "jAN 5", 0, 0), cd_odswiez_pelne);
   s->wpisz(HASLO, "24681", 0, 0);
   s->wpisz(POWTORZ, "24681", 0, 0);
   // Only typing fills an entry: clicking one keeps what was typed.
@@ -96,7 +96,7 @@ TEST(Uzytkownicy, NewUserThroughTheDialog) {
   opisz(*s, NAZWA);
   EXPECT_EQ(s->wartosc(), "Jan");
   EXPECT_FALSE(s->zmieniony());  // nothing is stored while the dialog is open
-  EXPECT_EQ(s->nacisnij(OK), CD_ZAMKNIJ_ODSWIEZ);
+  EXPECT_EQ(s->nacisnij(OK), cd_zamknij_odswiez);
 
   EXPECT_TRUE(u.stos_popup.empty());
   EXPECT_STREQ(u.uzytkownicy[0].nazwa, "Jan");
@@ -112,7 +112,7 @@ TEST(Uzytkownicy, ANewUserStartsWithoutRightsInTheFirstFreeSlot) {
   // A removed user's slot keeps its rights until it is taken again.
   u.uzytkownicy[0].prawa = 0x1FF;
   std::strcpy(u.uzytkownicy[1].nazwa, "Ola");
-  EXPECT_EQ(dodaj(*s, "Ewa"), CD_ZAMKNIJ_ODSWIEZ);
+  EXPECT_EQ(dodaj(*s, "Ewa"), cd_zamknij_odswiez);
   EXPECT_STREQ(u.uzytkownicy[0].nazwa, "Ewa");
   EXPECT_EQ(u.uzytkownicy[0].prawa, 0u);
   EXPECT_EQ(nazwy_w_siatce(*s), (std::vector<std::string>{"Ewa", "Ola"}));
@@ -164,7 +164,7 @@ TEST(Uzytkownicy, EveryRefusalShowsItsMessageAndKeepsTheDialogOpen) {
     const auto przed = pakuj_uzytkownikow(u);
 
     EXPECT_EQ(s->nacisnij(o.rodzaj == 60 ? DODAJ : HASLO_ADMINA), o.rodzaj);
-    EXPECT_EQ(wypelnij(*s, o.nazwa, o.haslo, o.powtorz), CD_ODSWIEZ);
+    EXPECT_EQ(wypelnij(*s, o.nazwa, o.haslo, o.powtorz), cd_odswiez);
     ASSERT_EQ(rejestr.komunikaty.size(), 1u);
     EXPECT_EQ(rejestr.komunikaty[0].tekst, o.komunikat);
     EXPECT_EQ(u.stos_popup.size(), 1u);
@@ -183,10 +183,10 @@ TEST(Uzytkownicy, PasswordsOfTheBoundaryLengthsAreAccepted) {
     const char* haslo;
     std::uint8_t wynik;
   } przypadki[] = {
-      {OKNO_NOWY_UZYTKOWNIK, "135", CD_ZAMKNIJ_ODSWIEZ},
-      {OKNO_NOWY_UZYTKOWNIK, "1234567", CD_ZAMKNIJ_ODSWIEZ},
-      {OKNO_HASLO_ADMINISTRATORA, "12345", CD_ZAMKNIJ_PRZEBUDUJ},
-      {OKNO_HASLO_ADMINISTRATORA, "1234567", CD_ZAMKNIJ_PRZEBUDUJ},
+      {OKNO_NOWY_UZYTKOWNIK, "135", cd_zamknij_odswiez},
+      {OKNO_NOWY_UZYTKOWNIK, "1234567", cd_zamknij_odswiez},
+      {OKNO_HASLO_ADMINISTRATORA, "12345", cd_zamknij_przebuduj},
+      {OKNO_HASLO_ADMINISTRATORA, "1234567", cd_zamknij_przebuduj},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.haslo);
@@ -207,14 +207,14 @@ TEST(Uzytkownicy, NamesDifferingOnlyInPolishLettersAreRefusedInPolish) {
     RejestrKomunikatow rejestr;
     ustaw_jezyk_tekstow(jezyk);
     auto s = wczytany(6);
-    EXPECT_EQ(dodaj(*s, "Lukasz"), CD_ZAMKNIJ_ODSWIEZ);
+    EXPECT_EQ(dodaj(*s, "Lukasz"), cd_zamknij_odswiez);
     const std::uint8_t wynik = dodaj(*s, "łukasz");
     if (jezyk == JEZYK_POLSKI) {
-      EXPECT_EQ(wynik, CD_ODSWIEZ);
+      EXPECT_EQ(wynik, cd_odswiez);
       ASSERT_EQ(rejestr.komunikaty.size(), 1u);
       EXPECT_EQ(rejestr.komunikaty[0].tekst.rfind("Podana nazwa nie różni się", 0), 0u);
     } else {
-      EXPECT_EQ(wynik, CD_ZAMKNIJ_ODSWIEZ);
+      EXPECT_EQ(wynik, cd_zamknij_odswiez);
       EXPECT_EQ(nazwy_w_siatce(*s), (std::vector<std::string>{"Lukasz", "Łukasz"}));
     }
   }
@@ -258,7 +258,7 @@ TEST(Uzytkownicy, ChangingAUserThroughItsMenu) {
   sett_fp3& u = fp3(s);
   dodaj(*s, "Jan", "2468");
 
-  EXPECT_EQ(s->klik(komorka(1, 0), true), CD_MENU);
+  EXPECT_EQ(s->klik(komorka(1, 0), true), cd_menu);
   EXPECT_EQ(s->menu_kontekstowe(), (std::vector<std::string>{"Remove", "Name and password"}));
   EXPECT_EQ(s->komenda(KOM_KONTEKST + 1), OKNO_EDYCJA_UZYTKOWNIKA);
   opisz(*s, NAZWA);
@@ -270,14 +270,14 @@ TEST(Uzytkownicy, ChangingAUserThroughItsMenu) {
   EXPECT_EQ(opisz(*s, OK), "OK");
 
   // Both password fields empty: the name changes, the password stays, no notice.
-  EXPECT_EQ(wypelnij(*s, "janek", "", ""), CD_ZAMKNIJ_ODSWIEZ);
+  EXPECT_EQ(wypelnij(*s, "janek", "", ""), cd_zamknij_odswiez);
   EXPECT_STREQ(u.uzytkownicy[0].nazwa, "Janek");
   EXPECT_EQ(u.uzytkownicy[0].kod, 2468u);
   EXPECT_TRUE(rejestr.komunikaty.empty());
 
   s->klik(komorka(1, 0), true);
   s->komenda(KOM_KONTEKST + 1);
-  EXPECT_EQ(wypelnij(*s, "", "97531", "97531"), CD_ZAMKNIJ_ODSWIEZ);
+  EXPECT_EQ(wypelnij(*s, "", "97531", "97531"), cd_zamknij_odswiez);
   EXPECT_STREQ(u.uzytkownicy[0].nazwa, "Janek");  // a user may keep its own name
   EXPECT_EQ(u.uzytkownicy[0].kod, 97531u);
   ASSERT_EQ(rejestr.komunikaty.size(), 1u);
@@ -299,7 +299,7 @@ TEST(Uzytkownicy, RemovingAUserAsksFirst) {
   rejestr.odpowiedz = true;
   rejestr.komunikaty.clear();
   s->klik(komorka(2, 0), true);
-  EXPECT_EQ(s->komenda(KOM_KONTEKST + 0), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(s->komenda(KOM_KONTEKST + 0), cd_odswiez_ramke);
   ASSERT_EQ(rejestr.komunikaty.size(), 2u);
   EXPECT_EQ(rejestr.komunikaty[0].tekst, "Do you want to remove this user?");
   EXPECT_EQ(rejestr.komunikaty[0].rodzaj, KOMUNIKAT_TAK_NIE);
@@ -318,7 +318,7 @@ TEST(Uzytkownicy, ProtectingMainSettingsCarriesThePartsAlong) {
     return t;
   };
   EXPECT_EQ(opisz(*s, komenda_adm(5)), "6. Main settings");
-  EXPECT_EQ(s->klik(komenda_adm(5), false), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(s->klik(komenda_adm(5), false), cd_odswiez_ramke);
   EXPECT_EQ(chronione(), "-----YYYY");
   s->klik(komenda_adm(5), false);
   EXPECT_EQ(chronione(), "---------");
@@ -345,22 +345,22 @@ TEST(Uzytkownicy, RightsFollowTheProtectedCommands) {
   EXPECT_EQ(u.uzytkownicy[0].prawa, 0u);
 
   chron(*s, {0, 5});
-  EXPECT_EQ(s->klik(komorka(1, 1), false), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(s->klik(komorka(1, 1), false), cd_odswiez_pelne);
   EXPECT_EQ(u.uzytkownicy[0].prawa, 1u);
   EXPECT_NE(flagi(*s, komorka(1, 1)) & FLAGA_ZAZNACZONY, 0);
 
   // "Main settings" grants and withdraws the three parts with it and locks their cells.
-  EXPECT_EQ(s->klik(komorka(1, 6), false), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(s->klik(komorka(1, 6), false), cd_odswiez_ramke);
   EXPECT_EQ(u.uzytkownicy[0].prawa, 0x1E1u);
   for (std::uint8_t c = 7; c <= 9; ++c) {
     EXPECT_EQ(flagi(*s, komorka(1, c)) & (FLAGA_AKTYWNY | FLAGA_ZAZNACZONY), FLAGA_ZAZNACZONY);
     EXPECT_EQ(s->klik(komorka(1, c), false), 0);
   }
   EXPECT_EQ(u.uzytkownicy[0].prawa, 0x1E1u);
-  EXPECT_EQ(s->klik(komorka(1, 6), false), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(s->klik(komorka(1, 6), false), cd_odswiez_ramke);
   EXPECT_EQ(u.uzytkownicy[0].prawa, 1u);
   EXPECT_NE(flagi(*s, komorka(1, 7)) & FLAGA_AKTYWNY, 0);
-  EXPECT_EQ(s->klik(komorka(1, 8), false), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(s->klik(komorka(1, 8), false), cd_odswiez_pelne);
   EXPECT_EQ(u.uzytkownicy[0].prawa, 0x81u);
 
   // Rows and columns past the grid are no elements.
@@ -378,7 +378,7 @@ TEST(Uzytkownicy, AdministratorPassword) {
   EXPECT_EQ(flagi(*s, UWAGA), 0);
   EXPECT_EQ(opisz(*s, HASLO), "Enter password:");
   EXPECT_EQ(opisz(*s, OK), "OK");
-  EXPECT_EQ(wypelnij(*s, "", "1234567", "1234567"), CD_ZAMKNIJ_PRZEBUDUJ);
+  EXPECT_EQ(wypelnij(*s, "", "1234567", "1234567"), cd_zamknij_przebuduj);
   EXPECT_EQ(u.kod_administratora, 1234567u);
   ASSERT_EQ(rejestr.komunikaty.size(), 1u);
   EXPECT_EQ(rejestr.komunikaty[0].tekst, "The password has been changed.");
@@ -466,14 +466,14 @@ TEST(Uzytkownicy, UserChangesAreUndone) {
   s->klik(komorka(1, 2), false);
   EXPECT_EQ(u.uzytkownicy[0].prawa, 2u);
 
-  EXPECT_EQ(s->komenda(KOM_COFNIJ), CD_PRZEBUDUJ);
+  EXPECT_EQ(s->komenda(KOM_COFNIJ), cd_przebuduj);
   EXPECT_EQ(u.uzytkownicy[0].prawa, 0u);
-  EXPECT_EQ(s->komenda(KOM_COFNIJ), CD_PRZEBUDUJ);
+  EXPECT_EQ(s->komenda(KOM_COFNIJ), cd_przebuduj);
   EXPECT_EQ(flagi(*s, komenda_adm(1)) & FLAGA_ZAZNACZONY, 0);
-  EXPECT_EQ(s->komenda(KOM_COFNIJ), CD_PRZEBUDUJ);
+  EXPECT_EQ(s->komenda(KOM_COFNIJ), cd_przebuduj);
   EXPECT_TRUE(nazwy_w_siatce(*s).empty());
   EXPECT_FALSE(s->zmieniony());
-  EXPECT_EQ(s->komenda(KOM_PONOW), CD_PRZEBUDUJ);
+  EXPECT_EQ(s->komenda(KOM_PONOW), cd_przebuduj);
   EXPECT_EQ(nazwy_w_siatce(*s), std::vector<std::string>{"Ewa"});
 }
 

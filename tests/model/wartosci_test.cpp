@@ -169,7 +169,7 @@ TEST_F(Wartosci, AddedValueIsPlacedNamedReportedAndKeptBySaveAndLoad) {
   for (int typ : TYPY) {
     for (const auto& p : przypadki) {
       auto s = wczytany(typ);
-      EXPECT_EQ(dodaj(*s, p.gdzie, "T1"), CD_ZAMKNIJ_PRZEBUDUJ) << typ;
+      EXPECT_EQ(dodaj(*s, p.gdzie, "T1"), cd_zamknij_przebuduj) << typ;
       EXPECT_TRUE(fp3(s).stos_popup.empty());
       EXPECT_TRUE(rejestr.komunikaty.empty());
       EXPECT_EQ(uklad_wartosci(54), p.uklad);
@@ -213,13 +213,13 @@ TEST_F(Wartosci, AddingNeedsASymbolAndCancellingLeavesNoTrace) {
     s->opis_elementu(A(OKNO_DODATKOWEJ, 0, 0, 7), flagi);
     EXPECT_EQ(flagi, 0) << "no formula row for a measured value";
     rejestr.komunikaty.clear();
-    EXPECT_EQ(s->klik(DODAJ_DO_APLIKACJI, false), CD_ODSWIEZ);
+    EXPECT_EQ(s->klik(DODAJ_DO_APLIKACJI, false), cd_odswiez);
     ASSERT_EQ(rejestr.komunikaty.size(), 1u);
     EXPECT_EQ(rejestr.komunikaty[0].tekst, "First enter a symbol for this value.");
     EXPECT_EQ(fp3(s).stos_popup.size(), 1u);
 
     s->wpisz(WIERSZ_SYMBOLU, "T1", 0, 0);
-    EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
+    EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), cd_zamknij);
     EXPECT_EQ(uklad_wartosci(54), 255);
     EXPECT_EQ(fp3(s).wolne_dodatkowe, 8);
     EXPECT_FALSE(s->zmieniony());
@@ -232,10 +232,10 @@ TEST_F(Wartosci, TheNinthValueIsRefusedWithTheLimitMessage) {
     auto s = wczytany(typ);
     for (char n = '1'; n <= '8'; ++n)
       ASSERT_EQ(dodaj(*s, n % 2 ? DODAJ_W_A : DODAJ_W_Y, std::string("V") + n),
-                CD_ZAMKNIJ_PRZEBUDUJ);
+                cd_zamknij_przebuduj);
     EXPECT_EQ(fp3(s).wolne_dodatkowe, 0);
     rejestr.komunikaty.clear();
-    EXPECT_EQ(s->klik(DODAJ_W_A, false), CD_ODSWIEZ);
+    EXPECT_EQ(s->klik(DODAJ_W_A, false), cd_odswiez);
     EXPECT_TRUE(fp3(s).stos_popup.empty());
     ASSERT_EQ(rejestr.komunikaty.size(), 1u);
     EXPECT_EQ(rejestr.komunikaty[0].tekst,
@@ -269,7 +269,7 @@ TEST_F(Wartosci, ChangingTheTypeSetsTheUnitAndRebuildsTheScreens) {
     auto s = wczytany(typ);
     dodaj(*s, DODAJ_W_A, "T1");
     for (const auto& k : kroki) {
-      EXPECT_EQ(s->wybierz(k.gdzie, k.opcja), CD_PRZEBUDUJ) << typ << " " << int(k.opcja);
+      EXPECT_EQ(s->wybierz(k.gdzie, k.opcja), cd_przebuduj) << typ << " " << int(k.opcja);
       EXPECT_EQ(cechy_wartosci(54), k.cechy);
       EXPECT_EQ(tekst_jednostki(KOD_JEDNOSTKI_WARTOSCI + 54),
                 imperialny(typ) ? k.imperialna : k.metryczna);
@@ -289,7 +289,7 @@ TEST_F(Wartosci, IgnoringUnitsKeepsASixCharacterUnitText) {
   constexpr std::uint32_t TYP = A(37, 0, 0, 8), JEDNOSTKA = A(37, 0, 0, 6);
   auto s = wczytany(K740_METRYCZNY);
   dodaj(*s, DODAJ_W_A, "O1");
-  ASSERT_EQ(s->wybierz(TYP, TYP_INNY_POMIAR), CD_PRZEBUDUJ);
+  ASSERT_EQ(s->wybierz(TYP, TYP_INNY_POMIAR), cd_przebuduj);
   s->wpisz(JEDNOSTKA, "abcdef", 0, 0);
   ASSERT_EQ(tekst_jednostki(KOD_JEDNOSTKI_WARTOSCI + 54), "abcdef");
   auto& d = *static_cast<Par_KanD*>(kanal(54));
@@ -300,10 +300,10 @@ TEST_F(Wartosci, IgnoringUnitsKeepsASixCharacterUnitText) {
 TEST_F(Wartosci, AnAddIsOneUndoStep) {
   auto s = wczytany(R740_METRYCZNY);
   dodaj(*s, DODAJ_W_A, "T1");
-  EXPECT_EQ(s->komenda(KOM_COFNIJ), CD_PRZEBUDUJ);
+  EXPECT_EQ(s->komenda(KOM_COFNIJ), cd_przebuduj);
   EXPECT_EQ(uklad_wartosci(54), 255);
   EXPECT_EQ(fp3(s).wolne_dodatkowe, 8);
-  EXPECT_EQ(s->komenda(KOM_PONOW), CD_PRZEBUDUJ);
+  EXPECT_EQ(s->komenda(KOM_PONOW), cd_przebuduj);
   EXPECT_EQ(nazwa(54), "A.T1   [No tag]");
   EXPECT_EQ(fp3(s).wolne_dodatkowe, 7);
 }
@@ -315,9 +315,9 @@ TEST_F(Wartosci, RemovingAValueMovesTheOthersUp) {
     dodaj(*s, DODAJ_W_A, "T1");
     dodaj(*s, DODAJ_W_A, "T2");
     dodaj(*s, DODAJ_W_Y, "T3");
-    ASSERT_EQ(s->klik(PIERWSZA_NA_STRONIE, true), CD_MENU);
+    ASSERT_EQ(s->klik(PIERWSZA_NA_STRONIE, true), cd_menu);
     EXPECT_EQ(s->menu_kontekstowe(), std::vector<std::string>{"Remove"});
-    EXPECT_EQ(s->komenda(KOM_KONTEKST + 0), CD_PRZEBUDUJ);
+    EXPECT_EQ(s->komenda(KOM_KONTEKST + 0), cd_przebuduj);
     EXPECT_EQ(uklad_wartosci(54), 255);
     EXPECT_EQ(nazwa(55), "A.T2   [No tag]");
     EXPECT_EQ(fp3(s).wolne_dodatkowe, 6);
@@ -330,7 +330,7 @@ TEST_F(Wartosci, RemovingAValueMovesTheOthersUp) {
     dodaj(*w, DODAJ_W_A, "T4");
     EXPECT_EQ(nazwa(57), "A.T4   [No tag]");
     EXPECT_EQ(uklad_wartosci(54), 255);
-    EXPECT_EQ(s->komenda(KOM_COFNIJ), CD_PRZEBUDUJ);
+    EXPECT_EQ(s->komenda(KOM_COFNIJ), cd_przebuduj);
     EXPECT_EQ(nazwa(54), "A.T1   [No tag]");
   }
 }
@@ -439,12 +439,12 @@ TEST_F(Wartosci, ValueScreensDescribeAndEditTheValueShown) {
     s->wybierz(A(OKNO_DODATKOWEJ, 0, 0, 5), TYP_OBLICZANA);
     s->wybierz(A(OKNO_DODATKOWEJ, 0, 0, 6), IGNORUJ_TAK);
     s->wpisz(WIERSZ_SYMBOLU, "C1", 0, 0);
-    ASSERT_EQ(s->klik(DODAJ_DO_APLIKACJI, false), CD_ZAMKNIJ_PRZEBUDUJ);
+    ASSERT_EQ(s->klik(DODAJ_DO_APLIKACJI, false), cd_zamknij_przebuduj);
     dodaj(*s, DODAJ_W_Y, "Y1");
     ASSERT_EQ(s->klik(A(22, 0, 2, 7), false), OKNO_DODATKOWEJ);
     s->wybierz(A(OKNO_DODATKOWEJ, 0, 0, 5), TYP_INNY_POMIAR);
     s->wpisz(WIERSZ_SYMBOLU, "O1", 0, 0);
-    ASSERT_EQ(s->klik(DODAJ_DO_APLIKACJI, false), CD_ZAMKNIJ_PRZEBUDUJ);
+    ASSERT_EQ(s->klik(DODAJ_DO_APLIKACJI, false), cd_zamknij_przebuduj);
     sett_fp3& u = fp3(s);
     // B: a closed loop of water, heating, with a mass flowmeter and the pressure nominal; its P
     // and qm have no medium letter.
@@ -472,7 +472,7 @@ TEST_F(Wartosci, ValueScreensDescribeAndEditTheValueShown) {
         case DODAJ:
           ASSERT_EQ(s->klik(w.adres, false), OKNO_DODATKOWEJ);
           s->wpisz(WIERSZ_SYMBOLU, w.tekst, 0, 0);
-          EXPECT_EQ(s->klik(DODAJ_DO_APLIKACJI, false), CD_ZAMKNIJ_PRZEBUDUJ);
+          EXPECT_EQ(s->klik(DODAJ_DO_APLIKACJI, false), cd_zamknij_przebuduj);
           break;
       }
       EXPECT_NE(s->zapisz(), przed);
@@ -517,7 +517,7 @@ TEST_F(Wartosci, ASymbolIsUsedOnceInAnApplication) {
       std::uint8_t flagi = 0;
       s->opis_elementu(WIERSZ_SYMBOLU, flagi);
       EXPECT_EQ(s->wartosc(), p.odmowa ? "" : p.symbol);
-      EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), CD_ZAMKNIJ);
+      EXPECT_EQ(s->komenda(KOM_ZAMKNIJ_OKNO), cd_zamknij);
       EXPECT_EQ(s->zapisz(), przed);
     }
     // Nor may a value on screen take the symbol of another one of its application.
@@ -525,7 +525,7 @@ TEST_F(Wartosci, ASymbolIsUsedOnceInAnApplication) {
     s->klik(A(32, 2, 0, 4), false);
     const bajty przed = s->zapisz();
     rejestr.komunikaty.clear();
-    EXPECT_EQ(s->wpisz(A(37, 0, 0, 4), "T1", 0, 0), CD_ODSWIEZ);
+    EXPECT_EQ(s->wpisz(A(37, 0, 0, 4), "T1", 0, 0), cd_odswiez);
     ASSERT_EQ(rejestr.komunikaty.size(), 1u);
     EXPECT_EQ(rejestr.komunikaty[0].tekst, UZYTY);
     EXPECT_EQ(s->zapisz(), przed);
@@ -547,12 +547,12 @@ TEST_F(Wartosci, RemovingAValueFreesItsInput) {
     dodaj(*s, DODAJ_W_A, "T1");
     dodaj(*s, DODAJ_W_A, "T2");
     s->klik(A(32, 1, 0, 4), false);
-    ASSERT_NE(s->wybierz(A(37, 0, 0, 7), 2), CD_ODSWIEZ);
+    ASSERT_NE(s->wybierz(A(37, 0, 0, 7), 2), cd_odswiez);
     // One temperature input serves one value of a system: T2 may not join T1 there.
     EXPECT_EQ(wejscie_3(*s, 2), "~3");
 
-    ASSERT_EQ(s->klik(A(32, 1, 0, 4), true), CD_MENU);
-    EXPECT_EQ(s->komenda(KOM_KONTEKST + 0), CD_PRZEBUDUJ);
+    ASSERT_EQ(s->klik(A(32, 1, 0, 4), true), cd_menu);
+    EXPECT_EQ(s->komenda(KOM_KONTEKST + 0), cd_przebuduj);
     EXPECT_EQ(uklad_wartosci(54), 255);
     std::uint8_t flagi = 0;
     s->opis_elementu(A(41, 0, 1, 3), flagi);
@@ -561,7 +561,7 @@ TEST_F(Wartosci, RemovingAValueFreesItsInput) {
     auto w = wczytaj_ustawienia(s->zapisz());
     EXPECT_EQ(wejscie_3(*w, 1), "3");
 
-    EXPECT_EQ(s->komenda(KOM_COFNIJ), CD_PRZEBUDUJ);
+    EXPECT_EQ(s->komenda(KOM_COFNIJ), cd_przebuduj);
     EXPECT_EQ(wejscie_3(*s, 2), "~3");
   }
 }
@@ -592,7 +592,7 @@ TEST_F(Wartosci, ValueListsNameTheirValuesAndLeadToThem) {
     dodaj(*s, DODAJ_W_A, "C1");
     dodaj(*s, DODAJ_W_Y, "Y1");
     s->klik(A(22, 2, 1, 6), false);
-    ASSERT_EQ(s->wybierz(A(37, 0, 0, 8), TYP_OBLICZANA), CD_PRZEBUDUJ);  // C1 is computed
+    ASSERT_EQ(s->wybierz(A(37, 0, 0, 8), TYP_OBLICZANA), cd_przebuduj);  // C1 is computed
     sett_fp3& u = fp3(s);
     static_cast<Par_KanU*>(u.wartosci[18].kanal)->ustaw_stan(STAN_OBECNA, 0);
     static_cast<Par_KanU*>(u.wartosci[20].kanal)->ustaw_stan(STAN_MIERZONA, 0);
@@ -607,7 +607,7 @@ TEST_F(Wartosci, ValueListsNameTheirValuesAndLeadToThem) {
       const std::uint32_t wpis = p.lista | std::uint32_t(p.wpis) << 16;
       EXPECT_EQ(s->opis_elementu(wpis, flagi), p.etykieta);
       EXPECT_EQ(flagi & FLAGA_AKTYWNY, FLAGA_AKTYWNY);
-      EXPECT_EQ(s->klik(wpis, true), p.kontekst ? CD_MENU : 0);
+      EXPECT_EQ(s->klik(wpis, true), p.kontekst ? cd_menu : 0);
       EXPECT_EQ(s->menu_kontekstowe(),
                 p.kontekst ? std::vector<std::string>{"Remove"} : std::vector<std::string>{});
       s->klik(wpis, false);
@@ -646,13 +646,13 @@ TEST_F(Wartosci, AStateInputMakesItsValueALogicalWithoutThresholdsOrBarGraph) {
     ASSERT_EQ(s->klik(DODAJ_W_A, false), OKNO_DODATKOWEJ);
     s->wybierz(A(OKNO_DODATKOWEJ, 0, 0, 5), TYP_INNY_POMIAR);
     s->wpisz(WIERSZ_SYMBOLU, "O1", 0, 0);
-    ASSERT_EQ(s->klik(DODAJ_DO_APLIKACJI, false), CD_ZAMKNIJ_PRZEBUDUJ);
+    ASSERT_EQ(s->klik(DODAJ_DO_APLIKACJI, false), cd_zamknij_przebuduj);
     s->klik(A(32, 1, 0, 4), false);
     if (*p.jednostka) {
-      ASSERT_NE(s->wpisz(JEDNOSTKA, p.jednostka, 0, 0), CD_ODSWIEZ);
+      ASSERT_NE(s->wpisz(JEDNOSTKA, p.jednostka, 0, 0), cd_odswiez);
     }
-    ASSERT_NE(wybierz_opisany(*s, WEJSCIE, WE10), CD_ODSWIEZ);
-    ASSERT_EQ(wybierz_opisany(*s, PROG_1, WYSOKI), CD_ODSWIEZ_RAMKE);
+    ASSERT_NE(wybierz_opisany(*s, WEJSCIE, WE10), cd_odswiez);
+    ASSERT_EQ(wybierz_opisany(*s, PROG_1, WYSOKI), cd_odswiez_ramke);
     // Relay 4 of a loaded set works by a formula that reads the value as a logical.
     Par_Pk& pk = *static_cast<Par_Pk*>(fp3(s).m_pk->dziecko(3));
     pk.tryb().wybrana = Par_TrPk::FORMULA;
@@ -677,7 +677,7 @@ TEST_F(Wartosci, AStateInputMakesItsValueALogicalWithoutThresholdsOrBarGraph) {
     biezace_ustawienia = &fp3(s);
     // A state's thresholds went off; back on a frequency, none of them is on.
     if (p.stan) {
-      ASSERT_NE(wybierz_opisany(*s, TRYB_WE10, CZESTOTLIWOSC), CD_ODSWIEZ);
+      ASSERT_NE(wybierz_opisany(*s, TRYB_WE10, CZESTOTLIWOSC), cd_odswiez);
       s->klik(A(32, 1, 0, 4), false);
       EXPECT_EQ(wartosc(*s, PROG_1), "Off");
     }
@@ -711,12 +711,12 @@ TEST_F(Wartosci, AChangedTypeKeepsTheInputOnlyWhereItStillFits) {
         wybierz_opisany(*s, TYP_W_OKNIE, p.typ);
       }
       s->wpisz(WIERSZ_SYMBOLU, "T1", 0, 0);
-      ASSERT_EQ(s->klik(DODAJ_DO_APLIKACJI, false), CD_ZAMKNIJ_PRZEBUDUJ);
+      ASSERT_EQ(s->klik(DODAJ_DO_APLIKACJI, false), cd_zamknij_przebuduj);
       if (!w_oknie) {
         s->klik(A(32, 1, 0, 4), false);
-        ASSERT_NE(wybierz_opisany(*s, WEJSCIE, p.wejscie), CD_ODSWIEZ);
+        ASSERT_NE(wybierz_opisany(*s, WEJSCIE, p.wejscie), cd_odswiez);
         ASSERT_NE(s->raport().find(wejscie + "\r\n      Mode -> "), std::string::npos);
-        EXPECT_NE(wybierz_opisany(*s, TYP, p.typ), CD_ODSWIEZ);
+        EXPECT_NE(wybierz_opisany(*s, TYP, p.typ), cd_odswiez);
       }
       // The saved set holds what the report shows; back to a temperature, the value keeps the
       // input it has.

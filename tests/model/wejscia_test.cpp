@@ -71,7 +71,7 @@ struct Wejscia : ::testing::Test {
 
   std::unique_ptr<sett> skonfigurowany(int typ) {
     auto s = wczytany(typ);
-    EXPECT_EQ(kreator(*s, 0, {4, 0, 0}), CD_ZAMKNIJ_PRZEBUDUJ);
+    EXPECT_EQ(kreator(*s, 0, {4, 0, 0}), cd_zamknij_przebuduj);
     return s;
   }
 
@@ -127,7 +127,7 @@ TEST_F(Wejscia, APressureTransmitterShowsTheRangeInTheUnitsOfWhatItMeasures) {
   jednostka.indeks = absolutna;
   fp3(s).przyp->przypisz(P, WE1);
   EXPECT_EQ(wartosc(*s, A(42, 0, 1, 16)), "Absolute");
-  EXPECT_NE(s->wybierz(A(42, 0, 1, 16), 1), CD_ODSWIEZ);
+  EXPECT_NE(s->wybierz(A(42, 0, 1, 16), 1), cd_odswiez);
   wartosc(*s, koniec_zakresu(WE1));
   s->wartosc_jednostka(j);
   EXPECT_EQ(j, tekst_nadcisnienia);
@@ -160,7 +160,7 @@ TEST_F(Wejscia, EachKindOfInputOffersItsOwnModesAndLetter) {
   }
   ustaw_jezyk_tekstow(1);
   // Pulses: the letter follows the mode.
-  EXPECT_NE(s->wybierz(tryb(WE10), 1), CD_ODSWIEZ);
+  EXPECT_NE(s->wybierz(tryb(WE10), 1), cd_odswiez);
   EXPECT_EQ(opis(*s, litera(WE10)), "D");
 }
 
@@ -180,7 +180,7 @@ TEST_F(Wejscia, PulseAndStateAreRefusedForAValueThatCannotUseThem) {
     fp3(s).przyp->przypisz(P, WE10);
     const bajty przed = s->zapisz();
     const std::string raport = s->raport();
-    EXPECT_EQ(s->wybierz(tryb(WE10), p.indeks), CD_ODSWIEZ);
+    EXPECT_EQ(s->wybierz(tryb(WE10), p.indeks), cd_odswiez);
     ASSERT_EQ(rejestr.komunikaty.size(), 1u);
     EXPECT_EQ(rejestr.komunikaty[0].tekst, p.komunikat);
     rejestr.komunikaty.clear();
@@ -196,7 +196,7 @@ TEST_F(Wejscia, TheRangeStartIsNamedByTheCurrentRange) {
   EXPECT_EQ(opis(*s, poczatek_zakresu(WE1)), "4 mA");
   // The range a new input starts from.
   EXPECT_EQ(wartosc(*s, koniec_zakresu(WE1)), "100.00");
-  EXPECT_NE(s->wybierz(tryb(WE1), 1), CD_ODSWIEZ);
+  EXPECT_NE(s->wybierz(tryb(WE1), 1), cd_odswiez);
   EXPECT_EQ(opis(*s, poczatek_zakresu(WE1)), "0 mA");
   EXPECT_NE(blok(s->raport(), "Input IN01").find("\r\n      0 mA = 0.00 "), std::string::npos);
 }
@@ -232,7 +232,7 @@ TEST_F(Wejscia, AFlowmeterOfFixedRangeGivesItToTheInputOfItsDifferentialPressure
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.zakres);
     auto s = wczytany(K740_METRYCZNY);
-    ASSERT_EQ(kreator(*s, 0, {1, 0, 2, 1}), CD_ZAMKNIJ_PRZEBUDUJ);
+    ASSERT_EQ(kreator(*s, 0, {1, 0, 2, 1}), cd_zamknij_przebuduj);
     s->wybierz(TYP_ZWEZKI, Par_TypZw::KRYZA_KOLNIERZOWA);
     fp3(s).przyp->przypisz(fp3(s).zwezki[0]->wartosc_roznicy(), WE1);
     s->wybierz(TYP_ZWEZKI, p.typ);
@@ -243,7 +243,7 @@ TEST_F(Wejscia, AFlowmeterOfFixedRangeGivesItToTheInputOfItsDifferentialPressure
 
 TEST_F(Wejscia, AFlowmetersRangeFollowsTheAssignmentAndTheUnitOfItsDifferentialPressure) {
   auto s = wczytany(K740_METRYCZNY);
-  ASSERT_EQ(kreator(*s, 0, {1, 0, 2, 1}), CD_ZAMKNIJ_PRZEBUDUJ);  // a KOBA element at first
+  ASSERT_EQ(kreator(*s, 0, {1, 0, 2, 1}), cd_zamknij_przebuduj);  // a KOBA element at first
   const std::uint8_t dp = fp3(s).zwezki[0]->wartosc_roznicy();
   fp3(s).przyp->przypisz(dp, WE1);
   EXPECT_EQ(wartosc(*s, koniec_zakresu(WE1)), "49.818");
@@ -294,7 +294,7 @@ TEST_F(Wejscia, OnlyThePulseModeShowsThePulseWeight) {
 TEST_F(Wejscia, APulseInputCountsInTheQuantityOfItsRate) {
   auto s = skonfigurowany(K740_METRYCZNY);
   fp3(s).przyp->przypisz(QM, WE10);
-  EXPECT_NE(s->wybierz(tryb(WE10), 1), CD_ODSWIEZ);
+  EXPECT_NE(s->wybierz(tryb(WE10), 1), cd_odswiez);
   const std::string r = blok(s->raport(), "Input IN10");
   // The first unit of mass the table offers.
   EXPECT_NE(r.find("\r\n      1 imp = 1.00 g\r\n"), std::string::npos) << r;
@@ -305,7 +305,7 @@ TEST_F(Wejscia, APulseInputCountsInTheQuantityOfItsRate) {
   const std::uint32_t jednostka_impulsu = A(42, 0, WE10 + 1, 15);
   for (const auto& [wybor, nazwa] : {std::pair{std::uint8_t(2), "t"}, {std::uint8_t(1), "kg"}}) {
     SCOPED_TRACE(nazwa);
-    EXPECT_EQ(wybierz_opisany(*s, jednostka_impulsu, wybor), CD_ODSWIEZ_PELNE);
+    EXPECT_EQ(wybierz_opisany(*s, jednostka_impulsu, wybor), cd_odswiez_pelne);
     flagi(*s, jednostka_impulsu);
     std::uint8_t wybrany = 255;
     EXPECT_EQ(s->lista_wyboru(wybrany), (std::vector<std::string>{"g", "kg", "t"}));
@@ -334,9 +334,9 @@ TEST_F(Wejscia, ACharacteristicImportedForAnInputReplacesItsRangeAndStaysInTheMe
   const std::uint32_t charakterystyka = A(42, 0, 1, 6);
   // A mass flow is no differential pressure: no square-root transmitter.
   EXPECT_EQ(lista(*s, charakterystyka), (std::vector<std::string>{"Linear", "From file..."}));
-  EXPECT_EQ(s->wybierz(charakterystyka, 1), CD_PLIK);
+  EXPECT_EQ(s->wybierz(charakterystyka, 1), cd_plik);
   const std::string plik = "#char Flow 0 0 50 40 100 100";
-  EXPECT_EQ(s->importuj(bajty(plik.begin(), plik.end())), CD_PRZEBUDUJ);
+  EXPECT_EQ(s->importuj(bajty(plik.begin(), plik.end())), cd_przebuduj);
   EXPECT_EQ(wartosc(*s, charakterystyka), "Flow");
   const std::string r = blok(s->raport(), "Input IN01");
   EXPECT_NE(r.find("\r\n      Char -> Flow\r\n"), std::string::npos) << r;
@@ -346,7 +346,7 @@ TEST_F(Wejscia, ACharacteristicImportedForAnInputReplacesItsRangeAndStaysInTheMe
 
   // The media screen keeps a characteristic in use.
   opis(*s, A(55, 0, 0, 5));
-  EXPECT_EQ(s->klik(A(55, 1, 1, 5), true), CD_MENU);
+  EXPECT_EQ(s->klik(A(55, 1, 1, 5), true), cd_menu);
   s->komenda(KOM_KONTEKST);
   ASSERT_EQ(rejestr.komunikaty.size(), 1u);
   EXPECT_EQ(rejestr.komunikaty[0].tekst,
@@ -361,9 +361,9 @@ TEST_F(Wejscia, AResistanceThermometerCountsItsSensorsFromAList) {
   EXPECT_EQ(opis(*s, mnoznik), "Multiplier");
   EXPECT_EQ(lista(*s, mnoznik),
             (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
-  EXPECT_NE(s->wybierz(mnoznik, 2), CD_ODSWIEZ);
+  EXPECT_NE(s->wybierz(mnoznik, 2), cd_odswiez);
   EXPECT_EQ(wartosc(*s, mnoznik), "3");
-  EXPECT_EQ(s->wybierz(mnoznik, 11), CD_ODSWIEZ);  // past the list
+  EXPECT_EQ(s->wybierz(mnoznik, 11), cd_odswiez);  // past the list
   EXPECT_EQ(wartosc(*s, mnoznik), "3");
   // A damaged file may hold any number there: it selects nothing in the list.
   auto& m = *static_cast<Par_Liczba*>(daj_wejscie(WE7)->dziecko(Par_Wej1::MNOZNIK));

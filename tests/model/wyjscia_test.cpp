@@ -71,7 +71,7 @@ struct Wyjscia : ZWartosciamiA {
     }
     return wynik;
   }
-  void sms() { ASSERT_NE(s->wybierz(PROTOKOL, GSM), CD_ODSWIEZ); }
+  void sms() { ASSERT_NE(s->wybierz(PROTOKOL, GSM), cd_odswiez); }
 };
 
 TEST_F(Wyjscia, AnAddressIsFourNumbersUpTo255) {
@@ -99,7 +99,7 @@ TEST_F(Wyjscia, AnAddressIsFourNumbersUpTo255) {
     SCOPED_TRACE(p.tekst);
     s = wczytany(K740_METRYCZNY);
     const bajty przed = s->zapisz();
-    EXPECT_EQ(s->wpisz(IP, p.tekst, 0, 0), p.adres ? CD_ODSWIEZ_PELNE : CD_ODSWIEZ);
+    EXPECT_EQ(s->wpisz(IP, p.tekst, 0, 0), p.adres ? cd_odswiez_pelne : cd_odswiez);
     EXPECT_EQ(wartosc(*s, IP), p.adres ? p.adres : "1.0.0.1");
     EXPECT_EQ(komunikaty(),
               p.adres ? std::vector<std::string>{} : std::vector<std::string>{"Bad format"});
@@ -116,19 +116,19 @@ TEST_F(Wyjscia, TheFastestBaudRateIsOfferedWithAsciiOnly) {
   std::vector<std::string> ascii = wolniejsze;
   ascii.push_back("230400");
   EXPECT_EQ(lista(*s, PREDKOSC), ascii);
-  EXPECT_EQ(s->wybierz(PREDKOSC, 7), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(s->wybierz(PREDKOSC, 7), cd_odswiez_pelne);
   EXPECT_EQ(wartosc(*s, PREDKOSC), "230400");
 
   // Another protocol cannot keep it: the port falls back to 115200.
-  EXPECT_NE(s->wybierz(PROTOKOL, MODBUS), CD_ODSWIEZ);
+  EXPECT_NE(s->wybierz(PROTOKOL, MODBUS), cd_odswiez);
   EXPECT_EQ(wartosc(*s, PREDKOSC), "115200");
   EXPECT_EQ(lista(*s, PREDKOSC), wolniejsze);
   EXPECT_EQ(linia(*s, "Baud rate"), "Baud rate -> 115200");
 
   // A rate every protocol offers stays.
-  EXPECT_NE(s->wybierz(PROTOKOL, 0), CD_ODSWIEZ);
-  EXPECT_EQ(s->wybierz(PREDKOSC, 2), CD_ODSWIEZ_PELNE);
-  EXPECT_NE(s->wybierz(PROTOKOL, MODBUS), CD_ODSWIEZ);
+  EXPECT_NE(s->wybierz(PROTOKOL, 0), cd_odswiez);
+  EXPECT_EQ(s->wybierz(PREDKOSC, 2), cd_odswiez_pelne);
+  EXPECT_NE(s->wybierz(PROTOKOL, MODBUS), cd_odswiez);
   EXPECT_EQ(wartosc(*s, PREDKOSC), "9600");
 }
 
@@ -147,7 +147,7 @@ TEST_F(Wyjscia, TheGsmProtocolLeavesOnlyItselfInThePortAndOpensTheTextMessages) 
 }
 
 TEST_F(Wyjscia, ModbusRtuLeavesOutTheCrcCheckAndTheLongestDelay) {
-  ASSERT_NE(s->wybierz(PROTOKOL, MODBUS), CD_ODSWIEZ);
+  ASSERT_NE(s->wybierz(PROTOKOL, MODBUS), cd_odswiez);
   for (const char* l : {"Protocol", "Device ID", "Baud rate", "Parity", "Min delay"})
     EXPECT_NE(linia(*s, l), "") << l;
   for (const char* l : {"CRC7 check", "Max delay"}) EXPECT_EQ(linia(*s, l), "") << l;
@@ -172,20 +172,20 @@ TEST_F(Wyjscia, MobileNumbersStayTogetherWhateverRowTheyAreTypedIn) {
   // A number typed below the first empty row joins the list instead of being lost.
   EXPECT_EQ(flagi(*s, numer(3)) & FLAGA_AKTYWNY, 0);
   EXPECT_NE(flagi(*s, numer(0)) & FLAGA_AKTYWNY, 0);
-  EXPECT_EQ(s->wpisz(numer(3), "+48111", 0, 0), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(s->wpisz(numer(3), "+48111", 0, 0), cd_odswiez_ramke);
   EXPECT_EQ(numery(), (std::vector<std::string>{"+48111"}));
   for (const char* n : {"222", "333", "444", "555"})
     s->wpisz(numer(std::uint8_t(numery().size())), n, 0, 0);
   EXPECT_EQ(numery(), (std::vector<std::string>{"+48111", "222", "333", "444", "555"}));
 
   // Changing one keeps the count; clearing the third moves the rest up.
-  EXPECT_EQ(s->wpisz(numer(1), "2222", 0, 0), CD_ODSWIEZ_PELNE);
-  EXPECT_EQ(s->wpisz(numer(2), "", 0, 0), CD_ODSWIEZ_RAMKE);
+  EXPECT_EQ(s->wpisz(numer(1), "2222", 0, 0), cd_odswiez_pelne);
+  EXPECT_EQ(s->wpisz(numer(2), "", 0, 0), cd_odswiez_ramke);
   EXPECT_EQ(numery(), (std::vector<std::string>{"+48111", "2222", "444", "555"}));
   EXPECT_EQ(wartosc(*s, numer(3)), "555");
   EXPECT_EQ(wartosc(*s, numer(4)), "");
   // Clearing an empty row changes nothing.
-  EXPECT_EQ(s->wpisz(numer(6), "", 0, 0), CD_ODSWIEZ);
+  EXPECT_EQ(s->wpisz(numer(6), "", 0, 0), cd_odswiez);
   EXPECT_TRUE(komunikaty().empty());
 }
 
@@ -204,7 +204,7 @@ TEST_F(Wyjscia, AMobileNumberIsDigitsWithAnOptionalPlusUpTo15Characters) {
   sms();
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.tekst);
-    EXPECT_EQ(s->wpisz(numer(0), p.tekst, 0, 0), p.komunikat ? CD_ODSWIEZ : CD_ODSWIEZ_RAMKE);
+    EXPECT_EQ(s->wpisz(numer(0), p.tekst, 0, 0), p.komunikat ? cd_odswiez : cd_odswiez_ramke);
     EXPECT_EQ(komunikaty(),
               p.komunikat ? std::vector<std::string>{p.komunikat} : std::vector<std::string>{});
     EXPECT_EQ(numery(),
@@ -216,14 +216,14 @@ TEST_F(Wyjscia, AMobileNumberIsDigitsWithAnOptionalPlusUpTo15Characters) {
 TEST_F(Wyjscia, APinIsExactlyFourDigits) {
   sms();
   EXPECT_EQ(flagi(*s, PIN) & FLAGA_AKTYWNY, 0);
-  EXPECT_EQ(s->klik(OPCJA_PIN, false), CD_ODSWIEZ_RAMKE);  // "Enter..."
+  EXPECT_EQ(s->klik(OPCJA_PIN, false), cd_odswiez_ramke);  // "Enter..."
   EXPECT_NE(flagi(*s, PIN) & FLAGA_AKTYWNY, 0);
   for (const char* zly : {"12a4", "123", "12345", ""}) {
     SCOPED_TRACE(zly);
-    EXPECT_EQ(s->wpisz(PIN, zly, 0, 0), CD_ODSWIEZ);
+    EXPECT_EQ(s->wpisz(PIN, zly, 0, 0), cd_odswiez);
     EXPECT_EQ(komunikaty(), std::vector<std::string>{"The PIN number must contain 4 digits."});
   }
-  EXPECT_EQ(s->wpisz(PIN, "0042", 0, 0), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(s->wpisz(PIN, "0042", 0, 0), cd_odswiez_pelne);
   EXPECT_EQ(wartosc(*s, PIN), "****");
 }
 
@@ -231,19 +231,19 @@ TEST_F(Wyjscia, TheFailCurrentLiesBetween36And22MilliAmps) {
   dodaj("T1", TYP_TEMPERATURA);
   // The scale and the fail current show once the output drives a value in use.
   EXPECT_EQ(flagi(*s, OPCJA_AWARII) & FLAGA_AKTYWNY, 0);
-  EXPECT_NE(s->klik(wartosc_wyjscia(0), false), CD_ODSWIEZ);
+  EXPECT_NE(s->klik(wartosc_wyjscia(0), false), cd_odswiez);
   EXPECT_NE(flagi(*s, OPCJA_AWARII) & FLAGA_AKTYWNY, 0);
-  EXPECT_EQ(s->klik(OPCJA_AWARII, false), CD_ODSWIEZ_RAMKE);  // "Enter..."
+  EXPECT_EQ(s->klik(OPCJA_AWARII, false), cd_odswiez_ramke);  // "Enter..."
   EXPECT_EQ(wartosc(*s, WARTOSC_AWARII), "22.00");
   EXPECT_EQ(linia(*s, "Value -> "), "Value -> A.T1");
   komunikaty();
   for (const char* zly : {"3.5", "22.5"}) {
     SCOPED_TRACE(zly);
-    EXPECT_EQ(s->wpisz(WARTOSC_AWARII, zly, 0, 0), CD_ODSWIEZ);
+    EXPECT_EQ(s->wpisz(WARTOSC_AWARII, zly, 0, 0), cd_odswiez);
     EXPECT_EQ(komunikaty(),
               std::vector<std::string>{"VALUE OUT OF RANGE The value must range from 3.6 to 22."});
   }
-  EXPECT_EQ(s->wpisz(WARTOSC_AWARII, "3.6", 0, 0), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(s->wpisz(WARTOSC_AWARII, "3.6", 0, 0), cd_odswiez_pelne);
   EXPECT_TRUE(komunikaty().empty());
 }
 
@@ -263,12 +263,12 @@ TEST_F(Wyjscia, ValueTileListsAreLaidOutInRowsOfTheValuesInUse) {
 TEST_F(Wyjscia, TotaliserTileListsHoldEverySwitchedOnTotaliserInRowsOfEight) {
   // Steam in systems A and B; all four totalisers of A's power and mass and of B's mass.
   for (std::uint8_t u = 0; u < 2; ++u)
-    ASSERT_EQ(kreator(*s, u, PARA_Z_PRZEPLYWOMIERZEM), CD_ZAMKNIJ_PRZEBUDUJ);
+    ASSERT_EQ(kreator(*s, u, PARA_Z_PRZEPLYWOMIERZEM), cd_zamknij_przebuduj);
   for (const int v : {1, int(MASA_PARY), 18 + MASA_PARY}) {
     fp3(s).idz_do(3, std::uint8_t(v / 18), std::uint8_t(v));
     for (std::uint8_t n = 1; n <= 4; ++n) {
       flagi(*s, A(40, 0, n, 3));
-      ASSERT_EQ(s->wybierz(A(40, 0, n, 3), 1), CD_PRZEBUDUJ);  // unresettable
+      ASSERT_EQ(s->wybierz(A(40, 0, n, 3), 1), cd_przebuduj);  // unresettable
     }
   }
   ASSERT_EQ(fp3(s).listy.liczba_par(), 12u);
@@ -286,12 +286,12 @@ TEST_F(Wyjscia, TotaliserTileListsHoldEverySwitchedOnTotaliserInRowsOfEight) {
 TEST_F(Wyjscia, ARemovedValueLeavesBothArchives) {
   dodaj("T1", TYP_TEMPERATURA);
   komunikaty();
-  EXPECT_EQ(s->klik(archiwum(0), false), CD_ODSWIEZ_PELNE);
-  EXPECT_EQ(s->klik(archiwum_godzinowe(0), false), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(s->klik(archiwum(0), false), cd_odswiez_pelne);
+  EXPECT_EQ(s->klik(archiwum_godzinowe(0), false), cd_odswiez_pelne);
   EXPECT_EQ(linia(*s, "Archived process values"), "Archived process values -> A.T1");
 
-  ASSERT_EQ(s->klik(A(32, 1, 0, 4), true), CD_MENU);
-  ASSERT_EQ(s->komenda(KOM_KONTEKST + 0), CD_PRZEBUDUJ);
+  ASSERT_EQ(s->klik(A(32, 1, 0, 4), true), cd_menu);
+  ASSERT_EQ(s->komenda(KOM_KONTEKST + 0), cd_przebuduj);
   // Forgotten at once, so that no file saved now records the removed value.
   sett_fp3& u = fp3(s);
   constexpr std::uint8_t T1 = 54;
@@ -329,7 +329,7 @@ TEST_F(Wyjscia, AValuesScreenArchivesItWithOneCheckBox) {
   std::uint8_t f = 0;
   EXPECT_EQ(s->opis_elementu(ARCHIWIZUJ, f), "Record this value in the hourly archive");
   EXPECT_EQ(f & FLAGA_ZAZNACZONY, 0);
-  EXPECT_EQ(s->klik(ARCHIWIZUJ, false), CD_ODSWIEZ_PELNE);
+  EXPECT_EQ(s->klik(ARCHIWIZUJ, false), cd_odswiez_pelne);
   EXPECT_NE(flagi(*s, ARCHIWIZUJ) & FLAGA_ZAZNACZONY, 0);
   const sett_fp3& u = fp3(s);
   EXPECT_NE(static_cast<Par_ArchS*>(u.korzen->dziecko(Param::ARCHIWUM_GODZ))->pola[T1 / 8], 0);

@@ -57,7 +57,7 @@ struct Zwezki : ::testing::Test {
   std::unique_ptr<sett> z_typem(int urzadzenie, std::initializer_list<std::uint8_t> wybory,
                                 std::uint8_t typ) {
     auto s = wczytany(urzadzenie);
-    EXPECT_EQ(kreator(*s, 0, wybory), CD_ZAMKNIJ_PRZEBUDUJ);
+    EXPECT_EQ(kreator(*s, 0, wybory), cd_zamknij_przebuduj);
     s->wybierz(element(PANEL, TYP), typ);
     EXPECT_EQ(zwezka(*s).typ(), typ);
     return s;
@@ -108,7 +108,7 @@ TEST_F(Zwezki, DiametersOutsideTheLimitsOfTheTypeAreRefusedAndTheRatioCorrected)
     const std::uint8_t wynik = s->wpisz(element(PANEL, p.pozycja), p.wpisany, 0, 0);
     if (!p.komunikat) {
       EXPECT_TRUE(rejestr.komunikaty.empty());
-      EXPECT_GE(wynik, CD_ODSWIEZ_RAMKE);
+      EXPECT_GE(wynik, cd_odswiez_ramke);
     } else {
       ASSERT_EQ(rejestr.komunikaty.size(), 1u);
       const std::string& tekst = rejestr.komunikaty[0].tekst;
@@ -116,7 +116,7 @@ TEST_F(Zwezki, DiametersOutsideTheLimitsOfTheTypeAreRefusedAndTheRatioCorrected)
         EXPECT_EQ(tekst, BLAD + p.komunikat);
       else
         EXPECT_EQ(tekst.find("VALUE OUT OF RANGE"), 0u) << tekst;
-      EXPECT_EQ(wynik, CD_ODSWIEZ);
+      EXPECT_EQ(wynik, cd_odswiez);
     }
     EXPECT_NEAR(liczba(*s, Par_Zwezka::SREDNICA_ZWEZKI), p.d, 0.01f);
     EXPECT_NEAR(liczba(*s, Par_Zwezka::SREDNICA_RURY), p.D, 0.01f);
@@ -189,15 +189,15 @@ TEST_F(Zwezki, AConfigurationChangeMovesTheDesignPointToTheNewMedium) {
     const bool imperialne = typ == R740_IMPERIALNY;
     auto s = wczytany(typ);
     // The default design point is steam's.
-    ASSERT_EQ(kreator(*s, 0, PARA_ZWEZKA), CD_ZAMKNIJ_PRZEBUDUJ);
+    ASSERT_EQ(kreator(*s, 0, PARA_ZWEZKA), cd_zamknij_przebuduj);
     EXPECT_EQ(liczba(*s, Par_Zwezka::TEMPERATURA_PROJEKTOWA), imperialne ? 666.0f : 350.0f);
-    ASSERT_EQ(kreator(*s, 0, WODA_ZWEZKA), CD_ZAMKNIJ_PRZEBUDUJ);
+    ASSERT_EQ(kreator(*s, 0, WODA_ZWEZKA), cd_zamknij_przebuduj);
     EXPECT_EQ(liczba(*s, Par_Zwezka::CISNIENIE_PROJEKTOWE), imperialne ? 5.0f : 500.0f);
     EXPECT_EQ(liczba(*s, Par_Zwezka::TEMPERATURA_PROJEKTOWA), imperialne ? 120.0f : 50.0f);
     // A gas cannot go through a standard element.
     s->wybierz(element(PANEL, TYP), Par_TypZw::VENTURI_LANA);
     ASSERT_EQ(zwezka(*s).typ(), Par_TypZw::VENTURI_LANA);
-    ASSERT_EQ(kreator(*s, 0, {8, 2, 0, 0}), CD_ZAMKNIJ_PRZEBUDUJ);
+    ASSERT_EQ(kreator(*s, 0, {8, 2, 0, 0}), cd_zamknij_przebuduj);
     EXPECT_EQ(zwezka(*s).typ(), Par_TypZw::KOBA);
     std::uint8_t indeks = 255;
     s->opis_elementu(element(PANEL_PRZEPLYWOMIERZA, TYP), indeks);
@@ -213,13 +213,13 @@ TEST_F(Zwezki, ADesignTemperatureOutsideTheMediumsRangeIsRefused) {
   s->wybierz(PYTANIE, 1);  // a liquid
   s->klik(DALEJ, false);
   s->wybierz(PYTANIE, 1);
-  ASSERT_EQ(s->klik(DALEJ, false), CD_PLIK);
+  ASSERT_EQ(s->klik(DALEJ, false), cd_plik);
   const std::string plik = "#medium Oil K\n20 850.5  100 800\n#\n20 40 100 200\n";
   s->importuj(bajty(plik.begin(), plik.end()));
   rejestr.komunikaty.clear();
   s->klik(DALEJ, false);
   s->wybierz(PYTANIE, 2);  // a differential-pressure device
-  ASSERT_EQ(s->klik(DALEJ, false), CD_ZAMKNIJ_PRZEBUDUJ);
+  ASSERT_EQ(s->klik(DALEJ, false), cd_zamknij_przebuduj);
   ASSERT_EQ(zwezka(*s).rodzaj_medium(), 'K');
   // The design temperature came into the medium's range.
   EXPECT_EQ(liczba(*s, Par_Zwezka::TEMPERATURA_PROJEKTOWA), 20.0f);
@@ -240,10 +240,10 @@ TEST_F(Zwezki, AFlowmeterCodeIsSixDigits) {
   auto s = z_typem(R740_METRYCZNY, WODA_ZWEZKA, Par_TypZw::KOBA);
   const std::uint32_t kod = element(PANEL_PRZEPLYWOMIERZA, KOD_V);
   for (const char* odrzucony : {"12345", "12a456", "1234567"}) {
-    EXPECT_EQ(s->wpisz(kod, odrzucony, 0, 0), CD_ODSWIEZ) << odrzucony;
+    EXPECT_EQ(s->wpisz(kod, odrzucony, 0, 0), cd_odswiez) << odrzucony;
     EXPECT_EQ(wartosc(*s, kod), "000000") << odrzucony;
   }
-  EXPECT_NE(s->wpisz(kod, "123456", 0, 0), CD_ODSWIEZ);
+  EXPECT_NE(s->wpisz(kod, "123456", 0, 0), cd_odswiez);
   std::uint8_t flagi = 0;
   EXPECT_EQ(s->opis_elementu(kod, flagi), "V");
   EXPECT_EQ(wartosc(*s, kod), "123456");
@@ -304,7 +304,7 @@ TEST_F(Zwezki, TheConversionFactorIsInTheUnitsOfTheSystemsValues) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     auto s = wczytany(K740_METRYCZNY);
-    ASSERT_EQ(kreator(*s, 0, p.wybory), CD_ZAMKNIJ_PRZEBUDUJ);
+    ASSERT_EQ(kreator(*s, 0, p.wybory), cd_zamknij_przebuduj);
     s->wybierz(element(p.panel, TYP), p.typ);
     const std::uint8_t panel = p.panel == 46 ? 30 : PANEL;
     std::uint8_t flagi = 0;
@@ -330,7 +330,7 @@ TEST_F(Zwezki, TheExpansionsTakeATypedNumber) {
     s->opis_elementu(a, flagi);
     // A number the user can type in, not a material's name.
     EXPECT_EQ(flagi & (FLAGA_AKTYWNY | FLAGA_EDYTOWALNY), FLAGA_AKTYWNY | FLAGA_EDYTOWALNY);
-    EXPECT_NE(s->wpisz(a, "12.5", 0, 0), CD_ODSWIEZ);
+    EXPECT_NE(s->wpisz(a, "12.5", 0, 0), cd_odswiez);
     EXPECT_EQ(wartosc(*s, a), "12.5");
   }
 }

@@ -131,7 +131,7 @@ class AktywneOkno : public QObject {
     model = m.get();
     model->sekcje = {std::uint8_t(sekcja)};
     model->stany = {1, 1, 1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    const std::uint8_t pisane = F_WIDOCZNY | F_AKTYWNY | F_EDYTOWALNY;
+    const std::uint8_t pisane = FLAGA_WIDOCZNY | FLAGA_AKTYWNY | FLAGA_EDYTOWALNY;
     model->elementy[EDYCJA] = {.flagi = pisane};
     model->elementy[LISTA] = {.lista_wyboru = {"a", "b"}, .wybrany = 0};
     model->elementy[WYBOR] = {};

@@ -142,7 +142,7 @@ class Kafelki : public QObject {
     QTest::addColumn<QColor>("tlo");
     QTest::addColumn<QString>("kolor");  // empty: no text shown
     QTest::addColumn<bool>("reka");
-    const int W = F_WIDOCZNY, A = F_AKTYWNY, H = F_WYROZNIONY;
+    const int W = FLAGA_WIDOCZNY, A = FLAGA_AKTYWNY, H = FLAGA_WYROZNIONY;
     QTest::newRow("active") << (W | A) << "P" << kolor_komorki() << "clBlue" << true;
     QTest::newRow("inactive") << W << "P" << kolor_komorki() << "clBlack" << false;
     QTest::newRow("highlighted") << (W | A | H) << "P" << kolor_wyroznienia() << "clBlue" << true;
@@ -240,8 +240,8 @@ class Kafelki : public QObject {
     lista(*model, WARTOSCI, {2, 2});
     Tfr_sekcja_49* e = ekran();
     model->wynik_zdarzen = cd_odswiez_pelne;
-    model->elementy[kafelek(WARTOSCI, 1, 2)].flagi |= F_WYROZNIONY;
-    model->elementy[kafelek(WARTOSCI, 2, 2)].flagi |= F_WYROZNIONY;
+    model->elementy[kafelek(WARTOSCI, 1, 2)].flagi |= FLAGA_WYROZNIONY;
+    model->elementy[kafelek(WARTOSCI, 2, 2)].flagi |= FLAGA_WYROZNIONY;
     kliknij(wiersz(e, WARTOSCI, 1), 1);
     QCOMPARE(wiersz(e, WARTOSCI, 1)->kolor(1, 0), kolor_wyroznienia());
     QCOMPARE(wiersz(e, WARTOSCI, 2)->kolor(1, 0), kolor_komorki());
@@ -325,10 +325,10 @@ class Kafelki : public QObject {
   void checkBoxesFollowTheModel_data() {
     QTest::addColumn<QString>("nazwa");
     QTest::addColumn<int>("flagi");
-    QTest::newRow("PIN") << "cc_31000003c" << (F_WIDOCZNY | F_AKTYWNY | F_ZAZNACZONY);
-    QTest::newRow("numbers off the list") << "cc_31000006c" << (F_WIDOCZNY | F_ZAZNACZONY);
+    QTest::newRow("PIN") << "cc_31000003c" << (FLAGA_WIDOCZNY | FLAGA_AKTYWNY | FLAGA_ZAZNACZONY);
+    QTest::newRow("numbers off the list") << "cc_31000006c" << (FLAGA_WIDOCZNY | FLAGA_ZAZNACZONY);
     QTest::newRow("combined messages") << "cc_31000007c" << 0;
-    QTest::newRow("header") << "cc_31000008c" << int(F_WIDOCZNY);
+    QTest::newRow("header") << "cc_31000008c" << int(FLAGA_WIDOCZNY);
   }
   void checkBoxesFollowTheModel() {
     QFETCH(QString, nazwa);
@@ -340,10 +340,10 @@ class Kafelki : public QObject {
     const auto* c = e->findChild<QCheckBox*>(nazwa);
     QVERIFY(c);
     QCOMPARE(c->text(), QStringLiteral("from the model"));
-    QCOMPARE(c->isVisibleTo(e), bool(flagi & F_WIDOCZNY));
-    if (!(flagi & F_WIDOCZNY)) return;
-    QCOMPARE(c->isEnabled(), bool(flagi & F_AKTYWNY));
-    QCOMPARE(c->isChecked(), bool(flagi & F_ZAZNACZONY));
+    QCOMPARE(c->isVisibleTo(e), bool(flagi & FLAGA_WIDOCZNY));
+    if (!(flagi & FLAGA_WIDOCZNY)) return;
+    QCOMPARE(c->isEnabled(), bool(flagi & FLAGA_AKTYWNY));
+    QCOMPARE(c->isChecked(), bool(flagi & FLAGA_ZAZNACZONY));
   }
 
   void settingsReachModel() {

@@ -205,9 +205,10 @@ class Okna : public QObject {
     constexpr std::uint32_t NAZWA = 0x3C000003, HASLO = 0x3C000004;
     auto* model = new sett_skryptowy;
     model->elementy[NAZWA] = {.tekst = "Name",
-                              .flagi = F_WIDOCZNY | F_AKTYWNY | F_EDYTOWALNY,
+                              .flagi = FLAGA_WIDOCZNY | FLAGA_AKTYWNY | FLAGA_EDYTOWALNY,
                               .podpowiedz = "Up to nine letters."};
-    model->elementy[HASLO] = {.tekst = "Password", .flagi = F_WIDOCZNY | F_AKTYWNY | F_EDYTOWALNY};
+    model->elementy[HASLO] = {.tekst = "Password",
+                              .flagi = FLAGA_WIDOCZNY | FLAGA_AKTYWNY | FLAGA_EDYTOWALNY};
     auto* dziecko =
         new TfrChild(glowne.get(), 0, QStringLiteral("K740"), std::unique_ptr<sett>(model));
     glowne->obszar()->addSubWindow(dziecko)->showMaximized();
@@ -241,7 +242,8 @@ class Okna : public QObject {
   void dialogDeletedWhileShownWithFocusedEdit() {
     constexpr std::uint32_t NAZWA = 0x3C000003;
     auto* model = new sett_skryptowy;
-    model->elementy[NAZWA] = {.tekst = "Name", .flagi = F_WIDOCZNY | F_AKTYWNY | F_EDYTOWALNY};
+    model->elementy[NAZWA] = {.tekst = "Name",
+                              .flagi = FLAGA_WIDOCZNY | FLAGA_AKTYWNY | FLAGA_EDYTOWALNY};
     auto* dziecko =
         new TfrChild(glowne.get(), 0, QStringLiteral("K740"), std::unique_ptr<sett>(model));
     glowne->obszar()->addSubWindow(dziecko)->showMaximized();

@@ -172,7 +172,7 @@ class OknoGlowne : public QObject {
     sett_kolejnosc* m = model.get();
     m->sekcje = {SEKCJA};
     for (std::uint32_t adres : {WARTOSC, WARTOSC_PODEKRANU})
-      m->elementy[adres] = {.flagi = F_WIDOCZNY | F_AKTYWNY | F_EDYTOWALNY};
+      m->elementy[adres] = {.flagi = FLAGA_WIDOCZNY | FLAGA_AKTYWNY | FLAGA_EDYTOWALNY};
     TfrChild* okno = okno_w_obszarze(*glowne, std::move(model));
     glowne->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(glowne.get()));

@@ -5,12 +5,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -245,6 +247,41 @@ class Ramka : public QObject {
     QCOMPARE((std::vector<int>{z[6].a, z[6].b, z[6].c}), (std::vector<int>{0, 1, 2}));
   }
 
+  // A click on a member of a choice group re-binds the member's own group, even where another
+  // control of the screen bears the same name and would be found first by it.
+  void groupMemberRebindsItsParent_data() {
+    QTest::addColumn<bool>("pola_wyboru");
+    QTest::newRow("radio buttons") << false;
+    QTest::newRow("check boxes") << true;
+  }
+  void groupMemberRebindsItsParent() {
+    QFETCH(bool, pola_wyboru);
+    otworz_skryptowe();
+    constexpr std::uint32_t GRUPA = 0x36000050;
+    model->elementy[GRUPA] = {.tekst = "GROUP", .lista_wyboru = {"a", "b"}, .wybrany = 1};
+    auto* r = new ramka_testowa(okno.get(), model, 54);
+    okno->ramki.push_back(r);
+    const QString nazwa = QStringLiteral("dd_36000050d");
+    auto* pierwsza = new QGroupBox(r);  // found first by the name
+    pierwsza->setObjectName(nazwa);
+    auto* pojemnik = new QWidget(r);
+    auto* wlasna = new QGroupBox(pojemnik);
+    wlasna->setObjectName(nazwa);
+    QAbstractButton* czlonek = pola_wyboru ? static_cast<QAbstractButton*>(new QCheckBox(wlasna))
+                                           : new QRadioButton(wlasna);
+    czlonek->setObjectName(nazwa + QStringLiteral("01"));
+    czlonek->resize(80, 20);
+    r->podlacz(czlonek);
+    r->show();
+    QTest::mouseClick(czlonek, Qt::LeftButton, {}, QPoint(6, 10));
+    QCOMPARE(model->zdarzenia.size(), std::size_t(1));
+    QCOMPARE(model->zdarzenia[0].adres, GRUPA);
+    QCOMPARE(model->zdarzenia[0].a, 0);
+    QCOMPARE(wlasna->title(), QStringLiteral("GROUP"));
+    QCOMPARE(pierwsza->title(), QString());
+    QCOMPARE(czlonek->text(), QStringLiteral("a"));
+  }
+
   void rebuildAroundTheCaller_data() {
     QTest::addColumn<QList<int>>("nowe");
     QTest::addColumn<bool>("zostaje_widoczna");
@@ -338,12 +375,12 @@ class Ramka : public QObject {
     otworz_skryptowe();
     const auto komorka = [](int n) { return (SIATKA & 0xFF00FFFFu) | std::uint32_t(n) << 16; };
     model->elementy[SIATKA] = {.lista_elementow = {6}};
-    model->elementy[komorka(1)] = {"q\x1Em", F_WIDOCZNY | F_AKTYWNY};
-    model->elementy[komorka(2)] = {"x", F_WIDOCZNY | F_AKTYWNY | F_WYROZNIONY};
+    model->elementy[komorka(1)] = {"q\x1Em", FLAGA_WIDOCZNY | FLAGA_AKTYWNY};
+    model->elementy[komorka(2)] = {"x", FLAGA_WIDOCZNY | FLAGA_AKTYWNY | FLAGA_WYROZNIONY};
     model->elementy[komorka(3)] = {"old", 0};  // hidden
-    model->elementy[komorka(4)] = {"", F_WIDOCZNY | F_AKTYWNY | F_WYROZNIONY};
-    model->elementy[komorka(5)] = {"", F_WIDOCZNY | F_AKTYWNY};  // vacant
-    model->elementy[komorka(6)] = {"y", F_WIDOCZNY};             // inactive, last shown
+    model->elementy[komorka(4)] = {"", FLAGA_WIDOCZNY | FLAGA_AKTYWNY | FLAGA_WYROZNIONY};
+    model->elementy[komorka(5)] = {"", FLAGA_WIDOCZNY | FLAGA_AKTYWNY};  // vacant
+    model->elementy[komorka(6)] = {"y", FLAGA_WIDOCZNY};                 // inactive, last shown
     auto* r = new ramka_testowa(okno.get(), model, 54);
     okno->ramki.push_back(r);
     r->show();
@@ -385,8 +422,8 @@ class Ramka : public QObject {
   void settingsGridTakesExactlyItsCells() {
     otworz_skryptowe();
     model->elementy[SIATKA] = {.lista_elementow = {2}};
-    model->elementy[(SIATKA & 0xFF00FFFFu) | 0x10000] = {"", F_WIDOCZNY};
-    model->elementy[(SIATKA & 0xFF00FFFFu) | 0x20000] = {"z", F_WIDOCZNY};  // inactive
+    model->elementy[(SIATKA & 0xFF00FFFFu) | 0x10000] = {"", FLAGA_WIDOCZNY};
+    model->elementy[(SIATKA & 0xFF00FFFFu) | 0x20000] = {"z", FLAGA_WIDOCZNY};  // inactive
     siatka g;
     g.setObjectName(QStringLiteral("hh_16000105h"));
     g.ustaw_domyslna_szerokosc(40);

@@ -164,7 +164,7 @@ class Sekcja2x : public QObject {
       std::uint8_t flagi = 0;
       const QString t = QString::fromStdString(u.opis_elementu(adres(0x16, n, 1, 5), flagi));
       const int k = (n - 1) % 8, r = (n - 1) / 8;
-      if (t.isEmpty() || !(flagi & F_WIDOCZNY)) continue;
+      if (t.isEmpty() || !(flagi & FLAGA_WIDOCZNY)) continue;
       ++pokazane;
       QVERIFY2(!wartosci->tekst(k, r).isEmpty(), qPrintable(t));
       QVERIFY(wartosci->kolor(k, r) != kolor_wolnej_komorki());

@@ -280,7 +280,7 @@ class Sekcja3940 : public QObject {
     QCOMPARE(c->text(), QString());
     std::uint8_t flagi = 0;
     u().opis_elementu(adres(PROGI, 0, kolumna, pp), flagi);
-    QVERIFY(flagi & F_ZAZNACZONY);
+    QVERIFY(flagi & FLAGA_ZAZNACZONY);
     auto* wspolny = w<QLabel>(
         p, pp == ARCHIWUM ? QStringLiteral("cl_2700010Ac") : QStringLiteral("cl_2700010Cc"));
     QCOMPARE(wspolny->text(), tekst(u(), adres(PROGI, 0, 1, pp)));

@@ -295,9 +295,10 @@ class Sekcja3x : public QObject {
   void systemValuesShowHighlightAndIgnoreVacantCells() {
     auto* model = new sett_skryptowy;
     model->elementy[GLOWNE] = {.lista_elementow = {3}};
-    model->elementy[adres(32, 1, 0, 3)] = {"\x19x", F_WIDOCZNY | F_AKTYWNY | F_WYROZNIONY};
-    model->elementy[adres(32, 2, 0, 3)] = {"", F_WIDOCZNY | F_WYROZNIONY};
-    model->elementy[adres(32, 3, 0, 3)] = {"", F_WIDOCZNY | F_AKTYWNY};
+    model->elementy[adres(32, 1, 0, 3)] = {"\x19x",
+                                           FLAGA_WIDOCZNY | FLAGA_AKTYWNY | FLAGA_WYROZNIONY};
+    model->elementy[adres(32, 2, 0, 3)] = {"", FLAGA_WIDOCZNY | FLAGA_WYROZNIONY};
+    model->elementy[adres(32, 3, 0, 3)] = {"", FLAGA_WIDOCZNY | FLAGA_AKTYWNY};
     auto* e = ekran_skryptowy<Tfr_sekcja_32>(*glowne, skryptowe, model, 32, QSize(1100, 700));
     QVERIFY(e);
     auto* g = e->findChild<siatka*>(QStringLiteral("hh_20000003h"));

@@ -246,7 +246,8 @@ class Sekcja41i42 : public QObject {
     const int pierwsze = ukryte <= 6 ? 1 : 7, ostatnie = ukryte <= 6 ? 6 : 9;
     for (int we = pierwsze; we <= ostatnie; ++we)
       u->elementy[adres(0x2A, 0, std::uint8_t(we), std::uint8_t(parametr))] = {
-          .tekst = "IN" + std::to_string(we), .flagi = std::uint8_t(we == ukryte ? 0 : F_WIDOCZNY)};
+          .tekst = "IN" + std::to_string(we),
+          .flagi = std::uint8_t(we == ukryte ? 0 : FLAGA_WIDOCZNY)};
     QPointer<Tfr_sekcja_42> w =
         ekran_skryptowy<Tfr_sekcja_42>(*glowne, okno, u, 42, QSize(1200, 720));
     QVERIFY(w);
@@ -265,8 +266,8 @@ class Sekcja41i42 : public QObject {
   }
   void failureEventCheckBoxesFollowTheModel() {
     QFETCH(int, parametr);
-    constexpr std::uint8_t FLAGI[] = {0, F_WIDOCZNY | F_AKTYWNY | F_ZAZNACZONY,
-                                      F_WIDOCZNY | F_ZAZNACZONY};
+    constexpr std::uint8_t FLAGI[] = {0, FLAGA_WIDOCZNY | FLAGA_AKTYWNY | FLAGA_ZAZNACZONY,
+                                      FLAGA_WIDOCZNY | FLAGA_ZAZNACZONY};
     auto* u = new sett_skryptowy;
     for (int we = 1; we <= 9; ++we)
       u->elementy[adres(0x2A, 0, std::uint8_t(we), std::uint8_t(parametr))] = {
@@ -280,10 +281,10 @@ class Sekcja41i42 : public QObject {
       QVERIFY2(c, qPrintable(nazwa));
       const std::uint8_t f = FLAGI[we % 3];
       QCOMPARE(c->text(), QStringLiteral("IN%1").arg(we));
-      QCOMPARE(c->isVisibleTo(w), bool(f & F_WIDOCZNY));
-      if (!(f & F_WIDOCZNY)) continue;
-      QCOMPARE(c->isEnabled(), bool(f & F_AKTYWNY));
-      QCOMPARE(c->isChecked(), bool(f & F_ZAZNACZONY));
+      QCOMPARE(c->isVisibleTo(w), bool(f & FLAGA_WIDOCZNY));
+      if (!(f & FLAGA_WIDOCZNY)) continue;
+      QCOMPARE(c->isEnabled(), bool(f & FLAGA_AKTYWNY));
+      QCOMPARE(c->isChecked(), bool(f & FLAGA_ZAZNACZONY));
     }
   }
 
@@ -360,7 +361,7 @@ class Sekcja41i42 : public QObject {
     QFETCH(int, wejscia);
     QFETCH(bool, widoczne);
     auto* u = new sett_skryptowy;
-    u->elementy[adres(0x29, 0, 0, 3)] = {.flagi = std::uint8_t(widoczne ? F_WIDOCZNY : 0),
+    u->elementy[adres(0x29, 0, 0, 3)] = {.flagi = std::uint8_t(widoczne ? FLAGA_WIDOCZNY : 0),
                                          .lista_elementow = {2}};
     std::vector<std::string> lista;
     for (int k = 1; k <= wejscia; ++k) lista.push_back((k == 2 ? "~" : "") + std::to_string(k));

@@ -6,8 +6,8 @@
 #include <QScrollArea>
 #include <QtTest>
 
-#include "binding/co_dalej.h"
 #include "ekrany.h"
+#include "model/kody_sett.h"
 #include "model/sett.h"
 #include "platform/komunikaty_urzadzenia.h"
 #include "ramka/kafelki.h"

@@ -216,8 +216,8 @@ class Sekcja55 : public QObject {
 
   void entriesShowTheirFlags() {
     wpisz_liste(*model, MEDIA, 3);
-    model->elementy[pole(MEDIA, 2, 1)].flagi = 0;           // hidden
-    model->elementy[pole(MEDIA, 3, 1)].flagi = F_WIDOCZNY;  // inactive, the last shown
+    model->elementy[pole(MEDIA, 2, 1)].flagi = 0;               // hidden
+    model->elementy[pole(MEDIA, 3, 1)].flagi = FLAGA_WIDOCZNY;  // inactive, the last shown
     Tfr_sekcja_55* e = ekran_skryptowy();
     QVERIFY(e);
     siatka* g = lista(e, "hh_37000003h");
@@ -229,7 +229,7 @@ class Sekcja55 : public QObject {
     QCOMPARE(g->kolor(0, 2), kolor_wolnej_komorki());
     QCOMPARE(g->tekst(0, 3), html_komorki(QStringLiteral("E3"), QStringLiteral("clBlack"), false));
     QVERIFY(!g->testAttribute(Qt::WA_SetCursor));  // the last shown entry is inactive
-    model->elementy[pole(MEDIA, 3, 1)].flagi = F_WIDOCZNY | F_AKTYWNY;
+    model->elementy[pole(MEDIA, 3, 1)].flagi = FLAGA_WIDOCZNY | FLAGA_AKTYWNY;
     e->odswiez();
     QCOMPARE(g->cursor().shape(), Qt::PointingHandCursor);
   }

@@ -51,8 +51,9 @@ void uzytkownicy(sett_skryptowy& u, int n) {
   for (int r = 1; r <= n; ++r) {
     u.elementy[prawo(r, 0)] = {"U" + std::to_string(r)};
     for (int k = 1; k <= 9; ++k)
-      u.elementy[prawo(r, k)] = {"P" + std::to_string(k),
-                                 std::uint8_t(F_WIDOCZNY | F_AKTYWNY | (k % 2 ? F_ZAZNACZONY : 0))};
+      u.elementy[prawo(r, k)] = {
+          "P" + std::to_string(k),
+          std::uint8_t(FLAGA_WIDOCZNY | FLAGA_AKTYWNY | (k % 2 ? FLAGA_ZAZNACZONY : 0))};
   }
 }
 
@@ -139,12 +140,12 @@ class Sekcja56 : public QObject {
     const std::uint32_t adres = 0x38000003u | std::uint32_t(nr) << 8;
     std::uint8_t flagi = 0;
     u->opis_elementu(adres, flagi);
-    const bool przedtem = flagi & F_ZAZNACZONY;
+    const bool przedtem = flagi & FLAGA_ZAZNACZONY;
     const QString nazwa = komenda(nr);
     QVERIFY(ekran()->findChild<QCheckBox*>(nazwa));
     QTest::mouseClick(ekran()->findChild<QCheckBox*>(nazwa), Qt::LeftButton);
     u->opis_elementu(adres, flagi);
-    QCOMPARE(bool(flagi & F_ZAZNACZONY), !przedtem);
+    QCOMPARE(bool(flagi & FLAGA_ZAZNACZONY), !przedtem);
     QCOMPARE(ekran()->findChild<QCheckBox*>(nazwa)->isChecked(), !przedtem);
   }
 
@@ -242,7 +243,7 @@ class Sekcja56 : public QObject {
     uzytkownicy(*model, 3);
     Tfr_sekcja_56* e = ekran_skryptowy();
     uzytkownicy(*model, 1);
-    model->elementy[prawo(1, 2)].flagi = F_WIDOCZNY;  // a right that cannot be granted
+    model->elementy[prawo(1, 2)].flagi = FLAGA_WIDOCZNY;  // a right that cannot be granted
     e->odswiez();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(prawa(e, 1));
@@ -278,7 +279,7 @@ class Sekcja56 : public QObject {
     }
     uzytkownicy(*model, potem);
     model->elementy[prawo(1, 0)].tekst = "Nowy";
-    model->elementy[prawo(1, 1)].flagi = F_WIDOCZNY;  // refused now, and not to be granted
+    model->elementy[prawo(1, 1)].flagi = FLAGA_WIDOCZNY;  // refused now, and not to be granted
     e->odswiez();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (int r = 1; r <= przedtem; ++r) {
@@ -310,7 +311,7 @@ class Sekcja56 : public QObject {
     QFETCH(int, pozycja);
     QFETCH(bool, czynna);
     uzytkownicy(*model, 3);
-    if (!czynna) model->elementy[prawo(wiersz, pozycja)].flagi = F_WIDOCZNY;
+    if (!czynna) model->elementy[prawo(wiersz, pozycja)].flagi = FLAGA_WIDOCZNY;
     Tfr_sekcja_56* e = ekran_skryptowy();
     QListWidget* l = prawa(e, wiersz);
     nacisnij_pozycje(l, pozycja - 1);
@@ -341,7 +342,7 @@ class Sekcja56 : public QObject {
   void disabledRightLooksDisabled() {
     QFETCH(int, pozycja);
     uzytkownicy(*model, 2);
-    model->elementy[prawo(2, pozycja)].flagi &= std::uint8_t(~F_AKTYWNY);
+    model->elementy[prawo(2, pozycja)].flagi &= std::uint8_t(~FLAGA_AKTYWNY);
     Tfr_sekcja_56* e = ekran_skryptowy();
     const auto wyglad = [&](int r) {
       QListWidget* l = prawa(e, r);

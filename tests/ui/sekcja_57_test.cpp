@@ -12,9 +12,9 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
-#include "binding/co_dalej.h"
 #include "ekrany.h"
 #include "glowne_testowe.h"
+#include "model/kody_sett.h"
 #include "model/sett.h"
 #include "obraz_lcd_testowy.h"
 #include "platform/grupa_radiowa.h"

@@ -16,7 +16,7 @@ class sett_skryptowy : public sett {
   // The answers about one element; an element the test did not write is hidden and empty.
   struct element {
     std::string tekst{};
-    std::uint8_t flagi = F_WIDOCZNY | F_AKTYWNY;
+    std::uint8_t flagi = FLAGA_WIDOCZNY | FLAGA_AKTYWNY;
     std::string podpowiedz{};
     std::vector<std::string> lista_wyboru{};
     std::uint8_t wybrany = 255;  // 255: nothing chosen

@@ -32,8 +32,8 @@ namespace {
 
 using rodzaj = uslugi_skryptowe::rodzaj;
 
-constexpr std::uint8_t WIDOCZNY_AKTYWNY = F_WIDOCZNY | F_AKTYWNY;
-constexpr std::uint8_t DO_EDYCJI = F_WIDOCZNY | F_AKTYWNY | F_EDYTOWALNY;
+constexpr std::uint8_t WIDOCZNY_AKTYWNY = FLAGA_WIDOCZNY | FLAGA_AKTYWNY;
+constexpr std::uint8_t DO_EDYCJI = FLAGA_WIDOCZNY | FLAGA_AKTYWNY | FLAGA_EDYTOWALNY;
 
 // Elements of a new K740 set.
 constexpr std::uint32_t CISNIENIE = 0x36000030;   // barometric pressure, a number
@@ -304,8 +304,8 @@ class Wiazanie : public QObject {
     QTest::newRow("active and editable") << int(DO_EDYCJI) << true << true << true << true;
     QTest::newRow("active, not editable") << int(WIDOCZNY_AKTYWNY) << true << false << true << true;
     QTest::newRow("inactive, editable")
-        << int(F_WIDOCZNY | F_EDYTOWALNY) << true << false << false << false;
-    QTest::newRow("inactive") << int(F_WIDOCZNY) << true << false << false << false;
+        << int(FLAGA_WIDOCZNY | FLAGA_EDYTOWALNY) << true << false << false << false;
+    QTest::newRow("inactive") << int(FLAGA_WIDOCZNY) << true << false << false << false;
   }
   void editFlags() {
     QFETCH(int, flagi);
@@ -419,7 +419,7 @@ class Wiazanie : public QObject {
 
   void comboFlags() {
     el(0x24000008) = {
-        .tekst = "Jednostka", .flagi = F_WIDOCZNY, .lista_wyboru = {"kg"}, .wybrany = 0};
+        .tekst = "Jednostka", .flagi = FLAGA_WIDOCZNY, .lista_wyboru = {"kg"}, .wybrany = 0};
     QComboBox* combo = dodaj<QComboBox>("dd_24000008d");
     QLabel* opis = dodaj<QLabel>("dl_24000008d");
     wiaz_combo(combo);
@@ -439,9 +439,9 @@ class Wiazanie : public QObject {
     QTest::addColumn<int>("flagi");
     QTest::addColumn<bool>("wlaczony");
     QTest::addColumn<bool>("zaznaczony");
-    QTest::newRow("checked") << int(WIDOCZNY_AKTYWNY | F_ZAZNACZONY) << true << true;
+    QTest::newRow("checked") << int(WIDOCZNY_AKTYWNY | FLAGA_ZAZNACZONY) << true << true;
     QTest::newRow("not checked") << int(WIDOCZNY_AKTYWNY) << true << false;
-    QTest::newRow("inactive, checked") << int(F_WIDOCZNY | F_ZAZNACZONY) << false << true;
+    QTest::newRow("inactive, checked") << int(FLAGA_WIDOCZNY | FLAGA_ZAZNACZONY) << false << true;
   }
   void checkBox() {
     QFETCH(int, flagi);
@@ -538,7 +538,7 @@ class Wiazanie : public QObject {
 
     // No option chosen: none checked, also among exclusive radio buttons.
     el(0x22000007).wybrany = 255;
-    el(0x22000007).flagi = F_WIDOCZNY;
+    el(0x22000007).flagi = FLAGA_WIDOCZNY;
     radiowe ? wiaz_gb(grupa) : wiaz_gc(grupa);
     for (int i = 0; i < 3; ++i) {
       QVERIFY(!czlonkowie[std::size_t(i)]->isChecked());
@@ -589,9 +589,9 @@ class Wiazanie : public QObject {
   }
 
   void buttonPictureAndContainer() {
-    el(0x14000007) = {.tekst = "Dalej", .flagi = F_WIDOCZNY};
-    el(0x14000008) = {.tekst = "", .flagi = F_WIDOCZNY};
-    el(0x14000009) = {.tekst = "", .flagi = F_WIDOCZNY, .podpowiedz = "Lista"};
+    el(0x14000007) = {.tekst = "Dalej", .flagi = FLAGA_WIDOCZNY};
+    el(0x14000008) = {.tekst = "", .flagi = FLAGA_WIDOCZNY};
+    el(0x14000009) = {.tekst = "", .flagi = FLAGA_WIDOCZNY, .podpowiedz = "Lista"};
     QPushButton* przycisk = dodaj<QPushButton>("gg_14000007g");
     QLabel* obraz = dodaj<QLabel>("ff_14000008f");
     QWidget* siatka = dodaj<QWidget>("hh_14000009h");
@@ -679,7 +679,7 @@ class Wiazanie : public QObject {
     QCOMPARE(wyjscia, 1);
     QCOMPARE(klikniecia, 1);
 
-    el(0x29000004).flagi = F_WIDOCZNY;
+    el(0x29000004).flagi = FLAGA_WIDOCZNY;
     QFont pogrubiona = link->font();
     pogrubiona.setBold(true);
     link->setFont(pogrubiona);  // as its hover handler leaves it under the mouse
@@ -864,13 +864,13 @@ class Wiazanie : public QObject {
       auto ruch = zdarzenie_myszy(QEvent::MouseMove);
       QCoreApplication::sendEvent(symbol, &ruch);
     };
-    for (const std::uint8_t flagi : {F_WIDOCZNY, WIDOCZNY_AKTYWNY}) {
+    for (const std::uint8_t flagi : {FLAGA_WIDOCZNY, WIDOCZNY_AKTYWNY}) {
       el(0x29000004).flagi = flagi;
       wiaz_link(link, true);
       QCOMPARE(ramka->findChild<QLabel*>(QStringLiteral("bb_29000004b_2")), symbol);
       const int przed = ruchy;
       najedz();
-      QCOMPARE(ruchy - przed, flagi == F_WIDOCZNY ? 0 : 1);
+      QCOMPARE(ruchy - przed, flagi == FLAGA_WIDOCZNY ? 0 : 1);
     }
   }
 
@@ -1149,7 +1149,7 @@ class Wiazanie : public QObject {
   // --- binding and events together ---
 
   void bindingRaisesNoEvents() {
-    el(0x36000003) = {.tekst = "c", .flagi = WIDOCZNY_AKTYWNY | F_ZAZNACZONY};
+    el(0x36000003) = {.tekst = "c", .flagi = WIDOCZNY_AKTYWNY | FLAGA_ZAZNACZONY};
     el(0x36000004) = {.tekst = "d", .lista_wyboru = {"a", "b"}, .wybrany = 1};
     el(0x36000005) = {.tekst = "e", .flagi = DO_EDYCJI, .wartosc = "5"};
     el(0x36000006) = {.tekst = "r", .lista_wyboru = {"a", "b"}, .wybrany = 1};

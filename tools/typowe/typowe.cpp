@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "model/kody_sett.h"
+
 namespace {
 
 constexpr std::uint32_t A(std::uint8_t ss, std::uint8_t kk, std::uint8_t ii, std::uint8_t pp) {
@@ -25,11 +27,8 @@ constexpr std::uint32_t A(std::uint8_t ss, std::uint8_t kk, std::uint8_t ii, std
 constexpr int R740_METRYCZNY = 8, R740_IMPERIALNY = 9;
 constexpr std::uint8_t JEZYK_ANGIELSKI = 1;
 
-// Dialogs and the answers that open or close them.
-constexpr std::uint8_t OKNO_KREATORA = 57, OKNO_DODATKOWEJ = 58, CD_ODSWIEZ_RAMKE = 2,
-                       CD_ZAMKNIJ = 4, CD_ZAMKNIJ_PRZEBUDUJ = 7;
-// The command that shows screen group g is this + g.
-constexpr std::uint8_t KOM_GRUPA = 3;
+// The dialogs the answers open.
+constexpr std::uint8_t OKNO_KREATORA = 57, OKNO_DODATKOWEJ = 58;
 
 // The installation wizard.
 constexpr std::uint32_t PYTANIE = A(OKNO_KREATORA, 0, 0, 3), DALEJ = A(OKNO_KREATORA, 0, 0, 6);
@@ -315,10 +314,10 @@ class Budowa {
       const std::uint32_t kafelek = A(EKRANY, k, kafelki, 5);
       std::uint8_t flagi = 0;
       if (bez_kodow(s_->opis_elementu(kafelek, flagi)) != etykieta) continue;
-      sprawdz(s_->klik(kafelek, false) == CD_ODSWIEZ_RAMKE, "choosing tile " + etykieta);
+      sprawdz(s_->klik(kafelek, false) == cd_odswiez_ramke, "choosing tile " + etykieta);
       // Rows of large print are 17 pixels high under a 14-pixel title line.
       const std::uint8_t y = std::uint8_t(14 + 17 * wiersz + 8);
-      sprawdz(s_->klik_lcd(A(EKRANY, 0, strona, PODGLAD), false, X, y) == CD_ODSWIEZ_RAMKE,
+      sprawdz(s_->klik_lcd(A(EKRANY, 0, strona, PODGLAD), false, X, y) == cd_odswiez_ramke,
               "placing " + etykieta + " on the main screen");
       return;
     }
@@ -335,7 +334,7 @@ class Budowa {
       wynik = s_->klik(DALEJ, false);
       sprawdz(wynik != 0, "a wizard answer");
     }
-    sprawdz(wynik == CD_ZAMKNIJ_PRZEBUDUJ, "completing the wizard");
+    sprawdz(wynik == cd_zamknij_przebuduj, "completing the wizard");
   }
 
   // Opens the screen of the value whose cell in the grid shows `symbol`.
@@ -358,7 +357,7 @@ class Budowa {
     wpisz(D_SYMBOL, symbol);
     wpisz(D_TAG, nazwa);
   }
-  void dodaj() { klik(D_DODAJ, CD_ZAMKNIJ_PRZEBUDUJ, "ADD TO THE APPLICATION"); }
+  void dodaj() { klik(D_DODAJ, cd_zamknij_przebuduj, "ADD TO THE APPLICATION"); }
 
   std::vector<std::string> opisz(std::uint32_t adres) {
     std::uint8_t flagi = 0;
@@ -374,7 +373,7 @@ class Budowa {
     opisz(adres);
     // A refusal changes nothing (0); a formula in error opens its error window instead.
     const std::uint8_t wynik = s_->wpisz(adres, tekst, 0, 0);
-    sprawdz(wynik != 0 && wynik < CD_ZAMKNIJ, "typing \"" + tekst + "\"");
+    sprawdz(wynik != 0 && wynik < cd_zamknij, "typing \"" + tekst + "\"");
   }
   void wybierz(std::uint32_t adres, std::uint8_t indeks) {
     const auto lista = opisz(adres);
