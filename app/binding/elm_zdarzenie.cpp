@@ -12,6 +12,7 @@
 #include "platform/grupa_radiowa.h"
 #include "platform/tytul.h"
 #include "platform/uslugi_ui.h"
+#include "rejestr/najwieksze_pliki.h"
 #include "uChild.h"
 
 namespace {
@@ -137,5 +138,5 @@ std::optional<QByteArray> plik_do_importu(QWidget* rodzic) {
   opcje.folder = QStringLiteral(".");
   const std::optional<wybrany_plik> wybrany = uslugi().plik_otworz(rodzic, opcje);
   if (!wybrany) return std::nullopt;
-  return czytaj_caly_plik(rodzic, wybrany->sciezka);
+  return czytaj_caly_plik(rodzic, wybrany->sciezka, NAJWIEKSZY_PLIK_IMPORTU);
 }

@@ -95,9 +95,9 @@ powod czytaj(QFile& plik, qint64 rozmiar, qint64 najwiekszy, QByteArray& tresc) 
 }  // namespace
 
 std::optional<QByteArray> czytaj_caly_plik(QWidget* okno, const QString& sciezka,
-                                           std::optional<qint64> najwiekszy) {
-  // Without a limit of its own a file is limited by the memory that holds it.
-  const qint64 granica = najwiekszy.value_or(std::numeric_limits<qsizetype>::max() / 2);
+                                           qint64 najwiekszy) {
+  // No larger than an array can be, whatever the caller allows.
+  const qint64 granica = std::min<qint64>(najwiekszy, std::numeric_limits<qsizetype>::max() / 2);
   QFile plik;
   qint64 rozmiar = 0;
   QByteArray tresc;

@@ -12,4 +12,4 @@ class QWidget;
 // ends. A file of more than `najwiekszy` bytes is refused too: unread when it says so, and after
 // `najwiekszy` + 1 bytes when it grows while it is read.
 std::optional<QByteArray> czytaj_caly_plik(QWidget* okno, const QString& sciezka,
-                                           std::optional<qint64> najwiekszy = std::nullopt);
+                                           qint64 najwiekszy);

@@ -12,13 +12,9 @@ namespace {
 
 // In the UI language; the standard library's own text says nothing to a user.
 const char* const brak_pamieci[] = {
-    "Za ma\xc5\x82o pami\xc4\x99"
-    "ci.",
-    "Not enough memory.",
-    "M\xc3\xa9moire insuffisante.",
-    "Nicht gen\xc3\xbcgend Arbeitsspeicher.",
-    "Memoria insuficiente.",
-    "Mem\xc3\xb3ria insuficiente.",
+    "Za ma\u0142o pami\u0119ci.",   "Not enough memory.",
+    "M\xc3\xa9moire insuffisante.", "Nicht gen\xc3\xbcgend Arbeitsspeicher.",
+    "Memoria insuficiente.",        "Mem\xc3\xb3ria insuficiente.",
 };
 
 }  // namespace

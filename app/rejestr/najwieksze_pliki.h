@@ -1,6 +1,6 @@
-// The largest files the File commands can open. Anything larger is not what they open, so it is
-// refused before a byte of it is read: a file of gigabytes would otherwise take the memory the
-// other windows' unsaved sets live in.
+// The largest files the program reads: what the File commands open and what it imports.
+// Anything larger is not such a file, so it is refused before a byte of it is read: a file of
+// gigabytes would otherwise take the memory the other windows' unsaved sets live in.
 #pragma once
 
 #include <cstdint>
@@ -19,3 +19,8 @@ inline constexpr std::int64_t NAJDLUZSZY_REKORD_REJESTRU = UINT16_MAX;
 inline constexpr std::int64_t NAJWIECEJ_REKORDOW_REJESTRU = 1024;
 inline constexpr std::int64_t NAJWIEKSZY_REJESTR =
     NAJDLUZSZY_REKORD_REJESTRU * NAJWIECEJ_REKORDOW_REJESTRU;
+
+// A medium or characteristic to import is text, and its grammar lets any amount of comment go
+// between the numbers; the numbers the media memory can hold take a few hundred kilobytes of it.
+// Sixteen megabytes is far more than a person writes by hand or a program exports for one table.
+inline constexpr std::int64_t NAJWIEKSZY_PLIK_IMPORTU = 16 * 1024 * 1024;

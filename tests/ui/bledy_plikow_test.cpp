@@ -203,8 +203,10 @@ class BledyPlikow : public QObject {
     QTest::addColumn<QString>("akcja");
     QTest::addColumn<qint64>("najwiekszy");
     QTest::addColumn<int>("co");
-    for (const auto& [opis, p] :
+    for (const auto& polecenie :
          {std::pair{"settings", OTWORZ_USTAWIENIA}, std::pair{"register", OTWORZ_REJESTR}}) {
+      const char* opis = polecenie.first;
+      const polecenie_otwarcia& p = polecenie.second;
       const auto wiersz = [&](const char* przypadek, nie_plik_ustawien co) {
         QTest::addRow("%s, %s", opis, przypadek)
             << QString::fromLatin1(p.akcja) << p.najwiekszy << int(co);

@@ -16,6 +16,8 @@
 #include <QtTest>
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "binding/Obsluga_kontrolek.h"
 #include "glowne_testowe.h"
 #include "model/sett.h"
@@ -24,7 +26,9 @@
 #include "platform/konfiguracja.h"
 #include "platform/obsluga_myszy.h"
 #include "platform/uslugi_skryptowe.h"
+#include "rejestr/najwieksze_pliki.h"
 #include "sett_skryptowy.h"
+#include "straznik.h"
 #include "uChild.h"
 #include "uMain.h"
 
@@ -1102,6 +1106,39 @@ class Wiazanie : public QObject {
     QCOMPARE(elm_zdarzenie(okno.get(), cd_plik, {.edit = edit}), 0);
     QCOMPARE(skrypt->ile(rodzaj::blad), 1);
     QCOMPARE(model->importy.size(), size_t(2));
+  }
+
+  // What no medium's definition can be is refused unread, each with one message naming it.
+  void importRefusesWhatIsNoDefinition_data() {
+    QTest::addColumn<QString>("nazwa");
+    QTest::addColumn<QString>("powod");
+    const QString za_duzy = QStringLiteral("The file is too large (more than %1 bytes).");
+    QTest::newRow("FIFO") << QStringLiteral("potok.txt") << QStringLiteral("This is not a file.");
+    QTest::newRow("one byte over the largest")
+        << QStringLiteral("duzy.txt") << za_duzy.arg(NAJWIEKSZY_PLIK_IMPORTU);
+  }
+  void importRefusesWhatIsNoDefinition() {
+    QFETCH(QString, nazwa);
+    QFETCH(QString, powod);
+    const QString sciezka = folder.filePath(nazwa);
+    if (nazwa.startsWith(QLatin1String("potok")))
+      QCOMPARE(mkfifo(QFile::encodeName(sciezka).constData(), 0600), 0);
+    else {
+      // Sparse: the size is there, the disk is not taken.
+      QFile f(sciezka);
+      QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(NAJWIEKSZY_PLIK_IMPORTU + 1));
+    }
+    QLineEdit* edit = dodaj<QLineEdit>("ee_37000005e");
+    skrypt->pliki.push_back(wybrany_plik{sciezka, 1});
+    {
+      const straznik s("importing " + nazwa.toStdString(), std::chrono::seconds(20));
+      QCOMPARE(elm_zdarzenie(okno.get(), cd_plik, {.edit = edit}), 0);
+    }
+    QVERIFY(model->importy.empty());
+    QCOMPARE(skrypt->ile(rodzaj::blad), 1);
+    const QString tekst = skrypt->zadane.back().tekst;
+    QVERIFY2(tekst.startsWith(QDir::toNativeSeparators(sciezka)) && tekst.endsWith(powod),
+             qPrintable(tekst));
   }
 
   void sectionDialog() {

@@ -126,9 +126,9 @@ class WspolnePalety : public QObject {
                                                       {"scroll bar", rodzaj::suwak},
                                                       {"spin box", rodzaj::licznik},
                                                       {"heading", rodzaj::naglowek}};
-    for (const auto& [nazwa, r] : rodzaje) {
+    for (const auto& k : rodzaje) {
       const auto wiersz = [&](const char* przypadek) -> QTestData& {
-        return QTest::addRow("%s, %s", nazwa, przypadek) << int(r);
+        return QTest::addRow("%s, %s", k.first, przypadek) << int(k.second);
       };
       wiersz("white field") << QColor(Qt::white) << true;
       wiersz("button face field") << QColor(0xEF, 0xEF, 0xEF) << true;
