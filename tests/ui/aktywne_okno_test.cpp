@@ -12,14 +12,13 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "ekrany.h"
 #include "glowne_testowe.h"
 #include "measuring/u_sekcja_42.h"
-#include "platform/komunikaty_urzadzenia.h"
 #include "platform/siatka.h"
 #include "platform/wyglad.h"
 #include "ramka/ramka_sekcji.h"
 #include "sett_skryptowy.h"
+#include "test_glownego_okna.h"
 #include "uklady_testowe.h"
 
 namespace {
@@ -105,11 +104,8 @@ QLineEdit* pole(const TfrChild* okno, const QString& nazwa) {
 
 }  // namespace
 
-class AktywneOkno : public QObject {
+class AktywneOkno : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
 
   // Window 1 a new K740 metric set past its wizard, window 2 the typical R740 metric gas set,
   // the active one.
@@ -184,17 +180,15 @@ class AktywneOkno : public QObject {
  private slots:
   void initTestCase() {
     ustaw_wyglad_aplikacji();
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
+    test_glownego_okna::initTestCase();
     for (int s : {SEKCJA, INNA_SEKCJA})
       zarejestruj_ramke(
           s, [s](TfrChild* w, QWidget*, sett* u) -> QWidget* { return new ramka_pol(w, u, s); });
   }
   void init() {
-    glowne = otworz_glowne(folder.path(), skrypt);
+    test_glownego_okna::init();
     aktywuj_glowne();
   }
-  void cleanup() { zamknij_glowne(glowne); }
 
   // Working in window 2: a click into a field, then the screens change under it by the tool bar,
   // then a dialog comes and goes, or the user presses Tab.

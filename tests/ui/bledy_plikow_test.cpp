@@ -19,6 +19,7 @@
 #include "platform/komunikaty_urzadzenia.h"
 #include "rejestr/najwieksze_pliki.h"
 #include "straznik.h"
+#include "test_glownego_okna.h"
 
 namespace {
 
@@ -68,14 +69,10 @@ void dopisz_najwiekszy_rekord(QFile& f, const QByteArray& zestaw) {
 
 }  // namespace
 
-class BledyPlikow : public QObject {
+class BledyPlikow : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
   QString zamkniety;  // the folder the test makes read-only, while it exists
 
-  QString plik(const QString& nazwa) const { return folder.filePath(nazwa); }
   int okna() const { return int(glowne->obszar()->subWindowList().size()); }
 
   TfrChild* nowy_zmieniony_k740() {
@@ -130,9 +127,8 @@ class BledyPlikow : public QObject {
 
  private slots:
   void initTestCase() { zainstaluj_komunikaty_urzadzenia(); }
-  void init() { glowne = otworz_glowne(folder.path(), skrypt); }
   void cleanup() {
-    zamknij_glowne(glowne);
+    test_glownego_okna::cleanup();
     odblokuj();
   }
 

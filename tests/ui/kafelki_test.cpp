@@ -17,14 +17,13 @@
 
 #include "binding/Obsluga_kontrolek.h"
 #include "binding/nazwa_kontrolki.h"
-#include "ekrany.h"
 #include "glowne_testowe.h"
 #include "model/sett.h"
-#include "platform/komunikaty_urzadzenia.h"
 #include "platform/siatka.h"
 #include "ramka/kafelki.h"
 #include "results/u_sekcja_49.h"
 #include "sett_skryptowy.h"
+#include "test_glownego_okna.h"
 #include "uChild.h"
 #include "uMain.h"
 
@@ -62,11 +61,8 @@ void usun_odlozone() {
 
 }  // namespace
 
-class Kafelki : public QObject {
+class Kafelki : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
   QPointer<TfrChild> okno;  // over the scripted set, in the main window
   sett_skryptowy* model = nullptr;
 
@@ -87,19 +83,15 @@ class Kafelki : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
-  }
   void init() {
-    glowne = otworz_glowne(folder.path(), skrypt);
+    test_glownego_okna::init();
     model = new sett_skryptowy;
     model->sekcje = {49};
   }
   void cleanup() {
     if (!okno) delete model;  // not handed over
     model = nullptr;
-    zamknij_glowne(glowne);
+    test_glownego_okna::cleanup();
   }
 
   void rowsFollowModelsList_data() {

@@ -9,11 +9,10 @@
 #include <QtTest>
 
 #include "binding/nazwa_kontrolki.h"
-#include "ekrany.h"
 #include "glowne_testowe.h"
 #include "model/sett.h"
-#include "platform/komunikaty_urzadzenia.h"
 #include "platform/uslugi_skryptowe.h"
+#include "test_glownego_okna.h"
 #include "uChild.h"
 #include "uMain.h"
 #include "uklady_testowe.h"
@@ -55,11 +54,8 @@ void sprawdz_nazwy(const QWidget* ekran) {
 
 }  // namespace
 
-class NazwyKontrolek : public QObject {
+class NazwyKontrolek : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
   std::unique_ptr<TfrChild> okno;
 
   // An R740 set tied to a fuel, past its wizard, with system A on steam and its condensate, each
@@ -77,17 +73,12 @@ class NazwyKontrolek : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
-  }
-  void init() { glowne = otworz_glowne(folder.path(), skrypt); }
   void cleanup() {
     if (okno) {
       okno->ustawienia->zapisz();
       okno.reset();
     }
-    zamknij_glowne(glowne);
+    test_glownego_okna::cleanup();
   }
 
   void everyScreenNamesItsControlsByTheGrammarAndOnce() {

@@ -9,6 +9,7 @@
 #include "glowne_testowe.h"
 #include "platform/uslugi_skryptowe.h"
 #include "ramka/ramka_sekcji.h"
+#include "test_glownego_okna.h"
 #include "uChild.h"
 #include "uMain.h"
 
@@ -41,16 +42,11 @@ void obrot_petli() {
 
 }  // namespace
 
-class Odswiezanie : public QObject {
+class Odswiezanie : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
 
  private slots:
   void initTestCase() { zarejestruj_ekrany(); }
-  void init() { glowne = otworz_glowne(folder.path(), skrypt); }
-  void cleanup() { zamknij_glowne(glowne); }
 
   void anUnchangedRefreshPaintsNextToNothing_data() {
     QTest::addColumn<QString>("pozycja");

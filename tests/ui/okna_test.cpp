@@ -14,13 +14,12 @@
 #include "Oprog.h"
 #include "Paliwo_R740_new.h"
 #include "Paliwo_R740_plik.h"
-#include "ekrany.h"
 #include "glowne_testowe.h"
-#include "platform/komunikaty_urzadzenia.h"
 #include "platform/wyglad.h"
 #include "results/u_sekcja_55.h"
 #include "results/u_sekcja_56.h"
 #include "sett_skryptowy.h"
+#include "test_glownego_okna.h"
 
 namespace {
 
@@ -46,11 +45,8 @@ void najedz(QWidget* kontrolka, QPoint gdzie = {-1, -1}) {
 
 }  // namespace
 
-class Okna : public QObject {
+class Okna : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
   std::vector<std::unique_ptr<QWidget>> dialogi;
 
   QString pasek() const { return glowne->statusBar()->currentMessage(); }
@@ -81,13 +77,11 @@ class Okna : public QObject {
  private slots:
   void initTestCase() {
     ustaw_wyglad_aplikacji();
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
+    test_glownego_okna::initTestCase();
   }
-  void init() { glowne = otworz_glowne(folder.path(), skrypt); }
   void cleanup() {
     dialogi.clear();
-    zamknij_glowne(glowne);
+    test_glownego_okna::cleanup();
   }
 
   void captionsAreTheProgramsOwn_data() {

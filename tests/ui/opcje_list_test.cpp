@@ -6,7 +6,6 @@
 #include <QtTest>
 
 #include "miejsce_opcji.h"
-#include "platform/komunikaty_urzadzenia.h"
 #include "przebieg_grup.h"
 
 namespace {
@@ -17,15 +16,12 @@ const QString RODZAJ_WARTOSCI = QStringLiteral("dd_3A000005d");
 
 }  // namespace
 
-class OpcjeList : public QObject, przebieg_grup {
+class OpcjeList : public przebieg_grup {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
-  }
-  void cleanup() { zamknij_glowne(glowne); }
+  // Each row opens the main window in its own language.
+  void init() {}
 
   // Every option of every list box fits its box once chosen, in every language, on every screen
   // of every group of either device in either unit system, with a liquid, a gas and steam
@@ -44,7 +40,7 @@ class OpcjeList : public QObject, przebieg_grup {
     QFETCH(int, typ);
     QFETCH(QString, polecenie);
     zamknij_glowne(glowne);
-    glowne = otworz_glowne(folder.path(), skrypt, jezyk);
+    otworz_glowne(jezyk);
     paliwo_domyslne(typ);
     akcja(polecenie)->trigger();
     TfrChild* w = glowne->aktywne();

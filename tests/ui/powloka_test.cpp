@@ -12,6 +12,7 @@
 #include "model/sett.h"
 #include "platform/konfiguracja.h"
 #include "platform/uslugi_skryptowe.h"
+#include "test_glownego_okna.h"
 #include "uChild.h"
 #include "uMain.h"
 
@@ -19,13 +20,9 @@ namespace {
 using rodzaj = uslugi_skryptowe::rodzaj;
 }  // namespace
 
-class Powloka : public QObject {
+class Powloka : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
 
-  QString plik(const char* nazwa) const { return folder.filePath(QLatin1String(nazwa)); }
   QAction* akcja(const char* nazwa) const {
     return glowne->findChild<QAction*>(QLatin1String(nazwa));
   }
@@ -35,7 +32,6 @@ class Powloka : public QObject {
   }
   QList<QMdiSubWindow*> okna() const { return glowne->obszar()->subWindowList(); }
 
-  void otworz_glowne(int jezyk = 1) { glowne = ::otworz_glowne(folder.path(), skrypt, jezyk); }
   TfrChild* nowy_k740() {
     akcja("MPK_11")->trigger();
     return glowne->aktywne();
@@ -51,8 +47,8 @@ class Powloka : public QObject {
   }
 
  private slots:
-  void init() { otworz_glowne(); }
-  void cleanup() { zamknij_glowne(glowne); }
+  // The window alone: these tests need neither the device's messages nor its screens.
+  void initTestCase() {}
 
   void withoutWindowsFileMenusAreOffAndToolBarsHidden() {
     QVERIFY(!akcja("MPK_02")->isEnabled());

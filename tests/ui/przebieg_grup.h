@@ -18,6 +18,7 @@
 #include "glowne_testowe.h"
 #include "platform/grupa_radiowa.h"
 #include "ramka/ramka_sekcji.h"
+#include "test_glownego_okna.h"
 
 constexpr int PIERWSZA_GRUPA = 4, OSTATNIA_GRUPA = 14;  // go-to commands
 // The systems' overview with the installation lines of systems A, B and C.
@@ -61,11 +62,10 @@ inline ramka_sekcji* ramka(const TfrChild* w, int sekcja) {
 }
 
 // The main window of a session test with the walk's steps.
-struct przebieg_grup {
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
+class przebieg_grup : public test_glownego_okna {
+  Q_OBJECT
 
+ protected:
   QAction* akcja(const QString& nazwa) const { return glowne->findChild<QAction*>(nazwa); }
   // The fuel dialogs of an R740 set answered with their preselected choice.
   void paliwo_domyslne(int typ) {

@@ -12,9 +12,7 @@
 #include <algorithm>
 
 #include "binding/nazwa_kontrolki.h"
-#include "ekrany.h"
 #include "glowne_testowe.h"
-#include "platform/komunikaty_urzadzenia.h"
 #include "przebieg_grup.h"
 
 namespace {
@@ -137,20 +135,15 @@ QString edytuj(TfrChild* w, ramka_sekcji* e, uslugi_skryptowe& skrypt) {
 
 }  // namespace
 
-class Przebieg : public QObject, przebieg_grup {
+class Przebieg : public przebieg_grup {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
-  }
   // The walk runs on a laptop's screen.
   void init() {
-    glowne = otworz_glowne(folder.path(), skrypt);
+    przebieg_grup::init();
     na_ekranie_laptopa(*glowne);
   }
-  void cleanup() { zamknij_glowne(glowne); }
 
   void everyScreenOfEveryGroupEditsSavesAndReopens_data() {
     QTest::addColumn<int>("typ");

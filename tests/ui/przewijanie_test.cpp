@@ -10,8 +10,7 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "ekrany.h"
-#include "platform/komunikaty_urzadzenia.h"
+#include "test_glownego_okna.h"
 #include "uklady_testowe.h"
 
 namespace {
@@ -87,22 +86,14 @@ void sprawdz_grupe(TfrChild* w, bool zmaksymalizowane, const QString& opis, bool
 
 }  // namespace
 
-class Przewijanie : public QObject {
+class Przewijanie : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
 
  private slots:
-  void initTestCase() {
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
-  }
   void init() {
-    glowne = otworz_glowne(folder.path(), skrypt);
+    test_glownego_okna::init();
     na_ekranie_laptopa(*glowne);
   }
-  void cleanup() { zamknij_glowne(glowne); }
 
   // However few logical pixels the screen has, the main window can be made as small as the
   // screen, so no part of it, the settings windows' scroll bars included, has to lie past its edge.

@@ -8,14 +8,13 @@
 #include <QPointer>
 #include <QtTest>
 
-#include "ekrany.h"
 #include "glowne_testowe.h"
 #include "measuring/ramka_ukladu.h"
 #include "measuring/u_sekcja_28.h"
 #include "measuring/u_sekcja_45.h"
 #include "model/sett.h"
-#include "platform/komunikaty_urzadzenia.h"
 #include "platform/uslugi_skryptowe.h"
+#include "test_glownego_okna.h"
 #include "uChild.h"
 #include "uMain.h"
 #include "uklady_testowe.h"
@@ -42,11 +41,8 @@ QString nazwa(char rodzaj, int sekcja, int pp) {
 
 }  // namespace
 
-class Sekcja28 : public QObject {
+class Sekcja28 : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
 
   TfrChild* aktywne() const { return glowne->aktywne(); }
   sett& model() const { return *aktywne()->ustawienia; }
@@ -73,12 +69,6 @@ class Sekcja28 : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
-  }
-  void init() { glowne = otworz_glowne(folder.path(), skrypt); }
-  void cleanup() { zamknij_glowne(glowne); }
 
   void flowmeterPanelGivesWayToElementPanelWhenTypeChanges() {
     nowy_k740(*glowne, WODA_ZWEZKA, GRUPA_UKLADU);

@@ -12,13 +12,12 @@
 #include <QtTest>
 
 #include "binding/memo_formuly.h"
-#include "ekrany.h"
 #include "glowne_testowe.h"
 #include "measuring/ramka_ukladu.h"
 #include "measuring/u_sekcja_29.h"
 #include "model/sett.h"
-#include "platform/komunikaty_urzadzenia.h"
 #include "platform/uslugi_skryptowe.h"
+#include "test_glownego_okna.h"
 #include "uChild.h"
 #include "uMain.h"
 #include "uklady_testowe.h"
@@ -43,11 +42,8 @@ QString memo(int sekcja) {
 
 }  // namespace
 
-class Sekcja29 : public QObject {
+class Sekcja29 : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
 
   TfrChild* aktywne() const { return glowne->aktywne(); }
   sett& model() const { return *aktywne()->ustawienia; }
@@ -112,12 +108,6 @@ class Sekcja29 : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
-  }
-  void init() { glowne = otworz_glowne(folder.path(), skrypt); }
-  void cleanup() { zamknij_glowne(glowne); }
 
   void computedFlowShowsItsFormulaPanel() {
     zestaw(WODA_FORMULA);

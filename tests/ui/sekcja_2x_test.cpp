@@ -13,7 +13,6 @@
 #include <QtTest>
 
 #include "binding/Obsluga_kontrolek.h"
-#include "ekrany.h"
 #include "glowne_testowe.h"
 #include "measuring/u_sekcja_20.h"
 #include "measuring/u_sekcja_22.h"
@@ -24,9 +23,9 @@
 #include "measuring/u_sekcja_27.h"
 #include "model/sett.h"
 #include "obraz_paliwa.h"
-#include "platform/komunikaty_urzadzenia.h"
 #include "platform/siatka.h"
 #include "platform/uslugi_skryptowe.h"
+#include "test_glownego_okna.h"
 #include "uChild.h"
 #include "uMain.h"
 #include "uklady_testowe.h"
@@ -43,11 +42,8 @@ QString instancja(const char* wzor, int i) {
 
 }  // namespace
 
-class Sekcja2x : public QObject {
+class Sekcja2x : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
   std::unique_ptr<TfrChild> okno;  // an R740 set of its own
 
   TfrChild* aktywne() const { return glowne->aktywne(); }
@@ -78,17 +74,12 @@ class Sekcja2x : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
-  }
-  void init() { glowne = otworz_glowne(folder.path(), skrypt); }
   void cleanup() {
     if (okno) {
       okno->ustawienia->zapisz();
       okno.reset();
     }
-    zamknij_glowne(glowne);
+    test_glownego_okna::cleanup();
   }
 
   void wizardOfNewSetOpensOnOverviewOfMainSystems() {

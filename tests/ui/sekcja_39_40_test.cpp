@@ -12,15 +12,14 @@
 #include <functional>
 
 #include "binding/Obsluga_kontrolek.h"
-#include "ekrany.h"
 #include "glowne_testowe.h"
 #include "model/sett.h"
-#include "platform/komunikaty_urzadzenia.h"
 #include "platform/uslugi_skryptowe.h"
 #include "results/u_sekcja_33.h"
 #include "results/u_sekcja_39.h"
 #include "results/u_sekcja_40.h"
 #include "sett_skryptowy.h"
+#include "test_glownego_okna.h"
 #include "uChild.h"
 #include "uMain.h"
 #include "uklady_testowe.h"
@@ -47,11 +46,8 @@ QString nazwa(char rodzaj, std::uint8_t sekcja, int kolumna, std::uint8_t pp) {
 
 }  // namespace
 
-class Sekcja3940 : public QObject {
+class Sekcja3940 : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
   std::unique_ptr<TfrChild> skryptowe;  // over a scripted set
 
   TfrChild* okno() const { return glowne->aktywne(); }
@@ -98,14 +94,9 @@ class Sekcja3940 : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
-  }
-  void init() { glowne = otworz_glowne(folder.path(), skrypt); }
   void cleanup() {
     skryptowe.reset();
-    zamknij_glowne(glowne);
+    test_glownego_okna::cleanup();
   }
 
   // Both stand right of the value's first screen, the totalisers below the thresholds, and are
@@ -375,7 +366,7 @@ class Sekcja3940 : public QObject {
   void nothingOverlapsOrIsClipped() {
     QFETCH(int, jezyk);
     zamknij_glowne(glowne);
-    glowne = otworz_glowne(folder.path(), skrypt, jezyk);
+    otworz_glowne(jezyk);
     zestaw();
     for (int t = 1; t <= 4; ++t) {
       wybierz(adres(PROGI, 0, t, RODZAJ), 0);

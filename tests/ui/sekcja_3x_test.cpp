@@ -15,10 +15,8 @@
 
 #include "binding/Obsluga_kontrolek.h"
 #include "binding/memo_formuly.h"
-#include "ekrany.h"
 #include "glowne_testowe.h"
 #include "model/sett.h"
-#include "platform/komunikaty_urzadzenia.h"
 #include "platform/siatka.h"
 #include "platform/uslugi_skryptowe.h"
 #include "ramka/siatki_sekcji.h"
@@ -30,6 +28,7 @@
 #include "results/u_sekcja_37.h"
 #include "results/u_sekcja_38.h"
 #include "sett_skryptowy.h"
+#include "test_glownego_okna.h"
 #include "uChild.h"
 #include "uMain.h"
 #include "uklady_testowe.h"
@@ -49,11 +48,8 @@ void nacisnij(siatka* g, int kolumna, int wiersz, Qt::MouseButton b = Qt::LeftBu
 
 }  // namespace
 
-class Sekcja3x : public QObject {
+class Sekcja3x : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
   std::unique_ptr<TfrChild> skryptowe;  // over a scripted set
 
   TfrChild* okno() const { return glowne->aktywne(); }
@@ -86,14 +82,9 @@ class Sekcja3x : public QObject {
   std::vector<int> sekcje() const { return pokazane_sekcje(okno()); }
 
  private slots:
-  void initTestCase() {
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
-  }
-  void init() { glowne = otworz_glowne(folder.path(), skrypt); }
   void cleanup() {
     skryptowe.reset();
-    zamknij_glowne(glowne);
+    test_glownego_okna::cleanup();
   }
 
   // The values of the system lie beside its settings, one symbol a row, each in its grid.
@@ -345,7 +336,7 @@ class Sekcja3x : public QObject {
   void nothingOverlapsOrIsClipped() {
     QFETCH(int, jezyk);
     zamknij_glowne(glowne);
-    glowne = otworz_glowne(folder.path(), skrypt, jezyk);
+    otworz_glowne(jezyk);
     zestaw();
     bez_nakladania(ekran<Tfr_sekcja_32>());
     const std::pair<std::uint32_t, int> wartosci[] = {

@@ -13,14 +13,13 @@
 #include <algorithm>
 
 #include "binding/nazwa_kontrolki.h"
-#include "ekrany.h"
 #include "glowne_testowe.h"
 #include "measuring/u_sekcja_41.h"
 #include "measuring/u_sekcja_42.h"
 #include "model/sett.h"
-#include "platform/komunikaty_urzadzenia.h"
 #include "platform/uslugi_skryptowe.h"
 #include "sett_skryptowy.h"
+#include "test_glownego_okna.h"
 #include "uChild.h"
 #include "uMain.h"
 #include "uklady_testowe.h"
@@ -52,11 +51,8 @@ void dodaj_pomocnicza(sett& u) {
 
 }  // namespace
 
-class Sekcja41i42 : public QObject {
+class Sekcja41i42 : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
   std::unique_ptr<TfrChild> okno;  // over a scripted set
 
   TfrChild* aktywne() const { return glowne->aktywne(); }
@@ -97,18 +93,14 @@ class Sekcja41i42 : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
-  }
   void init() {
     // A control the inputs screen names and does not find fails the test that meets it.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("has no control")));
-    glowne = otworz_glowne(folder.path(), skrypt);
+    test_glownego_okna::init();
   }
   void cleanup() {
     okno.reset();
-    zamknij_glowne(glowne);
+    test_glownego_okna::cleanup();
   }
 
   void inputsGroupShowsEveryResultBesideTheInputs() {

@@ -6,13 +6,12 @@
 #include <QScrollArea>
 #include <QtTest>
 
-#include "ekrany.h"
 #include "model/kody_sett.h"
 #include "model/sett.h"
-#include "platform/komunikaty_urzadzenia.h"
 #include "ramka/kafelki.h"
 #include "results/u_sekcja_50.h"
 #include "results/u_sekcja_52.h"
+#include "test_glownego_okna.h"
 #include "uklady_testowe.h"
 
 namespace {
@@ -43,11 +42,8 @@ QString nazwa(const char* przedrostek, std::uint32_t a) {
 
 }  // namespace
 
-class Sekcja5052 : public QObject {
+class Sekcja5052 : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
 
   sett& model() const { return *glowne->aktywne()->ustawienia; }
   template <class T>
@@ -57,17 +53,12 @@ class Sekcja5052 : public QObject {
   void idz_do(int grupa) { glowne->menu_klik(PIERWSZA_GRUPA - 1 + grupa); }
 
  private slots:
-  void initTestCase() {
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
-  }
   void init() {
-    glowne = otworz_glowne(folder.path(), skrypt);
+    test_glownego_okna::init();
     nowy_k740(*glowne, PARA_MASOWY, GRUPA_PRZEKAZNIKOW);
     QVERIFY(ekran<Tfr_sekcja_50>());
     skrypt->zadane.clear();
   }
-  void cleanup() { zamknij_glowne(glowne); }
 
   void relaysScreenIsBoundToTheSet() {
     Tfr_sekcja_50* e = ekran<Tfr_sekcja_50>();

@@ -12,14 +12,13 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "ekrany.h"
 #include "model/sett.h"
 #include "obraz_lcd_testowy.h"
-#include "platform/komunikaty_urzadzenia.h"
 #include "ramka/kafelki.h"
 #include "results/u_sekcja_53.h"
 #include "sett_skryptowy.h"
 #include "teksty/teksty_programu.h"
+#include "test_glownego_okna.h"
 #include "uklady_testowe.h"
 
 namespace {
@@ -97,11 +96,8 @@ sett_skryptowy* zestaw(int aplikacje, const bajty& kafelki) {
 
 }  // namespace
 
-class Sekcja53 : public QObject {
+class Sekcja53 : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
   std::unique_ptr<TfrChild> okno;  // over a scripted set
   sett_skryptowy* skryptowy = nullptr;
 
@@ -114,12 +110,8 @@ class Sekcja53 : public QObject {
   void idz_do(int grupa) { glowne->menu_klik(PIERWSZA_GRUPA - 1 + grupa); }
 
  private slots:
-  void initTestCase() {
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
-  }
   void init() {
-    glowne = otworz_glowne(folder.path(), skrypt);
+    test_glownego_okna::init();
     nowy_k740(*glowne, PARA_MASOWY, GRUPA_EKRANOW);
     QVERIFY(ekran());
     skrypt->zadane.clear();
@@ -127,7 +119,7 @@ class Sekcja53 : public QObject {
   void cleanup() {
     okno.reset();
     skryptowy = nullptr;
-    zamknij_glowne(glowne);
+    test_glownego_okna::cleanup();
   }
 
   void screenIsBoundToTheSet() {

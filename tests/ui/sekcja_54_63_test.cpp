@@ -17,14 +17,13 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "ekrany.h"
 #include "model/sett.h"
-#include "platform/komunikaty_urzadzenia.h"
 #include "ramka/kafelki.h"
 #include "ramka/okno_sekcji.h"
 #include "results/u_sekcja_49.h"
 #include "results/u_sekcja_54.h"
 #include "sett_skryptowy.h"
+#include "test_glownego_okna.h"
 #include "uklady_testowe.h"
 
 namespace {
@@ -56,11 +55,8 @@ void zaznacz(QAbstractButton* b) {
 
 }  // namespace
 
-class Sekcja5463 : public QObject {
+class Sekcja5463 : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
 
   sett& model() const { return *glowne->aktywne()->ustawienia; }
   template <class T>
@@ -72,12 +68,8 @@ class Sekcja5463 : public QObject {
   void idz_do(int grupa) { glowne->menu_klik(PIERWSZA_GRUPA - 1 + grupa); }
 
  private slots:
-  void initTestCase() {
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
-  }
   void init() {
-    glowne = otworz_glowne(folder.path(), skrypt);
+    test_glownego_okna::init();
     nowy_k740(*glowne, {}, GRUPA_WYJSC);
     dodaj_wartosc(model(), "T1", TYP_TEMPERATURA);
     dodaj_wartosc(model(), "P1", TYP_CISNIENIE);
@@ -85,7 +77,6 @@ class Sekcja5463 : public QObject {
     QVERIFY(wyjscia());
     skrypt->zadane.clear();
   }
-  void cleanup() { zamknij_glowne(glowne); }
 
   void screenIsBoundToTheSet() {
     Tfr_sekcja_54* e = wyjscia();

@@ -15,16 +15,15 @@
 
 #include "Ujezykwersje.h"
 #include "binding/Obsluga_kontrolek.h"
-#include "ekrany.h"
 #include "glowne_testowe.h"
 #include "model/sett.h"
-#include "platform/komunikaty_urzadzenia.h"
 #include "platform/konfiguracja.h"
 #include "platform/siatka.h"
 #include "platform/uslugi_skryptowe.h"
 #include "results/u_sekcja_55.h"
 #include "sett_skryptowy.h"
 #include "teksty/teksty_programu.h"
+#include "test_glownego_okna.h"
 #include "uChild.h"
 #include "uMain.h"
 
@@ -51,17 +50,11 @@ void wpisz_liste(sett_skryptowy& u, std::uint32_t adres, int n) {
 
 }  // namespace
 
-class Sekcja55 : public QObject {
+class Sekcja55 : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
   std::unique_ptr<TfrChild> okno;  // over a scripted set
   sett_skryptowy* model = nullptr;
 
-  QString plik(const QString& nazwa) const { return folder.filePath(nazwa); }
-
-  void otworz_glowne(int jezyk) { glowne = ::otworz_glowne(folder.path(), skrypt, jezyk); }
   // A new K740 set past its wizard, showing screen group 10.
   Tfr_sekcja_55* ekran_nowego_k740() { return ::ekran_nowego_k740<Tfr_sekcja_55>(*glowne, 10); }
   Tfr_sekcja_55* ekran_skryptowy() {
@@ -79,13 +72,8 @@ class Sekcja55 : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    // As the program does at its start.
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
-  }
   void init() {
-    otworz_glowne(1);
+    test_glownego_okna::init();
     model = new sett_skryptowy;
     model->sekcje = {55};
   }
@@ -93,7 +81,7 @@ class Sekcja55 : public QObject {
     if (!okno) delete model;  // not handed over
     okno.reset();
     model = nullptr;
-    zamknij_glowne(glowne);
+    test_glownego_okna::cleanup();
   }
 
   void newSetShowsEmptyListsAndTheWholeMemory() {

@@ -18,16 +18,15 @@
 
 #include "Ujezykwersje.h"
 #include "binding/Obsluga_kontrolek.h"
-#include "ekrany.h"
 #include "glowne_testowe.h"
 #include "model/sett.h"
-#include "platform/komunikaty_urzadzenia.h"
 #include "platform/konfiguracja.h"
 #include "platform/obsluga_myszy.h"
 #include "platform/uslugi_skryptowe.h"
 #include "results/u_sekcja_56.h"
 #include "sett_skryptowy.h"
 #include "teksty/teksty_programu.h"
+#include "test_glownego_okna.h"
 #include "uChild.h"
 #include "uMain.h"
 
@@ -59,15 +58,10 @@ void uzytkownicy(sett_skryptowy& u, int n) {
 
 }  // namespace
 
-class Sekcja56 : public QObject {
+class Sekcja56 : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
   std::unique_ptr<TfrChild> okno;  // over a scripted set
   sett_skryptowy* model = nullptr;
-
-  QString plik(const QString& nazwa) const { return folder.filePath(nazwa); }
 
   // A new K740 set past its wizard, showing screen group 11.
   Tfr_sekcja_56* ekran_nowego_k740() { return ::ekran_nowego_k740<Tfr_sekcja_56>(*glowne, 11); }
@@ -93,12 +87,8 @@ class Sekcja56 : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
-  }
   void init() {
-    glowne = otworz_glowne(folder.path(), skrypt);
+    test_glownego_okna::init();
     model = new sett_skryptowy;
     model->sekcje = {56};
   }
@@ -106,7 +96,7 @@ class Sekcja56 : public QObject {
     if (!okno) delete model;  // not handed over
     okno.reset();
     model = nullptr;
-    zamknij_glowne(glowne);
+    test_glownego_okna::cleanup();
   }
 
   void group11OfNewSetShowsUsersScreenWithoutUsers() {

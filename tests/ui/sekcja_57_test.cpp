@@ -12,17 +12,16 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
-#include "ekrany.h"
 #include "glowne_testowe.h"
 #include "model/kody_sett.h"
 #include "model/sett.h"
 #include "obraz_lcd_testowy.h"
 #include "platform/grupa_radiowa.h"
-#include "platform/komunikaty_urzadzenia.h"
 #include "platform/uslugi_skryptowe.h"
 #include "platform/wyglad.h"
 #include "ramka/okno_sekcji.h"
 #include "teksty/teksty_programu.h"
+#include "test_glownego_okna.h"
 #include "uChild.h"
 #include "uMain.h"
 
@@ -120,11 +119,8 @@ QByteArray plik_medium(int i) {
 
 }  // namespace
 
-class Sekcja57 : public QObject {
+class Sekcja57 : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
 
   TfrChild* okno() const { return glowne->aktywne(); }
   sett* model() const { return okno()->ustawienia.get(); }
@@ -153,11 +149,10 @@ class Sekcja57 : public QObject {
   void initTestCase() {
     // The program's own font and style: whether the answers fit depends on them.
     ustaw_wyglad_aplikacji();
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
+    test_glownego_okna::initTestCase();
   }
   void init() {
-    glowne = otworz_glowne(folder.path(), skrypt);
+    test_glownego_okna::init();
     // A new set opens in its own wizard, on the overview of the main systems.
     glowne->findChild<QAction*>(QStringLiteral("MPK_11"))->trigger();
     QVERIFY(okno());
@@ -165,7 +160,6 @@ class Sekcja57 : public QObject {
     QVERIFY(linia && linia->isVisible());
     skrypt->zadane.clear();
   }
-  void cleanup() { zamknij_glowne(glowne); }
 
   void wizardIsLaidOutAndCaptionedBySystem() {
     QString tytul;
@@ -383,7 +377,7 @@ class Sekcja57 : public QObject {
     QFETCH(int, jezyk);
     QFETCH(QString, nowy);
     zamknij_glowne(glowne);
-    glowne = otworz_glowne(folder.path(), skrypt, jezyk);
+    otworz_glowne(jezyk);
     glowne->findChild<QAction*>(nowy)->trigger();
     QStringList sciete;
     kreator([&](QDialog& d) {

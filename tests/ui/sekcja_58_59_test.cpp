@@ -15,17 +15,16 @@
 #include "binding/elm_zdarzenie.h"
 #include "binding/memo_formuly.h"
 #include "binding/nazwa_kontrolki.h"
-#include "ekrany.h"
 #include "glowne_testowe.h"
 #include "model/sett.h"
 #include "platform/grupa_radiowa.h"
-#include "platform/komunikaty_urzadzenia.h"
 #include "platform/siatka.h"
 #include "platform/uslugi_skryptowe.h"
 #include "ramka/okno_sekcji.h"
 #include "results/u_sekcja_58.h"
 #include "results/u_sekcja_59.h"
 #include "sett_skryptowy.h"
+#include "test_glownego_okna.h"
 #include "uChild.h"
 #include "uMain.h"
 
@@ -112,11 +111,8 @@ tekst_memo memo(QDialog& d, const QString& nazwa) {
 
 }  // namespace
 
-class Sekcja5859 : public QObject {
+class Sekcja5859 : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
 
   std::unique_ptr<TfrChild> okno_skryptowe;
 
@@ -149,18 +145,14 @@ class Sekcja5859 : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
-  }
   void init() {
-    glowne = otworz_glowne(folder.path(), skrypt);
+    test_glownego_okna::init();
     QVERIFY(ekran_nowego_k740<QWidget>(*glowne, 1));
     skrypt->zadane.clear();
   }
   void cleanup() {
     okno_skryptowe.reset();
-    zamknij_glowne(glowne);
+    test_glownego_okna::cleanup();
   }
 
   void computedValueAddedWithFormulaFromEditor() {

@@ -11,15 +11,14 @@
 #include <QtTest>
 
 #include "Ujezykwersje.h"
-#include "ekrany.h"
 #include "glowne_testowe.h"
 #include "model/sett.h"
-#include "platform/komunikaty_urzadzenia.h"
 #include "platform/konfiguracja.h"
 #include "platform/uslugi_skryptowe.h"
 #include "ramka/okno_sekcji.h"
 #include "results/u_sekcja_56.h"
 #include "teksty/teksty_programu.h"
+#include "test_glownego_okna.h"
 #include "uChild.h"
 #include "uMain.h"
 
@@ -63,13 +62,8 @@ void wypelnij_i_zatwierdz(QDialog& d, int sekcja, const QStringList& wpisy) {
 
 }  // namespace
 
-class Sekcja6x : public QObject {
+class Sekcja6x : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
-
-  QString plik(const QString& nazwa) const { return folder.filePath(nazwa); }
 
   // A new K740 set past its wizard, showing its users and rights screen.
   bool ekran_nowego_k740() { return ::ekran_nowego_k740<Tfr_sekcja_56>(*glowne, 11) != nullptr; }
@@ -104,16 +98,11 @@ class Sekcja6x : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
-  }
   void init() {
-    glowne = otworz_glowne(folder.path(), skrypt);
+    test_glownego_okna::init();
     QVERIFY(ekran_nowego_k740());
     skrypt->zadane.clear();
   }
-  void cleanup() { zamknij_glowne(glowne); }
 
   void dialogsAreLaidOutAndCaptioned_data() {
     QTest::addColumn<QString>("przycisk");

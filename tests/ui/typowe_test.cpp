@@ -10,6 +10,7 @@
 #include "glowne_testowe.h"
 #include "model/sett.h"
 #include "platform/uslugi_skryptowe.h"
+#include "test_glownego_okna.h"
 #include "uChild.h"
 #include "uMain.h"
 
@@ -21,11 +22,8 @@ QString bez_akceleratora(QString t) {
 
 }  // namespace
 
-class Typowe : public QObject {
+class Typowe : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
 
   // Answers the fuel dialog with button `przycisk` and OK, noting the button's caption.
   void odpowiedz_paliwem(const QString& przycisk, QString& napis) {
@@ -39,8 +37,8 @@ class Typowe : public QObject {
   }
 
  private slots:
-  void init() { glowne = otworz_glowne(folder.path(), skrypt); }
-  void cleanup() { zamknij_glowne(glowne); }
+  // The window alone: these tests need neither the device's messages nor its screens.
+  void initTestCase() {}
 
   void aFuelOpensItsTypicalSet_data() {
     QTest::addColumn<QString>("pozycja");

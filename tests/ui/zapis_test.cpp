@@ -10,6 +10,7 @@
 #include "glowne_testowe.h"
 #include "montowanie_testowe.h"
 #include "platform/zapis_pliku.h"
+#include "test_glownego_okna.h"
 
 namespace {
 
@@ -31,13 +32,8 @@ void zapelnij(const QString& sciezka) {
 
 }  // namespace
 
-class Zapis : public QObject {
+class Zapis : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
-
-  QString plik(const QString& nazwa) const { return folder.filePath(nazwa); }
 
   // A changed K740 set saved as x.set (with its report x.txt) in `katalog`, then changed again.
   TfrChild* zapisany_i_zmieniony(const QString& katalog) {
@@ -56,10 +52,11 @@ class Zapis : public QObject {
   static void initMain() { moze_montowac = wlasna_przestrzen_montowania(); }
 
  private slots:
-  void init() { glowne = otworz_glowne(folder.path(), skrypt); }
+  // The window alone: these tests need neither the device's messages nor its screens.
+  void initTestCase() {}
   void cleanup() {
     ustaw_awarie_zapisu({});
-    zamknij_glowne(glowne);
+    test_glownego_okna::cleanup();
     for (const QString& n : QDir(folder.path()).entryList(QDir::Files))
       if (n != QLatin1String("740.cfg")) QFile::remove(plik(n));
   }
