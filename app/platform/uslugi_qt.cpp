@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include "platform/dopasowanie_okna.h"
 #include "platform/doslownie.h"
 #include "platform/jezyk_platformy.h"
 #include "platform/okno_stale.h"
@@ -25,6 +26,7 @@ std::optional<wybrany_plik> wybierz_plik(QWidget* rodzic, const opcje_pliku& opc
                                          QFileDialog::AcceptMode tryb) {
   QFileDialog okno(rodzic);
   przygotuj_okno_pliku(okno, opcje, tryb);
+  dopasuj_do_ekranu(okno);
   if (okno.exec() != QDialog::Accepted || okno.selectedFiles().isEmpty()) return std::nullopt;
   const auto indeks = static_cast<int>(opcje.filtry.indexOf(okno.selectedNameFilter()));
   return wybrany_plik{okno.selectedFiles().first(), indeks < 0 ? opcje.indeks_filtra : indeks + 1};
@@ -100,5 +102,6 @@ std::optional<int> uslugi_qt::menu_wyboru(QWidget* rodzic, const QStringList& po
 }
 
 int uslugi_qt::wykonaj_dialog(QDialog& dialog) {
+  dopasuj_do_ekranu(dialog);
   return dialog.exec();
 }

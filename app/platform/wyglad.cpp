@@ -9,6 +9,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include "platform/dopasowanie_okna.h"
 #include "platform/wspolne_palety.h"
 
 // Outside any namespace: the resource's initializer is declared in the global one.
@@ -54,5 +55,5 @@ QString nazwa_stylu_aplikacji() {
 
 void wysrodkuj_na_ekranie(QWidget* okno) {
   if (const QScreen* ekran = okno->screen())
-    okno->move(ekran->availableGeometry().center() - okno->rect().center());
+    umiesc_na_ekranie(*okno, *ekran, ekran->availableGeometry().center() - okno->rect().center());
 }

@@ -12,5 +12,6 @@ void ustaw_wyglad_aplikacji();
 // style of its own for some widgets starts from the same one.
 QString nazwa_stylu_aplikacji();
 
-// Puts a dialog in the middle of its screen (dialogs here may open before the main window).
+// Puts a dialog in the middle of its screen (dialogs here may open before the main window), its
+// frame whole on the screen.
 void wysrodkuj_na_ekranie(QWidget* okno);

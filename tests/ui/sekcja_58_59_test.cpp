@@ -44,6 +44,7 @@ const QString DODAJ = QStringLiteral("gg_3A00000Bg");
 // Dialog 59.
 const QString FORMULA_59 = QStringLiteral("ee_3B000003e");
 const QString BLAD = QStringLiteral("aa_3B000004a");
+const QString WSKAZOWKA = QStringLiteral("aa_3B000007a");
 const QString OK = QStringLiteral("gg_3B000005g");
 const QString KAFLE = QStringLiteral("hh_3B000006h");
 const QString KLAWIATURA = QStringLiteral("hh_3B000008h");
@@ -364,16 +365,21 @@ class Sekcja5859 : public test_glownego_okna {
     QCOMPARE(wyslane.size(), 2);  // the model has not given the text back yet
   }
 
-  // A formula memo shows its vertical scroll bar however short the formula, as the panels do.
-  void formulaMemosShowTheirVerticalScrollBar_data() {
+  // A formula memo shows its vertical scroll bar however short the formula, as the panels do;
+  // so do the formula editor's description texts, as every description text does.
+  void memosShowTheirVerticalScrollBar_data() {
     QTest::addColumn<int>("sekcja");
     QTest::addColumn<QString>("nazwa");
-    QTest::newRow("adding a value") << 58 << FORMULA_58;
-    QTest::newRow("formula editor") << 59 << FORMULA_59;
+    QTest::addColumn<QString>("tekst");  // what the memo shows of its element
+    QTest::newRow("adding a value") << 58 << FORMULA_58 << "1";
+    QTest::newRow("formula editor") << 59 << FORMULA_59 << "1";
+    QTest::newRow("editor's error text") << 59 << BLAD << "A.M =";
+    QTest::newRow("editor's hint") << 59 << WSKAZOWKA << "A.M =";
   }
-  void formulaMemosShowTheirVerticalScrollBar() {
+  void memosShowTheirVerticalScrollBar() {
     QFETCH(int, sekcja);
     QFETCH(QString, nazwa);
+    QFETCH(QString, tekst);
     sett_skryptowy* u = zestaw_skryptowy();
     u->elementy[*adres_z_nazwy(nazwa)] = {.tekst = "A.M =", .flagi = 0x13, .wartosc = "1"};
     std::unique_ptr<QDialog> d;
@@ -382,9 +388,9 @@ class Sekcja5859 : public test_glownego_okna {
     else
       d = std::make_unique<Tfr_sekcja_59>(okno_skryptowe.get(), u);
     d->show();
-    auto* m = kontrolka<memo_formuly>(*d, nazwa);
+    auto* m = kontrolka<QPlainTextEdit>(*d, nazwa);
     QVERIFY(m && m->isVisible());
-    QCOMPARE(m->toPlainText(), QStringLiteral("1"));
+    QCOMPARE(m->toPlainText(), tekst);
     QVERIFY(m->verticalScrollBar()->isVisible());
   }
 
