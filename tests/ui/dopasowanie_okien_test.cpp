@@ -23,10 +23,10 @@
 #include "ekrany.h"
 #include "glowne_testowe.h"
 #include "platform/dopasowanie_okna.h"
-#include "platform/komunikaty_urzadzenia.h"
 #include "platform/uslugi_qt.h"
 #include "ramka/okno_sekcji.h"
 #include "sett_skryptowy.h"
+#include "test_glownego_okna.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void pokaz_wszystko(sett_skryptowy& u, const QDialog& d) {
     if (!n || n->rola != n->rodzaj || n->nr_opcji > 0) continue;
     u.elementy[n->adres] = {
         .tekst = "Text",
-        .flagi = F_WIDOCZNY | F_AKTYWNY | F_EDYTOWALNY,
+        .flagi = FLAGA_WIDOCZNY | FLAGA_AKTYWNY | FLAGA_EDYTOWALNY,
         .lista_wyboru = n->adres == PYTANIE_KREATORA ? dziewiec_odpowiedzi()
                                                      : std::vector<std::string>{"1", "2", "3"},
         .wybrany = 0,
@@ -106,11 +106,8 @@ void sprawdz_zasieg(QDialog& d, QWidget* k) {
 
 }  // namespace
 
-class DopasowanieOkien : public QObject {
+class DopasowanieOkien : public test_glownego_okna {
   Q_OBJECT
-  QTemporaryDir folder;
-  uslugi_skryptowe* skrypt = nullptr;
-  std::unique_ptr<TfrMain> glowne;
   std::unique_ptr<TfrChild> okno_skryptowe;
 
   std::unique_ptr<QDialog> utworz(const QString& ktore) {
@@ -143,14 +140,9 @@ class DopasowanieOkien : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    zainstaluj_komunikaty_urzadzenia();
-    zarejestruj_ekrany();
-  }
-  void init() { glowne = otworz_glowne(folder.path(), skrypt); }
   void cleanup() {
     okno_skryptowe.reset();
-    zamknij_glowne(glowne);
+    test_glownego_okna::cleanup();
   }
 
   void everyControlWithinReach_data() {
