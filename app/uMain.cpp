@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QWindow>
 #include <exception>
 
 #include "Oprog.h"
@@ -58,9 +59,7 @@ void polacz(QAction* a, TfrMain* okno, F polecenie) {
 TfrMain::TfrMain(QWidget* parent) : QMainWindow(parent), obszar_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("frMain"));
   setCentralWidget(obszar_);
-  // Never larger than the screen: a laptop under a scale factor has fewer logical pixels, and a
-  // window past the screen's edge would hide the scroll bars of its settings windows.
-  setMinimumSize(QSize(843, 597).boundedTo(screen()->availableSize()));
+  ogranicz_do_ekranu();
   resize(1024, 768);
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
   new podpowiedzi_pod_mysza(this);
@@ -363,7 +362,18 @@ bool TfrMain::event(QEvent* zdarzenie) {
   // when the one that had it is gone or hidden: a screen of the current window rebuilt while a
   // dialog was open.
   if (zdarzenie->type() == QEvent::WindowActivate) fokus_do_biezacego();
+  // The window system's frame is known only once the window is on screen, and a window manager
+  // moves the window when it puts the frame round it.
+  if (zdarzenie->type() == QEvent::Show || zdarzenie->type() == QEvent::Move) ogranicz_do_ekranu();
   return wynik;
+}
+
+void TfrMain::ogranicz_do_ekranu() {
+  // Never larger, with its frame, than the screen: a laptop under a scale factor has fewer
+  // logical pixels, and a window past the screen's edge would hide its status bar and the scroll
+  // bars of its settings windows.
+  const QMargins ramka = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  setMinimumSize(QSize(843, 597).boundedTo(screen()->availableSize().shrunkBy(ramka)));
 }
 
 void TfrMain::fokus_do_biezacego() {

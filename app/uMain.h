@@ -84,6 +84,7 @@ class TfrMain : public QMainWindow {
   // The keyboard focus goes back to the current settings window when it is in no shown widget
   // of it (its field went with a screen that a rebuild deleted or hid).
   void fokus_do_biezacego();
+  void ogranicz_do_ekranu();
   void zbuduj_menu();
   void zbuduj_paski();
   void przygotuj_dialogi();

@@ -107,6 +107,21 @@ class Przewijanie : public test_glownego_okna {
                             .arg(ekran.height())));
   }
 
+  // The window system's frame, the caption above all, lies on the screen too: a maximized main
+  // window as tall as the screen would put its status bar and the settings windows' lower scroll
+  // bars below the screen's edge.
+  void mainWindowWithItsFrameFitsItsScreen() {
+    const QMargins ramka = glowne->windowHandle()->frameMargins();
+    QVERIFY(!ramka.isNull());
+    const QSize z_ramka = glowne->minimumSize().grownBy(ramka);
+    const QSize ekran = glowne->screen()->availableSize();
+    QVERIFY2(z_ramka.boundedTo(ekran) == z_ramka, qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                                                                 .arg(z_ramka.width())
+                                                                 .arg(z_ramka.height())
+                                                                 .arg(ekran.width())
+                                                                 .arg(ekran.height())));
+  }
+
   void everyGroupScrollsInsideItsWindow_data() {
     QTest::addColumn<QString>("polecenie");
     QTest::addColumn<QString>("paliwo");  // the fuel dialog's choice, empty for none
