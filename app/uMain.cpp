@@ -24,6 +24,7 @@
 #include "ikony_paska.h"
 #include "model/kody_sett.h"
 #include "platform/doslownie.h"
+#include "platform/kolko_myszy.h"
 #include "platform/komunikaty_urzadzenia.h"
 #include "platform/podpowiedzi.h"
 #include "platform/polecenie_chronione.h"
@@ -400,6 +401,7 @@ void TfrMain::closeEvent(QCloseEvent* zdarzenie) {
 
 int uruchom_program() {
   ustaw_wyglad_aplikacji();
+  zainstaluj_kolko_przewijajace();
   zainstaluj_komunikaty_urzadzenia();
   zarejestruj_ekrany();
   try {

@@ -1,0 +1,32 @@
+#include "platform/kolko_myszy.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+
+namespace {
+
+class filtr_kolka : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
+    auto* lista = qobject_cast<QComboBox*>(obiekt);
+    if (!lista) return false;
+    // Qt lets a combo box take the focus from the wheel alone; it takes it from a click or Tab.
+    if (zdarzenie->type() == QEvent::Polish && lista->focusPolicy() == Qt::WheelFocus)
+      lista->setFocusPolicy(Qt::StrongFocus);
+    if (zdarzenie->type() != QEvent::Wheel || lista->hasFocus()) return false;
+    // Left unaccepted, the wheel goes on to the widgets beneath, up to the scrolling area.
+    zdarzenie->ignore();
+    return true;
+  }
+};
+
+}  // namespace
+
+void zainstaluj_kolko_przewijajace() {
+  static auto* filtr = new filtr_kolka(qApp);
+  qApp->installEventFilter(filtr);
+}
