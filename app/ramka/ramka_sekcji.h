@@ -63,6 +63,7 @@ class ramka_sekcji : public QFrame, public obsluga_sekcji {
 
   // The handlers beside the common ones (binding/obsluga_sekcji.h), each acting on the control
   // that raised the event.
+
   // Nothing in this program calls it: an edit's editingFinished already runs ee_Exit on Enter.
   void ee_KeyPress(QLineEdit* nadawca, int znak);
   using obsluga_sekcji::ee_Exit;
