@@ -9,24 +9,10 @@
 #include "Ujezykwersje.h"
 #include "glowne_testowe.h"
 #include "model/sett.h"
+#include "rekord_rejestru.h"
 #include "teksty/teksty_programu.h"
 
 namespace {
-
-// Year within the century, month, day, hour, minute.
-using data_rekordu = std::array<quint8, 5>;
-
-// One record: length, header length, five date bytes, the rest of the header, the payload.
-QByteArray rekord(const QByteArray& tresc, data_rekordu data,
-                  const QByteArray& reszta_naglowka = {}) {
-  const int h = 7 + int(reszta_naglowka.size());
-  const int l = 2 + h + int(tresc.size());
-  QByteArray r;
-  r.append(char(l & 0xff)).append(char(l >> 8));
-  r.append(char(h & 0xff)).append(char(h >> 8));
-  for (quint8 b : data) r.append(char(b));
-  return r + reszta_naglowka + tresc;
-}
 
 // Payloads told apart by their filler; the first one decides the device.
 const QByteArray TRESC_1 = QByteArray("K740 v2.00") + QByteArray(20, '\x11');
