@@ -178,8 +178,8 @@ class OtworzRej : public QObject {
   }
 
   // A record whose date or time does not exist stops the register command before the chooser
-  // shows: the error names what is not a date or time, and no settings window opens, not even
-  // for a good first record.
+  // shows: the error names the file and what is not a date or time, and no settings window opens,
+  // not even for a good first record.
   void niemozliwaData_data() {
     QTest::addColumn<data_rekordu>("data");
     QTest::addColumn<QString>("blad");
@@ -205,6 +205,8 @@ class OtworzRej : public QObject {
     QCOMPARE(skrypt->ile(uslugi_skryptowe::rodzaj::blad), 1);
     QCOMPARE(skrypt->ile(uslugi_skryptowe::rodzaj::informacja), 0);
     QVERIFY2(skrypt->zadane.back().tekst.contains(QLatin1Char('"') + blad + QLatin1Char('"')),
+             qPrintable(skrypt->zadane.back().tekst));
+    QVERIFY2(skrypt->zadane.back().tekst.startsWith(QDir::toNativeSeparators(sciezka) + u'\n'),
              qPrintable(skrypt->zadane.back().tekst));
     QVERIFY(glowne->obszar()->subWindowList().isEmpty());
     zamknij_glowne(glowne);
