@@ -8,11 +8,11 @@
 #include "ui_Otworz_rej_ust.h"
 
 TFopen_rej::TFopen_rej(QWidget* wlasciciel, const QByteArray& plik, qint64* offset_wyniku_,
-                       qint64* dlugosc_wyniku_, QString* opis_wyniku_)
+                       qint64* dlugosc_wyniku_, QString* opis_wyniku_, std::size_t najkrotsza_tresc)
     : QDialog(wlasciciel),
       ui(new Ui::TFopen_rej),
       rejestr(czytaj_rejestr(reinterpret_cast<const std::uint8_t*>(plik.constData()),
-                             static_cast<std::size_t>(plik.size()))),
+                             static_cast<std::size_t>(plik.size()), najkrotsza_tresc)),
       offset_wyniku(offset_wyniku_),
       dlugosc_wyniku(dlugosc_wyniku_),
       opis_wyniku(opis_wyniku_) {
@@ -66,6 +66,16 @@ const char* const zly_czas[] = {
     "\"%1\" no es una hora v\xc3\xa1lida",
     "\"%1\" n\xc3\xa3o \xc3\xa9 uma hora v\xc3\xa1lida",
 };
+const char* const bez_zestawu[] = {
+    "Plik nie zawiera \xc5\xbc"
+    "adnego zestawu ustawie\xc5\x84.",
+    "The file holds no settings set.",
+    "Le fichier ne contient aucun jeu de param\xc3\xa8tres.",
+    "Die Datei enth\xc3\xa4lt keinen Einstellungssatz.",
+    "El archivo no contiene ning\xc3\xban conjunto de ajustes.",
+    "O ficheiro n\xc3\xa3o cont\xc3\xa9m nenhum conjunto de defini\xc3\xa7\xc3\xb5"
+    "es.",
+};
 
 }  // namespace
 
@@ -74,6 +84,7 @@ QString TFopen_rej::blad() const {
     return w_jezyku(zla_data).arg(QString::fromStdString(rejestr.zla_data));
   if (!rejestr.zly_czas.empty())
     return w_jezyku(zly_czas).arg(QString::fromStdString(rejestr.zly_czas));
+  if (pusty()) return w_jezyku(bez_zestawu);
   return {};
 }
 

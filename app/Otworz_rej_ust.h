@@ -17,15 +17,17 @@ class TFopen_rej : public QDialog {
   Q_OBJECT
  public:
   // Writes the first record's results at once, so that OK without a change of selection opens
-  // it. The result places belong to the caller; a null one is passed over.
+  // it. The result places belong to the caller; a null one is passed over. Records whose payload
+  // is shorter than `najkrotsza_tresc` are not listed (czytaj_rejestr).
   TFopen_rej(QWidget* wlasciciel, const QByteArray& plik, qint64* offset_wyniku,
-             qint64* dlugosc_wyniku, QString* opis_wyniku);
+             qint64* dlugosc_wyniku, QString* opis_wyniku, std::size_t najkrotsza_tresc = 0);
   ~TFopen_rej() override;
 
   // No complete record: nothing to open, and OK stays disabled. The caller asks before showing.
   bool pusty() const { return rejestr.rekordy.empty(); }
-  // The conversion error of a record's impossible date or time, empty when there is none. The
-  // chooser is then empty, and the caller shows this instead of it.
+  // Why the chooser is empty, empty when it is not: the conversion error of a record's impossible
+  // date or time, or else that no record holds a settings set. The caller shows this instead of
+  // the chooser.
   QString blad() const;
   // The device label's text, "K740" or "R740": the caller starts the new window's caption with it.
   QString urzadzenie() const;

@@ -11,6 +11,7 @@
 #include "Paliwo_R740_new.h"
 #include "Paliwo_R740_plik.h"
 #include "Ujezykwersje.h"
+#include "platform/blad_pliku.h"
 #include "platform/czytanie_pliku.h"
 #include "platform/zapis_pliku.h"
 #include "rejestr/najwieksze_pliki.h"
@@ -129,12 +130,13 @@ void TfrMain::OtworzRejestrUstClick() {
   dialog_rejestru_.indeks_filtra = wybor->indeks_filtra;
   const auto tresc = czytaj_caly_plik(this, wybor->sciezka, NAJWIEKSZY_REJESTR);
   if (!tresc) return;
+  if (tresc->isEmpty()) return komunikat(TEKST_PUSTY_REJESTR);
   qint64 offset = 0, dlugosc = 0;
   QString opis;
-  TFopen_rej dialog(this, *tresc, &offset, &dlugosc, &opis);
+  // A record shorter than the shortest set is no choice: the model would refuse it.
+  TFopen_rej dialog(this, *tresc, &offset, &dlugosc, &opis, NAJKROTSZY_ZESTAW);
   if (const QString blad = dialog.blad(); !blad.isEmpty())
-    return uslugi().blad(this, tytul_aplikacji(), blad);
-  if (tresc->isEmpty() || dialog.pusty()) return komunikat(TEKST_PUSTY_REJESTR);
+    return blad_pliku(this, wybor->sciezka, blad);
   if (uslugi().wykonaj_dialog(dialog) != QDialog::Accepted) return;
   if (offset < 0 || dlugosc < 0 || offset + dlugosc > tresc->size()) return;
   auto ustawienia = wczytaj_ustawienia(na_bajty(tresc->mid(offset, dlugosc)));

@@ -23,13 +23,19 @@ bool czas_istnieje(const std::uint8_t* data) {
 
 }  // namespace
 
-rejestr_ustawien czytaj_rejestr(const std::uint8_t* dane, std::size_t rozmiar) {
+rejestr_ustawien czytaj_rejestr(const std::uint8_t* dane, std::size_t rozmiar,
+                                std::size_t najkrotsza_tresc) {
   rejestr_ustawien r;
   std::size_t p = 0;
   while (p + 2 + NAGLOWEK_DATY <= rozmiar) {
     const std::size_t l = czytaj16(dane + p);
     const std::size_t h = czytaj16(dane + p + 2);
     if (h < NAGLOWEK_DATY || l < h + 2 || l > rozmiar - p) break;
+    // A file of the largest size made of records this short would list millions of them.
+    if (l - h - 2 < najkrotsza_tresc) {
+      p += l;
+      continue;
+    }
     const std::uint8_t* data = dane + p + 4;
     // A register with one impossible date is not trusted for any record. The fields are named
     // unpadded, as they were read.

@@ -25,5 +25,8 @@ struct rejestr_ustawien {
 
 // Reads the record headers of a whole register file. The scan ends at the first record that does
 // not fit: a length of 0, a header longer than the record, or a record past the end of the file;
-// records past that end are not read, so their dates do not count.
-rejestr_ustawien czytaj_rejestr(const std::uint8_t* dane, std::size_t rozmiar);
+// records past that end are not read, so their dates do not count. A record whose payload is
+// shorter than `najkrotsza_tresc` bytes cannot hold what the caller reads from it: it is passed
+// over as if it were not there, unlisted, its date unread, and it does not decide the device.
+rejestr_ustawien czytaj_rejestr(const std::uint8_t* dane, std::size_t rozmiar,
+                                std::size_t najkrotsza_tresc = 0);

@@ -16,6 +16,11 @@ constexpr std::size_t NAJDLUZSZA_NAZWA_WERSJI = 29;
 // The file's fixed parts besides the version name: zero, check byte, media length, media
 // checksum, users block, image.
 constexpr std::size_t STALA_CZESC_PLIKU = 1 + 1 + 2 + 2 + ROZMIAR_BLOKU_UZYTKOWNIKOW + 11264;
+// Every name of the version table is this long, and a name is retried only with its last
+// characters replaced: a name of another length is never accepted.
+constexpr std::size_t DLUGOSC_NAZWY_WERSJI = 10;
+// The shortest set the reader accepts: such a name and the fixed parts, without media.
+constexpr std::size_t NAJKROTSZY_ZESTAW = DLUGOSC_NAZWY_WERSJI + STALA_CZESC_PLIKU;
 
 // Integrity constants that make a file this program's own; writer and reader share them.
 constexpr std::uint16_t DODATEK_SUMY_OBRAZU = 0x5A17;

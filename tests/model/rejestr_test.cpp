@@ -103,6 +103,32 @@ TEST(Rejestr, ImpossibleDateOrTimeRefusesTheWholeRegister) {
   }
 }
 
+// A record whose payload is shorter than the caller can read is not there for the caller: not
+// listed, its date not read, and the device decided by the first record listed.
+TEST(Rejestr, RecordsTooShortForTheCallerArePassedOver) {
+  constexpr std::size_t NAJKROTSZA = 10;
+  std::vector<std::uint8_t> plik;
+  dopisz(plik, {1, 13, 1, 0, 0}, "K");          // a date that does not exist
+  dopisz(plik, {9, 3, 1, 7, 5}, "R740 v2.00");  // just long enough
+  dopisz(plik, {1, 1, 1, 0, 0}, "K740 v2.0");   // a byte short
+  dopisz(plik, {14, 5, 3, 9, 7}, "K740 v2.00 and more");
+  dopisz(plik, {1, 1, 1, 0, 0}, "");
+  const auto r = czytaj_rejestr(plik.data(), plik.size(), NAJKROTSZA);
+  EXPECT_EQ(r.zla_data, "");
+  EXPECT_EQ(r.urzadzenie, "R740");
+  ASSERT_EQ(r.rekordy.size(), 2u);
+  EXPECT_EQ(r.rekordy[0].opis, "2009-03-01   07:05");
+  EXPECT_EQ(r.rekordy[0].offset, 10u + 9u);
+  EXPECT_EQ(r.rekordy[0].dlugosc, NAJKROTSZA);
+  EXPECT_EQ(r.rekordy[1].opis, "2014-05-03   09:07");
+  EXPECT_EQ(r.rekordy[1].offset, 10u + 19u + 18u + 9u);
+  EXPECT_EQ(r.rekordy[1].dlugosc, 19u);
+  // With nothing long enough there is nothing to list, nor a device.
+  const auto zadne = czytaj_rejestr(plik.data(), plik.size(), 20);
+  EXPECT_TRUE(zadne.rekordy.empty());
+  EXPECT_EQ(zadne.urzadzenie, "");
+}
+
 TEST(Rejestr, ScanStopsAtTheFirstRecordThatDoesNotFit) {
   struct {
     const char* opis;

@@ -18,6 +18,7 @@
 #include "montowanie_testowe.h"
 #include "platform/komunikaty_urzadzenia.h"
 #include "rejestr/najwieksze_pliki.h"
+#include "rekord_rejestru.h"
 #include "straznik.h"
 #include "test_glownego_okna.h"
 
@@ -308,6 +309,66 @@ class BledyPlikow : public test_glownego_okna {
     glowne->findChild<QAction*>(akcja)->trigger();
     QCOMPARE(okna(), 1);
     QCOMPARE(skrypt->ile(rodzaj::blad), 0);
+  }
+
+  // A register as large as one is let be, made wholly of records too short to hold a settings
+  // set (nine bytes each: a header and no payload), offers nothing to choose: one message names
+  // the file, without the chooser, and the set already open keeps its change.
+  void aRegisterOfRecordsTooShortForASetIsRefused() {
+    const QByteArray krotki = rekord({}, {24, 2, 29, 12, 30});
+    QByteArray tresc(NAJWIEKSZY_REJESTR, '\0');
+    for (qsizetype p = 0; p + krotki.size() <= tresc.size(); p += krotki.size())
+      std::copy(krotki.begin(), krotki.end(), tresc.begin() + p);
+    const QString sciezka = plik(QStringLiteral("drobne.dat"));
+    pisz(sciezka, tresc);
+    tresc.clear();
+    TfrChild* okno = nowy_zmieniony_k740();
+    skrypt->zadane.clear();
+
+    skrypt->pliki.push_back(wybrany_plik{sciezka, 1});
+    {
+      const straznik s("opening a register of tiny records", NAJDLUZEJ);
+      glowne->findChild<QAction*>(QStringLiteral("MPK_012"))->trigger();
+    }
+    QCOMPARE(okna(), 1);
+    QCOMPARE(glowne->aktywne(), okno);
+    QVERIFY(okno->zmieniony());
+    QCOMPARE(skrypt->ile(rodzaj::dialog), 0);
+    QCOMPARE(int(skrypt->zadane.size()), 2);  // the file dialog, then one message
+    const auto& komunikat = skrypt->zadane.back();
+    QCOMPARE(komunikat.co, rodzaj::blad);
+    QCOMPARE(komunikat.tekst, QDir::toNativeSeparators(sciezka) +
+                                  QStringLiteral("\nThe file holds no settings set."));
+  }
+
+  // Among records of whole sets, records too short for one, even by a byte, are no choice: the
+  // chooser lists the sets alone, the first of them decides the device, and each opens.
+  void onlyRecordsThatHoldASetAreListed() {
+    const QByteArray zestaw = bajty_zestawu(6);
+    QCOMPARE(zestaw.size(), qsizetype(NAJKROTSZY_ZESTAW));  // a set without media is the shortest
+    QByteArray drobne;
+    for (int i = 0; i < 1000; ++i) drobne += rekord({}, {9, 3, 1, 7, 5});
+    const QByteArray tresc = drobne + rekord(zestaw, {14, 5, 3, 9, 7}) +
+                             rekord(zestaw.left(zestaw.size() - 1), {15, 6, 4, 10, 8}) + drobne +
+                             rekord(zestaw, {23, 12, 31, 23, 59}) + rekord("K", {1, 1, 1, 0, 0});
+    const QString sciezka = plik(QStringLiteral("mieszany.dat"));
+    pisz(sciezka, tresc);
+
+    QStringList lista;
+    skrypt->dialogi.push_back([&lista](QDialog& d) {
+      auto* c = d.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+      for (int i = 0; i < c->count(); ++i) lista << c->itemText(i);
+      c->setCurrentIndex(c->count() - 1);
+      return int(QDialog::Accepted);
+    });
+    skrypt->pliki.push_back(wybrany_plik{sciezka, 1});
+    glowne->findChild<QAction*>(QStringLiteral("MPK_012"))->trigger();
+    QCOMPARE(lista, (QStringList{"2014-05-03   09:07", "2023-12-31   23:59"}));
+    QCOMPARE(okna(), 1);
+    QCOMPARE(glowne->aktywne()->windowTitle(),
+             QStringLiteral("K740 - mieszany.dat - 2023-12-31   23:59"));
+    QCOMPARE(skrypt->ile(rodzaj::blad), 0);
+    QCOMPARE(skrypt->ile(rodzaj::informacja), 0);
   }
 
   // Memory that runs out while a file is being opened is told, and the program goes on with its

@@ -9,24 +9,10 @@
 #include "Ujezykwersje.h"
 #include "glowne_testowe.h"
 #include "model/sett.h"
+#include "rekord_rejestru.h"
 #include "teksty/teksty_programu.h"
 
 namespace {
-
-// Year within the century, month, day, hour, minute.
-using data_rekordu = std::array<quint8, 5>;
-
-// One record: length, header length, five date bytes, the rest of the header, the payload.
-QByteArray rekord(const QByteArray& tresc, data_rekordu data,
-                  const QByteArray& reszta_naglowka = {}) {
-  const int h = 7 + int(reszta_naglowka.size());
-  const int l = 2 + h + int(tresc.size());
-  QByteArray r;
-  r.append(char(l & 0xff)).append(char(l >> 8));
-  r.append(char(h & 0xff)).append(char(h >> 8));
-  for (quint8 b : data) r.append(char(b));
-  return r + reszta_naglowka + tresc;
-}
 
 // Payloads told apart by their filler; the first one decides the device.
 const QByteArray TRESC_1 = QByteArray("K740 v2.00") + QByteArray(20, '\x11');
@@ -192,8 +178,8 @@ class OtworzRej : public QObject {
   }
 
   // A record whose date or time does not exist stops the register command before the chooser
-  // shows: the error names what is not a date or time, and no settings window opens, not even
-  // for a good first record.
+  // shows: the error names the file and what is not a date or time, and no settings window opens,
+  // not even for a good first record.
   void niemozliwaData_data() {
     QTest::addColumn<data_rekordu>("data");
     QTest::addColumn<QString>("blad");
@@ -219,6 +205,8 @@ class OtworzRej : public QObject {
     QCOMPARE(skrypt->ile(uslugi_skryptowe::rodzaj::blad), 1);
     QCOMPARE(skrypt->ile(uslugi_skryptowe::rodzaj::informacja), 0);
     QVERIFY2(skrypt->zadane.back().tekst.contains(QLatin1Char('"') + blad + QLatin1Char('"')),
+             qPrintable(skrypt->zadane.back().tekst));
+    QVERIFY2(skrypt->zadane.back().tekst.startsWith(QDir::toNativeSeparators(sciezka) + u'\n'),
              qPrintable(skrypt->zadane.back().tekst));
     QVERIFY(glowne->obszar()->subWindowList().isEmpty());
     zamknij_glowne(glowne);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <cstring>
 
 #include "binding/Obsluga_kontrolek.h"
 #include "glowne_testowe.h"
@@ -65,6 +66,26 @@ class Sekcja2x : public test_glownego_okna {
   static T* w_oknie(TfrChild* w) {
     for (QWidget* r : w->ramki)
       if (auto* e = qobject_cast<T*>(r)) return e;
+    return nullptr;
+  }
+  // The set in `sciezka`, of device type `typ`, opened as a user opens it (an R740 set with the
+  // gas fuel), showing screen group `grupa`.
+  void otworz(const QString& sciezka, int typ, int grupa) {
+    skrypt->pliki.push_back(wybrany_plik{sciezka, 1});
+    if (typ >= R740_METRYCZNY)
+      skrypt->dialogi.push_back([](QDialog& d) {
+        auto* b = d.findChild<QRadioButton*>(QStringLiteral("RBTpaliwo_gaz"));
+        if (!b) return int(QDialog::Rejected);
+        b->click();
+        return int(QDialog::Accepted);
+      });
+    glowne->findChild<QAction*>(QStringLiteral("MPK_01"))->trigger();
+    glowne->menu_klik(PIERWSZA_GRUPA - 1 + grupa);
+  }
+  // The edit of that name on a screen the active window shows.
+  QLineEdit* pole_nazwy(const QString& edit) const {
+    for (QWidget* r : aktywne()->ramki)
+      if (auto* e = r->findChild<QLineEdit*>(edit); e && !r->isHidden()) return e;
     return nullptr;
   }
   // The label is centred over the frame, as the heading setter and the model's heading do it.
@@ -125,16 +146,11 @@ class Sekcja2x : public test_glownego_okna {
       glowne->findChild<QAction*>(QStringLiteral("MPK_11"))->trigger();
     else
       nowy_k740(*glowne, {}, GRUPA_APLIKACJI);
-    const auto pole = [&] {
-      for (QWidget* r : aktywne()->ramki)
-        if (auto* e = r->findChild<QLineEdit*>(edit); e && !r->isHidden()) return e;
-      return static_cast<QLineEdit*>(nullptr);
-    };
-    QVERIFY(pole());
-    wpisz(pole(), nazwa);
+    QVERIFY(pole_nazwy(edit));
+    wpisz(pole_nazwy(edit), nazwa);
     QCOMPARE(wartosc(*aktywne()->ustawienia, *adres_z_nazwy(edit)), nazwa);
-    QVERIFY(pole());
-    QCOMPARE(pole()->text(), nazwa);
+    QVERIFY(pole_nazwy(edit));
+    QCOMPARE(pole_nazwy(edit)->text(), nazwa);
   }
 
   void applicationsShowConfiguredSystemsValues() {
@@ -329,6 +345,90 @@ class Sekcja2x : public test_glownego_okna {
     QCOMPARE(b->findChild<siatka*>(QStringLiteral("hh_19000002h"))->kolor(1, 0),
              kolor_wyroznienia());
   }
+  // A name as long as the model takes, of 19 or 25 characters, shows whole on every name edit of
+  // these screens, and a change of one letter typed there is saved with all the others: loaded
+  // from a file (the overview shows only in a new set's wizard, where the name is the model's),
+  // edited, saved and opened again.
+  void aLongNameKeepsEveryCharacter_data() {
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<std::vector<std::uint8_t>>("wybory");  // the wizard's answers for A
+    QTest::addColumn<int>("grupa");                         // 0: the new set's wizard
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("nazwa");
+    struct {
+      const char* opis;
+      int typ;
+      std::vector<std::uint8_t> wybory;
+      int grupa;
+      const char* edit;
+    } const edity[] = {
+        {"overview, A", K740_METRYCZNY, {}, 0, "ee_14000103e"},
+        {"overview, B", K740_METRYCZNY, {}, 0, "ee_14000203e"},
+        {"overview, C", K740_METRYCZNY, {}, 0, "ee_14000303e"},
+        {"applications, X", K740_METRYCZNY, {}, GRUPA_APLIKACJI, "ee_16000108e"},
+        {"applications, Y", K740_METRYCZNY, {}, GRUPA_APLIKACJI, "ee_16000208e"},
+        {"applications, Z", K740_METRYCZNY, {}, GRUPA_APLIKACJI, "ee_16000308e"},
+        {"plant, X", R740_METRYCZNY, {}, GRUPA_APLIKACJI, "ee_16000108e"},
+        {"plant, Y", R740_METRYCZNY, {}, GRUPA_APLIKACJI, "ee_16000208e"},
+        {"plant, Z", R740_METRYCZNY, {}, GRUPA_APLIKACJI, "ee_16000308e"},
+        {"steam", K740_METRYCZNY, {4, 0, 0}, GRUPA_UKLADU, "ee_18000003e"},
+        {"water", K740_METRYCZNY, {2, 0, 0, 2, 0}, GRUPA_UKLADU, "ee_19000003e"},
+        {"gas", K740_METRYCZNY, {8, 0, 0, 0}, GRUPA_UKLADU, "ee_1A000003e"},
+        {"not configured", K740_METRYCZNY, {}, GRUPA_UKLADU, "ee_1B000003e"},
+    };
+    // The longer one is as wide as a system's name may be on the device's screen.
+    for (const auto& e : edity)
+      for (const char* nazwa : {"Boiler 1 Steam Main", "Ill. Hill I|II lil|ill il"})
+        QTest::addRow("%s, %d characters", e.opis, int(std::strlen(nazwa)))
+            << e.typ << e.wybory << e.grupa << QString::fromLatin1(e.edit)
+            << QString::fromLatin1(nazwa);
+  }
+  void aLongNameKeepsEveryCharacter() {
+    QFETCH(int, typ);
+    QFETCH(std::vector<std::uint8_t>, wybory);
+    QFETCH(int, grupa);
+    QFETCH(QString, edit);
+    QFETCH(QString, nazwa);
+    const std::uint32_t a = *adres_z_nazwy(edit);
+    const QString sciezka = plik(QStringLiteral("nazwy.set"));
+    if (grupa == 0) {
+      glowne->findChild<QAction*>(QStringLiteral("MPK_11"))->trigger();
+      aktywne()->ustawienia->wpisz(a, nazwa.toStdString(), 0, 0);
+      aktywne()->pokaz_ramki();
+    } else {
+      auto u = nowe_ustawienia(typ);
+      u->komenda(KONIEC_KREATORA);
+      if (!wybory.empty()) QVERIFY(kreator(*u, 0, wybory));
+      u->komenda(PIERWSZA_GRUPA - 1 + grupa);
+      u->wpisz(a, nazwa.toStdString(), 0, 0);
+      const bajty b = u->zapisz();
+      pisz(sciezka, QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size())));
+      otworz(sciezka, typ, grupa);
+    }
+    QCOMPARE(wartosc(*aktywne()->ustawienia, a), nazwa);  // the model's, whole
+    QLineEdit* pole = pole_nazwy(edit);
+    QVERIFY(pole);
+    QCOMPARE(pole->text(), nazwa);
+
+    // One letter changed: the first one, to lower case.
+    const QString zmieniona = nazwa.left(1).toLower() + nazwa.mid(1);
+    pole->setFocus();
+    QTest::keyClick(pole, Qt::Key_Home);
+    QTest::keyClick(pole, Qt::Key_Delete);
+    QTest::keyClicks(pole, zmieniona.left(1));
+    QTest::keyClick(pole, Qt::Key_Return);
+    QCOMPARE(wartosc(*aktywne()->ustawienia, a), zmieniona);
+    skrypt->pliki.push_back(wybrany_plik{sciezka, 1});
+    QVERIFY(glowne->MPK_03Click());
+
+    otworz(sciezka, typ, grupa == 0 ? GRUPA_APLIKACJI : grupa);
+    QCOMPARE(wartosc(*aktywne()->ustawienia, a), zmieniona);
+    if (grupa != 0) {
+      QVERIFY(pole_nazwy(edit));
+      QCOMPARE(pole_nazwy(edit)->text(), zmieniona);
+    }
+  }
+
   // Every language's texts, in either unit system, fit their places on every screen here.
   void nothingOverlapsOrIsClipped_data() { jezyki_i_jednostki(); }
   void nothingOverlapsOrIsClipped() {
