@@ -68,9 +68,9 @@ void TFoprog::zmien_jezyk(int tag) {
         this, windowTitle(),
         QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(plik_konfiguracji())));
 
-  komunikaty = komunikaty_od(0);
-  QString opis =
-      windowTitle() + u' ' + TfrMain::wersja + QStringLiteral("\r\n\r\n") + komunikaty[0];
+  komunikaty = teksty_programu(nr_jezyka);
+  QString opis = windowTitle() + u' ' + TfrMain::wersja + QStringLiteral("\r\n\r\n") +
+                 komunikaty[UI_O_PROGRAMIE];
   ui->Memo4->setPlainText(opis.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   QTextCursor kursor(ui->Memo4->document());
   kursor.select(QTextCursor::Document);
@@ -78,7 +78,7 @@ void TFoprog::zmien_jezyk(int tag) {
   srodek.setAlignment(Qt::AlignHCenter);
   kursor.mergeBlockFormat(srodek);
 
-  ui->LBOdev_ver->setText(komunikaty[1]);
+  ui->LBOdev_ver->setText(komunikaty[UI_WERSJA_URZADZEN]);
   ui->LBVdev_ver->setText(TfrMain::wersja_firmware);
 }
 

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "teksty/teksty_programu.h"
+
 class QButtonGroup;
 
 namespace Ui {
@@ -22,8 +24,8 @@ class TFoprog : public QDialog {
   // place and the dialog shorter by their height.
   void ukryj_jezyki();
 
-  // The current language's texts from id 0 on.
-  const QString* komunikaty = nullptr;
+  // The current language's texts.
+  teksty_jezyka komunikaty;
 
  public slots:
   // Applies the language of the button with this tag and stores it in the configuration file.

@@ -33,11 +33,11 @@ TFopen_rej::TFopen_rej(QWidget* wlasciciel, const QByteArray& plik, qint64* offs
     ComboBox1Change(0);
   }
 
-  komunikaty = komunikaty_od(9);
-  setWindowTitle(komunikaty[0]);
-  ui->Lopis1->setText(komunikaty[1]);
-  ui->Botworz->setText(komunikaty[2]);
-  ui->Banuluj->setText(komunikaty[3]);
+  komunikaty = teksty_programu(nr_jezyka);
+  setWindowTitle(komunikaty[UI_REJESTR_TYTUL]);
+  ui->Lopis1->setText(komunikaty[UI_REJESTR_WYBIERZ]);
+  ui->Botworz->setText(komunikaty[UI_REJESTR_OTWORZ]);
+  ui->Banuluj->setText(komunikaty[UI_REJESTR_ANULUJ]);
 }
 
 TFopen_rej::~TFopen_rej() = default;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "rejestr/rejestr_ustawien.h"
+#include "teksty/teksty_programu.h"
 
 namespace Ui {
 class TFopen_rej;
@@ -32,8 +33,8 @@ class TFopen_rej : public QDialog {
   // The device label's text, "K740" or "R740": the caller starts the new window's caption with it.
   QString urzadzenie() const;
 
-  const QString* komunikaty = nullptr;  // from id 9 on
-  int wybor = 0;                        // index of the chosen record
+  teksty_jezyka komunikaty;  // of the language the chooser was built in
+  int wybor = 0;             // index of the chosen record
 
  public slots:
   void ComboBox1Change(int indeks);

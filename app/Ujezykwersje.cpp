@@ -14,11 +14,6 @@
 
 #include "teksty/teksty_programu.h"
 
-const QString* komunikaty_od(int od) {
-  Q_ASSERT(od >= 0 && od < LICZBA_TEKSTOW_PROGRAMU);
-  return teksty_programu(nr_jezyka) + qBound(0, od, LICZBA_TEKSTOW_PROGRAMU - 1);
-}
-
 namespace {
 
 enum class rodzaj {
@@ -35,7 +30,7 @@ enum class rodzaj {
 struct krok {
   rodzaj co = rodzaj::tekst;
   QString kontrolka;  // empty for the form itself
-  int id = 0;
+  id_tekstu_programu id{};
   QString rama;
   QString rama2;
   int kolumna = 0;
@@ -43,40 +38,40 @@ struct krok {
   QStringList przesuwane;
 };
 
-krok nowy(rodzaj co, QString kontrolka, int id) {
+krok nowy(rodzaj co, QString kontrolka, id_tekstu_programu id) {
   krok k;
   k.co = co;
   k.kontrolka = std::move(kontrolka);
   k.id = id;
   return k;
 }
-krok tekst(QString kontrolka, int id) {
+krok tekst(QString kontrolka, id_tekstu_programu id) {
   return nowy(rodzaj::tekst, std::move(kontrolka), id);
 }
-krok podpowiedz(QString kontrolka, int id) {
+krok podpowiedz(QString kontrolka, id_tekstu_programu id) {
   return nowy(rodzaj::podpowiedz, std::move(kontrolka), id);
 }
-krok tytul(int id) {
+krok tytul(id_tekstu_programu id) {
   return nowy(rodzaj::tytul, {}, id);
 }
-krok nad(QString etykieta, int id, QString rama) {
+krok nad(QString etykieta, id_tekstu_programu id, QString rama) {
   auto k = nowy(rodzaj::nad_ramka, std::move(etykieta), id);
   k.rama = std::move(rama);
   return k;
 }
-krok miedzy(QString etykieta, int id, QString od, QString do_) {
+krok miedzy(QString etykieta, id_tekstu_programu id, QString od, QString do_) {
   auto k = nowy(rodzaj::miedzy_ramkami, std::move(etykieta), id);
   k.rama = std::move(od);
   k.rama2 = std::move(do_);
   return k;
 }
-krok komorka(QString siatka, int kolumna, int wiersz, int id) {
+krok komorka(QString siatka, int kolumna, int wiersz, id_tekstu_programu id) {
   auto k = nowy(rodzaj::komorka, std::move(siatka), id);
   k.kolumna = kolumna;
   k.wiersz = wiersz;
   return k;
 }
-krok tekst_przesuwa(QString kontrolka, int id, QStringList przesuwane) {
+krok tekst_przesuwa(QString kontrolka, id_tekstu_programu id, QStringList przesuwane) {
   auto k = nowy(rodzaj::tekst_przesuwa, std::move(kontrolka), id);
   k.przesuwane = std::move(przesuwane);
   return k;
@@ -101,21 +96,42 @@ struct forma_tekstow {
 // przetlumacz_frMain: menus and tool bars of the main window.
 std::vector<krok> kroki_frMain() {
   std::vector<krok> k = {
-      tekst("MPK", 14),        tekst("MPK_00", 15),     tekst("MPK_01", 16),
-      tekst("MPK_012", 17),    tekst("MPK_02", 18),     tekst("MPK_03", 19),
-      tekst("MRS", 20),        tekst("MRS_00", 21),     tekst("MRS_01", 22),
-      tekst("MRS_02", 23),     tekst("MPD", 24),        tekst("MOO", 36),
-      tekst("MPC", 37),        tekst("MPC_00", 38),     tekst("TB0_0", 39),
-      tekst("TB0_1", 40),      tekst("TB0_2", 41),      podpowiedz("TB0_0", 42),
-      podpowiedz("TB0_1", 43), podpowiedz("TB0_2", 44), podpowiedz("TB1_0", 45),
-      podpowiedz("TB1_1", 46), podpowiedz("TB1_2", 47), podpowiedz("TB1_3", 48),
-      tekst("MPK_10", 60),     tekst("MPK_11", 61),     tekst("MPK_12", 62),
-      tekst("MPK_13", 63),
+      tekst("MPK", UI_MENU_PLIK),
+      tekst("MPK_00", UI_MENU_NOWE),
+      tekst("MPK_01", UI_MENU_OTWORZ),
+      tekst("MPK_012", UI_MENU_OTWORZ_REJESTR),
+      tekst("MPK_02", UI_MENU_ZAPISZ),
+      tekst("MPK_03", UI_MENU_ZAPISZ_JAKO),
+      tekst("MRS", UI_MENU_SIEC),
+      tekst("MRS_00", UI_MENU_POBIERZ),
+      tekst("MRS_01", UI_MENU_WYSLIJ),
+      tekst("MRS_02", UI_MENU_USTAWIENIA_SIECI),
+      tekst("MPD", UI_MENU_PRZEJDZ),
+      tekst("MOO", UI_MENU_OKNO),
+      tekst("MPC", UI_MENU_POMOC),
+      tekst("MPC_00", UI_MENU_O_PROGRAMIE),
+      tekst("TB0_0", UI_WSTECZ),
+      tekst("TB0_1", UI_DALEJ),
+      tekst("TB0_2", UI_ZAKONCZ),
+      podpowiedz("TB0_0", UI_PODPOWIEDZ_WSTECZ),
+      podpowiedz("TB0_1", UI_PODPOWIEDZ_DALEJ),
+      podpowiedz("TB0_2", UI_PODPOWIEDZ_ZAKONCZ),
+      podpowiedz("TB1_0", UI_PODPOWIEDZ_COFNIJ),
+      podpowiedz("TB1_1", UI_PODPOWIEDZ_PONOW),
+      podpowiedz("TB1_2", UI_PODPOWIEDZ_POPRZEDNI),
+      podpowiedz("TB1_3", UI_PODPOWIEDZ_NASTEPNY),
+      tekst("MPK_10", UI_MENU_K740_IMPERIALNE),
+      tekst("MPK_11", UI_MENU_K740_METRYCZNE),
+      tekst("MPK_12", UI_MENU_R740_IMPERIALNE),
+      tekst("MPK_13", UI_MENU_R740_METRYCZNE),
   };
-  // The go-to menu items and the group buttons share their texts: items 25-35, button hints 49-59.
+  // The go-to menu items (command codes 4-14) and their group buttons: the items' texts and the
+  // buttons' hints run in the codes' order.
   for (int n = 4; n <= 14; ++n) {
-    k.push_back(tekst(QStringLiteral("MPD_%1").arg(n), 21 + n));
-    k.push_back(podpowiedz(QStringLiteral("TB1_%1").arg(n), 45 + n));
+    k.push_back(tekst(QStringLiteral("MPD_%1").arg(n),
+                      id_tekstu_programu(UI_MENU_APLIKACJE_I_WARTOSCI + (n - 4))));
+    k.push_back(podpowiedz(QStringLiteral("TB1_%1").arg(n),
+                           id_tekstu_programu(UI_PODPOWIEDZ_APLIKACJE_I_WARTOSCI + (n - 4))));
   }
   return k;
 }
@@ -128,12 +144,13 @@ std::vector<krok> kroki_sekcja_42() {
     const auto nn = QStringLiteral("%1").arg(we, 2, 16, QLatin1Char('0')).toUpper();
     const auto pod = we <= 9 ? QStringLiteral("dd_2A00") + nn + QStringLiteral("03d")
                              : QStringLiteral("SHds%1").arg(we);
-    k.push_back(nad(QStringLiteral("lb_2A00") + nn + QStringLiteral("00"), 106 + we, pod));
+    k.push_back(nad(QStringLiteral("lb_2A00") + nn + QStringLiteral("00"),
+                    id_tekstu_programu(UI_S42_WE1 + (we - 1)), pod));
   }
-  k.push_back(miedzy("Lpr_rna", 119, "SHpr00", "SHpr01"));
-  k.push_back(miedzy("Lrtd_rna", 119, "SHrtd00", "SHrtd01"));
-  k.push_back(tekst("Lpr_zd", 120));
-  k.push_back(tekst("Lrtd_zd", 120));
+  k.push_back(miedzy("Lpr_rna", UI_S42_AWARIA, "SHpr00", "SHpr01"));
+  k.push_back(miedzy("Lrtd_rna", UI_S42_AWARIA, "SHrtd00", "SHrtd01"));
+  k.push_back(tekst("Lpr_zd", UI_S42_ZDARZENIA));
+  k.push_back(tekst("Lrtd_zd", UI_S42_ZDARZENIA));
   return k;
 }
 
@@ -141,66 +158,90 @@ const std::vector<forma_tekstow>& formy() {
   static const std::vector<forma_tekstow> tabela = {
       {"TfrMain", kroki_frMain()},
       {"TFRMpaliwoR740new",
-       {tytul(64), tekst("RBTpaliwo_gaz_qs", 65), tekst("RBTpaliwo_gaz", 66),
-        tekst("RBTpaliwo_olej", 67), tekst("RBTpaliwo_wegiel", 68), tekst("RBTpaliwo_inne", 69),
-        tekst("BTNok", 70), tekst("BTNanuluj", 71)}},
+       {tytul(UI_PALIWO_NOWE_TYTUL), tekst("RBTpaliwo_gaz_qs", UI_PALIWO_NOWE_GAZ_SZYBKO),
+        tekst("RBTpaliwo_gaz", UI_PALIWO_NOWE_GAZ), tekst("RBTpaliwo_olej", UI_PALIWO_NOWE_OLEJ),
+        tekst("RBTpaliwo_wegiel", UI_PALIWO_NOWE_WEGIEL),
+        tekst("RBTpaliwo_inne", UI_PALIWO_NOWE_INNE), tekst("BTNok", UI_PALIWO_NOWE_OK),
+        tekst("BTNanuluj", UI_PALIWO_NOWE_ANULUJ)}},
       {"TFRMpaliwoR740plik",
-       {tytul(72), tekst("RBTpaliwo_gaz", 73), tekst("RBTpaliwo_olej", 74),
-        tekst("RBTpaliwo_wegiel", 75), tekst("RBTpaliwo_inne", 76), tekst("BTNok", 77),
-        tekst("BTNanuluj", 78)}},
-      {"Tfr_sekcja_20", {nad("Label1", 79, "Shape1")}},
-      {"Tfr_sekcja_22", {nad("Label1", 80, "Shape1"), nad("Label2", 81, "Shape3")}},
-      {"Tfr_sekcja_22bh", {nad("Label1", 80, "Shape1"), nad("Label2", 81, "Shape3")}},
+       {tytul(UI_PALIWO_PLIKU_TYTUL), tekst("RBTpaliwo_gaz", UI_PALIWO_PLIKU_GAZ),
+        tekst("RBTpaliwo_olej", UI_PALIWO_PLIKU_OLEJ),
+        tekst("RBTpaliwo_wegiel", UI_PALIWO_PLIKU_WEGIEL),
+        tekst("RBTpaliwo_inne", UI_PALIWO_PLIKU_INNE), tekst("BTNok", UI_PALIWO_PLIKU_OK),
+        tekst("BTNanuluj", UI_PALIWO_PLIKU_ANULUJ)}},
+      {"Tfr_sekcja_20", {nad("Label1", UI_S20_APLIKACJE_GLOWNE, "Shape1")}},
+      {"Tfr_sekcja_22",
+       {nad("Label1", UI_S22_APLIKACJE_GLOWNE, "Shape1"),
+        nad("Label2", UI_S22_APLIKACJE_POMOCNICZE, "Shape3")}},
+      {"Tfr_sekcja_22bh",
+       {nad("Label1", UI_S22_APLIKACJE_GLOWNE, "Shape1"),
+        nad("Label2", UI_S22_APLIKACJE_POMOCNICZE, "Shape3")}},
       {"Tfr_sekcja_24",
-       {nad("Label1", 82, "Shape5"), tekst("Label2", 83), nad("Label3", 84, "Shape7")}},
-      {"Tfr_sekcja_25", {nad("Label1", 85, "Shape7")}},
-      {"Tfr_sekcja_26", {nad("Label1", 86, "Shape7")}},
-      {"Tfr_sekcja_32", {nad("Label1", 87, "Shape1"), nad("Label2", 88, "Shape2")}},
-      {"Tfr_sekcja_33", {nad("Label1", 89, "Shape1")}},
-      {"Tfr_sekcja_34", {nad("Label1", 90, "Shape1")}},
-      {"Tfr_sekcja_35", {nad("Label1", 91, "Shape1")}},
-      {"Tfr_sekcja_36", {nad("Label1", 92, "Shape1")}},
-      {"Tfr_sekcja_37", {nad("Label1", 93, "Shape1")}},
-      {"Tfr_sekcja_38", {nad("Label1", 94, "Shape1")}},
+       {nad("Label1", UI_S24_NASYCENIE, "Shape5"), tekst("Label2", UI_S24_ZDARZENIA),
+        nad("Label3", UI_S24_WARUNKI_ODNIESIENIA, "Shape7")}},
+      {"Tfr_sekcja_25", {nad("Label1", UI_S25_WARUNKI_ODNIESIENIA, "Shape7")}},
+      {"Tfr_sekcja_26", {nad("Label1", UI_S26_WARUNKI_ODNIESIENIA, "Shape7")}},
+      {"Tfr_sekcja_32",
+       {nad("Label1", UI_S32_WARTOSCI_GLOWNE, "Shape1"),
+        nad("Label2", UI_S32_WARTOSCI_POMOCNICZE, "Shape2")}},
+      {"Tfr_sekcja_33", {nad("Label1", UI_S33_EKRANY_INDYWIDUALNE, "Shape1")}},
+      {"Tfr_sekcja_34", {nad("Label1", UI_S34_WARTOSC_MIERZONA, "Shape1")}},
+      {"Tfr_sekcja_35", {nad("Label1", UI_S35_WARTOSC_OBLICZANA, "Shape1")}},
+      {"Tfr_sekcja_36", {nad("Label1", UI_S36_NASYCENIE, "Shape1")}},
+      {"Tfr_sekcja_37", {nad("Label1", UI_S37_WARTOSC_POMOCNICZA, "Shape1")}},
+      {"Tfr_sekcja_38", {nad("Label1", UI_S38_WARTOSC_POMOCNICZA, "Shape1")}},
       {"Tfr_sekcja_39",
-       {nad("Label1", 95, "dd_27000103d"), nad("Label2", 96, "dd_27000203d"),
-        nad("Label3", 97, "dd_27000303d"), nad("Label4", 98, "dd_27000403d"), tekst("Label5", 99)}},
+       {nad("Label1", UI_S39_PROG_1, "dd_27000103d"), nad("Label2", UI_S39_PROG_2, "dd_27000203d"),
+        nad("Label3", UI_S39_PROG_3, "dd_27000303d"), nad("Label4", UI_S39_PROG_4, "dd_27000403d"),
+        tekst("Label5", UI_S39_ZDARZENIA)}},
       {"Tfr_sekcja_40",
-       {tekst_przesuwa("Label11", 100,
+       {tekst_przesuwa("Label11", UI_S40_LICZNIK_1,
                        {"Label12", "Label13", "Label22", "Label23", "Label32", "Label33", "Label42",
                         "Label43"}),
-        tekst("Label21", 101), tekst("Label31", 102), tekst("Label41", 103), tekst("Label1", 104),
+        tekst("Label21", UI_S40_LICZNIK_2), tekst("Label31", UI_S40_LICZNIK_3),
+        tekst("Label41", UI_S40_LICZNIK_4), tekst("Label1", UI_S40_LIMIT),
         // Each column's heading stands over its frame as the thresholds' headings do above.
         razem_nad({"Label11", "Label12", "Label13"}, "Shape1"),
         razem_nad({"Label21", "Label22", "Label23"}, "Shape2"),
         razem_nad({"Label31", "Label32", "Label33"}, "Shape3"),
         razem_nad({"Label41", "Label42", "Label43"}, "Shape4")}},
-      {"Tfr_sekcja_41", {nad("Label1", 105, "Shape1"), tekst("LABwej", 106)}},
+      {"Tfr_sekcja_41", {nad("Label1", UI_S41_PRZYPISANIE, "Shape1"), tekst("LABwej", UI_S41_WE)}},
       {"Tfr_sekcja_42", kroki_sekcja_42()},
       // Runs before the sub-frame renames its controls, so the design names are the ones.
       {"Tfr_sekcja_42_stan",
-       {nad("Label1", 121, "ee_ss00ww18e"), nad("Label2", 122, "ee_ss00ww19e")}},
-      {"Tfr_sekcja_49", {nad("Label2", 123, "Shape2")}},
+       {nad("Label1", UI_S42_ZAMKNIETE, "ee_ss00ww18e"),
+        nad("Label2", UI_S42_OTWARTE, "ee_ss00ww19e")}},
+      {"Tfr_sekcja_49", {nad("Label2", UI_S49_RAPORT, "Shape2")}},
       {"Tfr_sekcja_50",
-       {nad("Label1", 124, "Shape1"), nad("Label2", 125, "Shape2"), nad("Label3", 126, "Shape3"),
-        nad("Label4", 127, "Shape4")}},
-      {"Tfr_sekcja_52", {nad("Label1", 128, "Shape1"), nad("Label2", 129, "Shape2")}},
-      {"Tfr_sekcja_53", {nad("Label1", 130, "Shape3"), nad("Label3", 131, "Shape8")}},
+       {nad("Label1", UI_S50_RL1, "Shape1"), nad("Label2", UI_S50_RL2, "Shape2"),
+        nad("Label3", UI_S50_RL3, "Shape3"), nad("Label4", UI_S50_RL4, "Shape4")}},
+      {"Tfr_sekcja_52",
+       {nad("Label1", UI_S52_ARCHIWUM_GLOWNE, "Shape1"),
+        nad("Label2", UI_S52_ARCHIWUM_GODZINOWE, "Shape2")}},
+      {"Tfr_sekcja_53",
+       {nad("Label1", UI_S53_EKRANY_DODATKOWE, "Shape3"),
+        nad("Label3", UI_S53_WYSWIETLACZ, "Shape8")}},
       {"Tfr_sekcja_54",
-       {nad("Label1", 132, "Shape1"), nad("Label6", 133, "Shape6"), nad("Label2", 134, "Shape2"),
-        nad("Label5", 135, "Shape5"), nad("Label3", 136, "Shape3"), nad("Label4", 137, "Shape4")}},
+       {nad("Label1", UI_S54_WYJSCIE_1, "Shape1"), nad("Label6", UI_S54_WYJSCIE_2, "Shape6"),
+        nad("Label2", UI_S54_KOMUNIKACJA, "Shape2"), nad("Label5", UI_S54_ETHERNET, "Shape5"),
+        nad("Label3", UI_S54_POCZATEK_MIESIACA, "Shape3"), nad("Label4", UI_S54_INNE, "Shape4")}},
       {"Tfr_sekcja_55",
-       {nad("Label1", 138, "Shape1"), nad("Label2", 139, "Shape2"),
-        komorka("hh_37000003h", 0, 0, 140), komorka("hh_37000003h", 1, 0, 141),
-        komorka("hh_37000003h", 2, 0, 142), komorka("hh_37000005h", 0, 0, 143),
-        komorka("hh_37000005h", 1, 0, 144), tekst("al_37000007a", 145)}},
-      {"Tfr_sekcja_56", {nad("Label1", 146, "Shape1"), nad("Label2", 147, "Shape2")}},
-      {"Tfr_sekcja_58", {tytul(148)}},
-      {"Tfr_sekcja_59", {tytul(149)}},
-      {"Tfr_sekcja_60", {tytul(150)}},
-      {"Tfr_sekcja_61", {tytul(151)}},
-      {"Tfr_sekcja_62", {tytul(152)}},
-      {"Tfr_sekcja_63", {tytul(153)}},
+       {nad("Label1", UI_S55_MEDIA, "Shape1"), nad("Label2", UI_S55_CHARAKTERYSTYKI, "Shape2"),
+        komorka("hh_37000003h", 0, 0, UI_S55_MEDIA_NAZWA),
+        komorka("hh_37000003h", 1, 0, UI_S55_MEDIA_SYMBOL),
+        komorka("hh_37000003h", 2, 0, UI_S55_MEDIA_ROZMIAR),
+        komorka("hh_37000005h", 0, 0, UI_S55_CHARAKTERYSTYKI_NAZWA),
+        komorka("hh_37000005h", 1, 0, UI_S55_CHARAKTERYSTYKI_ROZMIAR),
+        tekst("al_37000007a", UI_S55_WOLNA_PAMIEC)}},
+      {"Tfr_sekcja_56",
+       {nad("Label1", UI_S56_POLECENIA_CHRONIONE, "Shape1"),
+        nad("Label2", UI_S56_UZYTKOWNICY, "Shape2")}},
+      {"Tfr_sekcja_58", {tytul(UI_S58_NOWA_WARTOSC)}},
+      {"Tfr_sekcja_59", {tytul(UI_S59_FORMULA)}},
+      {"Tfr_sekcja_60", {tytul(UI_S60_NOWY_UZYTKOWNIK)}},
+      {"Tfr_sekcja_61", {tytul(UI_S61_NAZWA_I_HASLO)}},
+      {"Tfr_sekcja_62", {tytul(UI_S62_HASLO_ADMINISTRATORA)}},
+      {"Tfr_sekcja_63", {tytul(UI_S63_HASLO_WWW)}},
   };
   return tabela;
 }
@@ -293,7 +334,8 @@ void wysrodkuj_razem(QWidget* forma, const QList<QLabel*>& czesci, QWidget* rama
   }
 }
 
-void wykonaj(QWidget* forma, kontrolki_formy& kontrolki, const krok& k, const QString* teksty) {
+void wykonaj(QWidget* forma, kontrolki_formy& kontrolki, const krok& k,
+             const teksty_jezyka& teksty) {
   const QString& t = teksty[k.id];
   if (k.co == rodzaj::tytul) {
     forma->setWindowTitle(t);
@@ -365,7 +407,7 @@ void przetlumacz(QWidget* forma) {
 void przetlumacz(QWidget* forma, const char* klasa) {
   const auto* f = forma != nullptr ? znajdz_forme(klasa) : nullptr;
   if (f == nullptr) return;
-  const QString* teksty = teksty_programu(nr_jezyka);
+  const auto teksty = teksty_programu(nr_jezyka);
   kontrolki_formy kontrolki(forma);
   for (const auto& k : f->kroki) wykonaj(forma, kontrolki, k, teksty);
 }

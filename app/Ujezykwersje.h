@@ -7,9 +7,6 @@
 
 class QWidget;
 
-// The current language's texts from id `od` on: a window keeps this for its part of the table.
-const QString* komunikaty_od(int od);
-
 // Puts the current language's texts on a form, by the form's class (TfrMain, TFRMpaliwoR740new,
 // Tfr_sekcja_20, ...); a form runs it from its constructor. Controls are found by name among the
 // form's own, not inside a nested form; a control the form lacks is passed over, and a class with

@@ -14,11 +14,6 @@ namespace {
 
 enum class paliwo_obrazu { gaz, olej, wegiel };
 
-// Texts of the file's fuel dialog: plain fuel names, without the new-set dialog's "- Custom".
-constexpr int TEKST_GAZ = 73;
-constexpr int TEKST_OLEJ = 74;
-constexpr int TEKST_WEGIEL = 75;
-
 constexpr int PASEK_PODPISU = 24;  // the caption band along the bottom edge
 constexpr int GRUNT = WYSOKOSC_OBRAZU_PALIWA - PASEK_PODPISU;
 
@@ -312,20 +307,21 @@ QPixmap wspolny_obraz(const QString& klucz, Rysunek rysuj) {
 
 QPixmap obraz_paliwa(int paliwo, int jezyk) {
   paliwo_obrazu rodzaj;
-  int tekst;
+  // The file's fuel dialog names the fuels plainly, without the new-set dialog's "- Custom".
+  id_tekstu_programu tekst;
   switch (paliwo) {
     case 1:
     case 2:
       rodzaj = paliwo_obrazu::gaz;
-      tekst = TEKST_GAZ;
+      tekst = UI_PALIWO_PLIKU_GAZ;
       break;
     case 3:
       rodzaj = paliwo_obrazu::olej;
-      tekst = TEKST_OLEJ;
+      tekst = UI_PALIWO_PLIKU_OLEJ;
       break;
     case 4:
       rodzaj = paliwo_obrazu::wegiel;
-      tekst = TEKST_WEGIEL;
+      tekst = UI_PALIWO_PLIKU_WEGIEL;
       break;
     default:
       return {};

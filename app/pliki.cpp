@@ -25,8 +25,6 @@ static void zaladuj_typowe() {
 
 namespace {
 
-constexpr int TEKST_PUSTY_PLIK = 5, TEKST_PUSTY_REJESTR = 6, TEKST_STARSZA_WERSJA = 8;
-
 QString bez_akceleratora(QString t) {
   t.remove(QRegularExpression(QStringLiteral("&(?!&)")));
   return t;
@@ -48,8 +46,8 @@ QString sciezka_raportu(const QString& sciezka) {
 
 }  // namespace
 
-void TfrMain::komunikat(int id) {
-  uslugi().informacja(this, tytul_aplikacji(), komunikaty[id - 2]);
+void TfrMain::komunikat(id_tekstu_programu id) {
+  uslugi().informacja(this, tytul_aplikacji(), komunikaty[id]);
 }
 
 TfrChild* TfrMain::nowe_okno(std::unique_ptr<sett> ustawienia, int paliwo,
@@ -89,7 +87,7 @@ void TfrMain::OtworzTypoweClick(QAction* pozycja) {
   const bool starsza = ustawienia->starsza_wersja();
   nowe_okno(std::move(ustawienia), dialog.paliwo, QStringLiteral("R740"),
             tytul + QStringLiteral(" - ") + bez_akceleratora(dialog.nazwa_paliwa));
-  if (starsza) komunikat(TEKST_STARSZA_WERSJA);
+  if (starsza) komunikat(UI_STARSZA_WERSJA);
 }
 
 TfrChild* TfrMain::otworz_wczytane(std::unique_ptr<sett> ustawienia, const QString& tytul) {
@@ -104,7 +102,7 @@ TfrChild* TfrMain::otworz_wczytane(std::unique_ptr<sett> ustawienia, const QStri
   }
   const bool starsza = ustawienia->starsza_wersja();
   TfrChild* okno = nowe_okno(std::move(ustawienia), paliwo, urzadzenie, tytul);
-  if (starsza) komunikat(TEKST_STARSZA_WERSJA);
+  if (starsza) komunikat(UI_STARSZA_WERSJA);
   return okno;
 }
 
@@ -114,7 +112,7 @@ void TfrMain::OtworzPlikClick() {
   dialog_ustawien_.indeks_filtra = wybor->indeks_filtra;
   const auto tresc = czytaj_caly_plik(this, wybor->sciezka, NAJWIEKSZY_PLIK_USTAWIEN);
   if (!tresc) return;
-  if (tresc->isEmpty()) return komunikat(TEKST_PUSTY_PLIK);
+  if (tresc->isEmpty()) return komunikat(UI_PUSTY_PLIK_USTAWIEN);
   auto ustawienia = wczytaj_ustawienia(na_bajty(*tresc));
   if (!ustawienia) return;
   const QFileInfo plik(wybor->sciezka);
@@ -130,7 +128,7 @@ void TfrMain::OtworzRejestrUstClick() {
   dialog_rejestru_.indeks_filtra = wybor->indeks_filtra;
   const auto tresc = czytaj_caly_plik(this, wybor->sciezka, NAJWIEKSZY_REJESTR);
   if (!tresc) return;
-  if (tresc->isEmpty()) return komunikat(TEKST_PUSTY_REJESTR);
+  if (tresc->isEmpty()) return komunikat(UI_PUSTY_PLIK_REJESTRU);
   qint64 offset = 0, dlugosc = 0;
   QString opis;
   // A record shorter than the shortest set is no choice: the model would refuse it.

@@ -74,8 +74,8 @@ TfrChild::TfrChild(TfrMain* wlasciciel, int paliwo_, const QString& urzadzenie_,
       glowne_(wlasciciel) {
   setWidget(new QWidget);
   setWidgetResizable(false);
-  komunikaty = komunikaty_od(13);
-  pytanie_zapisz = komunikaty[0];
+  komunikaty = teksty_programu(nr_jezyka);
+  pytanie_zapisz = komunikaty[UI_ZAPISAC_ZMIANY];
   if (urzadzenie == QLatin1String("R740") && paliwo != 0)
     obraz_paliwa = ::obraz_paliwa(paliwo, nr_jezyka);
   glowne_->okno_otwarte();

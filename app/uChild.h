@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/sett.h"
+#include "teksty/teksty_programu.h"
 
 class QDialog;
 class TfrMain;
@@ -70,7 +71,7 @@ class TfrChild : public QScrollArea {
   // keeps what the dialog left there. A code without a dialog is reported.
   void pokaz_popup(int kod);
 
-  const QString* komunikaty = nullptr;  // from id 13 on
+  teksty_jezyka komunikaty;  // of the language the window was built in
   std::unique_ptr<sett> ustawienia;
   QString nazwa_pliku;
   QString sciezka;  // empty when the set has no file of its own yet

@@ -200,10 +200,10 @@ void TfrMain::start() {
     TFoprog jezyk(this);
     przerwany_ = uslugi().wykonaj_dialog(jezyk) != QDialog::Accepted;
   }
-  komunikaty = komunikaty_od(2);
+  komunikaty = teksty_programu(nr_jezyka);
   przetlumacz(this);
   przygotuj_dialogi();
-  pytanie_niezapisane = komunikaty[3 - 2];
+  pytanie_niezapisane = komunikaty[UI_NIEZAPISANE_ZAPISAC];
   wlacz_menu(false);
   // The application title (tytul_aplikacji) is the caption of the program's messages only: as
   // the application's display name it would be appended to every window's caption.
@@ -214,16 +214,17 @@ void TfrMain::przygotuj_dialogi() {
   const QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + u'/');
   QStringList ustawienia, rejestry;
   for (int j : kolejnosc_filtrow) {
-    const QString* t = teksty_programu(j);
-    ustawienia << QStringLiteral("%1 (*.%2)").arg(t[2], QLatin1String(rozszerzenia[j]));
-    rejestry << QStringLiteral("%1 (*.dat)").arg(t[7]);
+    const auto t = teksty_programu(j);
+    ustawienia
+        << QStringLiteral("%1 (*.%2)").arg(t[UI_PLIK_USTAWIEN], QLatin1String(rozszerzenia[j]));
+    rejestry << QStringLiteral("%1 (*.dat)").arg(t[UI_PLIK_REJESTRU]);
   }
   const int indeks = nr_jezyka == 0 ? 6 : nr_jezyka;
   const QString rozszerzenie = QLatin1String(rozszerzenia[nr_jezyka]);
 
   dialog_ustawien_ = {ustawienia, indeks, rozszerzenie, folder, {}, false};
   dialog_rejestru_ = {rejestry, indeks, QStringLiteral("dat"), folder, {}, false};
-  dialog_zapisu_ = {{QStringLiteral("%1 (*.%2)").arg(komunikaty[0], rozszerzenie)},
+  dialog_zapisu_ = {{QStringLiteral("%1 (*.%2)").arg(komunikaty[UI_PLIK_USTAWIEN], rozszerzenie)},
                     1,
                     rozszerzenie,
                     folder,

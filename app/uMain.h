@@ -9,6 +9,7 @@
 #include "model/sett.h"
 #include "platform/tytul.h"
 #include "platform/uslugi_ui.h"
+#include "teksty/teksty_programu.h"
 
 class QAction;
 class QActionGroup;
@@ -35,8 +36,8 @@ class TfrMain : public QMainWindow {
   static inline const QString& nr_produktu = NR_PRODUKTU;
   static inline const QString wersja_firmware = QStringLiteral("2.01");
 
-  // The current language's texts from id 2 on.
-  const QString* komunikaty = nullptr;
+  // The texts of the language chosen at start-up.
+  teksty_jezyka komunikaty;
   QString pytanie_niezapisane;
 
   // The language dialog at start-up ended other than with OK: the program ends without showing
@@ -95,7 +96,7 @@ class TfrMain : public QMainWindow {
                       const QString& tytul);
   // A loaded set: the fuel question for an R740 set, then its window. Nothing when cancelled.
   TfrChild* otworz_wczytane(std::unique_ptr<sett> ustawienia, const QString& tytul);
-  void komunikat(int id);
+  void komunikat(id_tekstu_programu id);
   void pokaz_liste_okien();
 
   QMdiArea* obszar_;

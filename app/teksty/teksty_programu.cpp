@@ -78,8 +78,15 @@ std::size_t w_zakresie(int jezyk) {
 
 }  // namespace
 
-const QString* teksty_programu(int jezyk) {
-  return tabela()[w_zakresie(jezyk)].data();
+const QString& teksty_jezyka::operator[](id_tekstu_programu id) const {
+  static const QString pusty;
+  Q_ASSERT(id >= 0 && id < LICZBA_TEKSTOW_PROGRAMU);
+  if (pierwszy_ == nullptr) return pusty;
+  return pierwszy_[qBound(0, int(id), LICZBA_TEKSTOW_PROGRAMU - 1)];
+}
+
+teksty_jezyka teksty_programu(int jezyk) {
+  return teksty_jezyka(tabela()[w_zakresie(jezyk)].data());
 }
 
 QString kod_jezyka_programu(int jezyk) {

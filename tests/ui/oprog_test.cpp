@@ -27,7 +27,8 @@ QString opis(const TFoprog& d) {
 
 QString opis_w_jezyku(int jezyk) {
   return QStringLiteral("740 v2.01\n\n") +
-         QString(teksty_programu(jezyk)[0]).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+         QString(teksty_programu(jezyk)[UI_O_PROGRAMIE])
+             .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 QStringList wcisniete(const TFoprog& d) {
@@ -116,8 +117,8 @@ class Oprog : public QObject {
     QCOMPARE(jezyk_tekstow(), 3);
     QCOMPARE(wcisniete(d), QStringList{"TBjzk_DE"});
     QCOMPARE(opis(d), opis_w_jezyku(3));
-    QCOMPARE(d.findChild<QLabel*>("LBOdev_ver")->text(), teksty_programu(3)[1]);
-    QCOMPARE(d.komunikaty, teksty_programu(3));
+    QCOMPARE(d.findChild<QLabel*>("LBOdev_ver")->text(), teksty_programu(3)[UI_WERSJA_URZADZEN]);
+    QVERIFY(d.komunikaty == teksty_programu(3));
     QTest::mouseClick(d.findChild<QAbstractButton*>("Button1"), Qt::LeftButton);
     QCOMPARE(d.result(), int(QDialog::Accepted));
   }

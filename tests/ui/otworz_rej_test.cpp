@@ -174,7 +174,7 @@ class OtworzRej : public QObject {
                                   d.findChild<QPushButton*>("Botworz")->text(),
                                   d.findChild<QPushButton*>("Banuluj")->text()};
     QCOMPARE(na_oknie, teksty);
-    QCOMPARE(d.komunikaty, teksty_programu(jezyk) + 9);
+    QVERIFY(d.komunikaty == teksty_programu(jezyk));
   }
 
   // A record whose date or time does not exist stops the register command before the chooser

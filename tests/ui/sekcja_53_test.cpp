@@ -31,7 +31,6 @@ const std::vector<std::uint8_t> PARA_MASOWY = {4, 0, 0};
 constexpr std::uint32_t NAGLOWEK = adres(SEKCJA, 0, 0, 0), APLIKACJE = adres(SEKCJA, 0, 0, 2),
                         KAFELKI = adres(SEKCJA, 0, 0, 5), DATA_I_CZAS = adres(SEKCJA, 0, 0, 0x0A),
                         INTERWAL = adres(SEKCJA, 0, 0, 0x0C);
-constexpr int TEKST_EKRANY_DODATKOWE = 130, TEKST_WYSWIETLACZ = 131;
 constexpr int SZEROKOSC_PIERWSZEGO = 54, SZEROKOSC_DALSZYCH = 64;  // tile widths
 
 // The print group of page p (1-4) and its preview.
@@ -129,9 +128,9 @@ class Sekcja53 : public test_glownego_okna {
     QCOMPARE(naglowek->text(), u' ' + tekst(model(), NAGLOWEK) + u' ');
     QVERIFY(naglowek->text().endsWith(QLatin1String("A ")));
     QCOMPARE(kontrolka<QLabel>(e, QStringLiteral("Label1"))->text().trimmed(),
-             teksty_programu(nr_jezyka)[TEKST_EKRANY_DODATKOWE].trimmed());
+             teksty_programu(nr_jezyka)[UI_S53_EKRANY_DODATKOWE].trimmed());
     QCOMPARE(kontrolka<QLabel>(e, QStringLiteral("Label3"))->text().trimmed(),
-             teksty_programu(nr_jezyka)[TEKST_WYSWIETLACZ].trimmed());
+             teksty_programu(nr_jezyka)[UI_S53_WYSWIETLACZ].trimmed());
     for (const char* m : {"aa_35000001a", "aa_35000006a"})
       QVERIFY(!kontrolka<QPlainTextEdit>(e, QLatin1String(m))->toPlainText().isEmpty());
     for (int p = 1; p <= 4; ++p) {

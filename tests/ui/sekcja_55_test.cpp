@@ -161,12 +161,13 @@ class Sekcja55 : public test_glownego_okna {
     otworz_glowne(jezyk);
     Tfr_sekcja_55* e = ekran_nowego_k740();
     QVERIFY(e);
-    const QString* t = teksty_programu(jezyk);
+    const auto t = teksty_programu(jezyk);
     const struct {
       const char* etykieta;
       const char* rama;
-      int id;
-    } naglowki[] = {{"Label1", "Shape1", 138}, {"Label2", "Shape2", 139}};
+      id_tekstu_programu id;
+    } naglowki[] = {{"Label1", "Shape1", UI_S55_MEDIA},
+                    {"Label2", "Shape2", UI_S55_CHARAKTERYSTYKI}};
     for (const auto& n : naglowki) {
       auto* l = e->findChild<QLabel*>(QLatin1String(n.etykieta));
       auto* r = e->findChild<QWidget*>(QLatin1String(n.rama));
@@ -179,9 +180,11 @@ class Sekcja55 : public test_glownego_okna {
         p << g->model()->headerData(k, Qt::Horizontal).toString();
       return p;
     };
-    QCOMPARE(podpisy(lista(e, "hh_37000003h")), (QStringList{t[140], t[141], t[142]}));
-    QCOMPARE(podpisy(lista(e, "hh_37000005h")), (QStringList{t[143], t[144]}));
-    QCOMPARE(e->findChild<QLabel*>(QStringLiteral("al_37000007a"))->text(), t[145]);
+    QCOMPARE(podpisy(lista(e, "hh_37000003h")),
+             (QStringList{t[UI_S55_MEDIA_NAZWA], t[UI_S55_MEDIA_SYMBOL], t[UI_S55_MEDIA_ROZMIAR]}));
+    QCOMPARE(podpisy(lista(e, "hh_37000005h")),
+             (QStringList{t[UI_S55_CHARAKTERYSTYKI_NAZWA], t[UI_S55_CHARAKTERYSTYKI_ROZMIAR]}));
+    QCOMPARE(e->findChild<QLabel*>(QStringLiteral("al_37000007a"))->text(), t[UI_S55_WOLNA_PAMIEC]);
   }
 
   void longListScrollsUnderItsHeader() {

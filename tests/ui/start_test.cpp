@@ -65,7 +65,7 @@ class Start : public QObject {
   void okPokazujeOknoWWybranymJezyku() {
     skrypt->dialogi.push_back(nacisnij_i_zakoncz("TBjzk_PL", QDialog::Accepted));
     QString tytul;
-    const QString* komunikaty = nullptr;
+    teksty_jezyka komunikaty;
     // Runs once the event loop does: looks at the shown window, then ends the program.
     QTimer::singleShot(0, qApp, [&] {
       for (auto* w : QApplication::topLevelWidgets())
@@ -81,8 +81,8 @@ class Start : public QObject {
     // No display name for the window system to append to the caption.
     QCOMPARE(QApplication::applicationDisplayName(), QCoreApplication::applicationName());
     QCOMPARE(nr_jezyka, 0);
-    QVERIFY(komunikaty == teksty_programu(0) + 2);
-    QCOMPARE(komunikaty[0], QStringLiteral("Plik ustawień"));
+    QVERIFY(komunikaty == teksty_programu(0));
+    QCOMPARE(komunikaty[UI_PLIK_USTAWIEN], QStringLiteral("Plik ustawień"));
   }
 };
 

@@ -3,6 +3,8 @@
 
 #include "teksty/teksty_programu.h"
 
+Q_DECLARE_METATYPE(id_tekstu_programu)
+
 namespace {
 
 const char* const JEZYKI[LICZBA_JEZYKOW_PROGRAMU] = {"pl", "en", "fr", "de", "es", "pt"};
@@ -27,15 +29,22 @@ QSet<QString> rodzaje(const QStringList& l) {
   return {l.begin(), l.end()};
 }
 
+const auto WSZYSTKIE = [] {
+  std::array<id_tekstu_programu, LICZBA_TEKSTOW_PROGRAMU> w{};
+  for (int n = 0; n < LICZBA_TEKSTOW_PROGRAMU; ++n)
+    w[std::size_t(n)] = id_tekstu_programu(UI_O_PROGRAMIE + n);
+  return w;
+}();
+
 }  // namespace
 
 class TekstyProgramu : public QObject {
   Q_OBJECT
  private slots:
   void kazdyTekstJestWKazdymJezyku() {
-    const QString* en = teksty_programu(1);
+    const auto en = teksty_programu(1);
     for (int j = 0; j < LICZBA_JEZYKOW_PROGRAMU; ++j)
-      for (int id = 0; id < LICZBA_TEKSTOW_PROGRAMU; ++id)
+      for (const auto id : WSZYSTKIE)
         if (!en[id].isEmpty())
           QVERIFY2(!teksty_programu(j)[id].isEmpty(),
                    qPrintable(QStringLiteral("%1 %2").arg(JEZYKI[j]).arg(id)));
@@ -46,10 +55,10 @@ class TekstyProgramu : public QObject {
   // of the English text. The number of lines follows the English or the Polish text, which the
   // two given languages already differ in.
   void tlumaczeniaZachowujaKsztalt() {
-    const QString* en = teksty_programu(1);
-    const QString* pl = teksty_programu(0);
+    const auto en = teksty_programu(1);
+    const auto pl = teksty_programu(0);
     for (int j = 0; j < LICZBA_JEZYKOW_PROGRAMU; ++j) {
-      for (int id = 0; id < LICZBA_TEKSTOW_PROGRAMU; ++id) {
+      for (const auto id : WSZYSTKIE) {
         const QString& t = teksty_programu(j)[id];
         const auto gdzie = QStringLiteral("%1 %2: \"%3\"").arg(JEZYKI[j]).arg(id).arg(t);
         const auto p = podzialy(t);
@@ -60,35 +69,39 @@ class TekstyProgramu : public QObject {
         QVERIFY2(t.startsWith(u' ') == en[id].startsWith(u' '), qPrintable(gdzie));
         QVERIFY2(t.endsWith(u' ') == en[id].endsWith(u' '), qPrintable(gdzie));
         // Captions of menus, tool bars and buttons, where "&" marks an accelerator.
-        if (id >= 14 && id <= 78) QVERIFY2(t.count(u'&') == en[id].count(u'&'), qPrintable(gdzie));
+        if (id >= UI_MENU_PLIK && id <= UI_PALIWO_PLIKU_ANULUJ)
+          QVERIFY2(t.count(u'&') == en[id].count(u'&'), qPrintable(gdzie));
       }
     }
   }
 
   void zapisDanychRozwijaSie_data() {
     QTest::addColumn<int>("jezyk");
-    QTest::addColumn<int>("id");
+    QTest::addColumn<id_tekstu_programu>("id");
     QTest::addColumn<QString>("tekst");
-    QTest::newRow("CR LF") << 1 << 0
+    QTest::newRow("CR LF") << 1 << UI_O_PROGRAMIE
                            << QStringLiteral(
                                   "Configuration program for\r\nK740 & R740\r\nflow computers\r\n"
                                   "for steam, liquids and gases.");
-    QTest::newRow("LF") << 1 << 3
+    QTest::newRow("LF") << 1 << UI_NIEZAPISANE_ZAPISAC
                         << QStringLiteral("Settings file wasn't saved.\nSave it to file?");
-    QTest::newRow("blanks kept") << 1 << 79 << QStringLiteral(" MAIN APPLICATIONS ");
-    QTest::newRow("UTF-8") << 0 << 41 << QStringLiteral("ZAKOŃCZ");
-    QTest::newRow("last id") << 5 << 153 << QStringLiteral("ALTERAR PALAVRA-PASSE WEB");
+    QTest::newRow("blanks kept") << 1 << UI_S20_APLIKACJE_GLOWNE
+                                 << QStringLiteral(" MAIN APPLICATIONS ");
+    QTest::newRow("UTF-8") << 0 << UI_ZAKONCZ << QStringLiteral("ZAKOŃCZ");
+    QTest::newRow("last id") << 5 << UI_S63_HASLO_WWW
+                             << QStringLiteral("ALTERAR PALAVRA-PASSE WEB");
   }
   void zapisDanychRozwijaSie() {
     QFETCH(int, jezyk);
-    QFETCH(int, id);
+    QFETCH(id_tekstu_programu, id);
     QFETCH(QString, tekst);
     QCOMPARE(teksty_programu(jezyk)[id], tekst);
   }
 
   void jezykSpozaTabeliToAngielski() {
-    QCOMPARE(teksty_programu(-1), teksty_programu(1));
-    QCOMPARE(teksty_programu(LICZBA_JEZYKOW_PROGRAMU), teksty_programu(1));
+    QVERIFY(teksty_programu(-1) == teksty_programu(1));
+    QVERIFY(teksty_programu(LICZBA_JEZYKOW_PROGRAMU) == teksty_programu(1));
+    QVERIFY(teksty_programu(0) != teksty_programu(1));
   }
 };
 
