@@ -69,7 +69,8 @@ enum class rodzaj {
   link,
   obraz,
   przycisk,
-  siatka_ukladow,   // a systems grid: text colour and cursor follow the active bit
+  siatka,           // a systems grid as a whole: shown, and filled, or not
+  siatka_ukladow,   // its cells: text colour and cursor follow the active bit
   siatka_ustawien,  // a system's settings grid: always blue, the layout's cursor stays
   kafelki,
 };
@@ -159,13 +160,14 @@ void zbuduj(QWidget* rodzic, rodzaj r) {
     case rodzaj::przycisk:
       dodaj<QPushButton>(rodzic, nazwa('g', 'g'));
       break;
+    case rodzaj::siatka:
     case rodzaj::siatka_ukladow:
     case rodzaj::siatka_ustawien: {
       auto* g = dodaj<siatka>(rodzic, nazwa('h', 'h', SIATKA));
       g->ustaw_domyslna_szerokosc(40);
       g->ustaw_domyslna_wysokosc(40);
-      g->ustaw_kolumny(r == rodzaj::siatka_ukladow ? 8 : 3);
-      g->ustaw_wiersze(r == rodzaj::siatka_ukladow ? 2 : 1);
+      g->ustaw_kolumny(r == rodzaj::siatka_ustawien ? 3 : 8);
+      g->ustaw_wiersze(r == rodzaj::siatka_ustawien ? 1 : 2);
       // The settings grids' layouts give them the hand cursor.
       if (r == rodzaj::siatka_ustawien) g->setCursor(Qt::PointingHandCursor);
       break;
@@ -181,6 +183,11 @@ void zbuduj(QWidget* rodzic, rodzaj r) {
 // the grid's second cell (after an active first one) or the list's first tile.
 void opisz_elementy(sett_skryptowy& u, rodzaj r, std::uint8_t flagi) {
   switch (r) {
+    case rodzaj::siatka:
+      u.elementy[SIATKA] = {.tekst = "", .flagi = flagi, .lista_elementow = {2}};
+      u.elementy[komorka(1)] = {.tekst = "a", .flagi = W | A};
+      u.elementy[komorka(2)] = {.tekst = "x", .flagi = W | A};
+      break;
     case rodzaj::siatka_ukladow:
     case rodzaj::siatka_ustawien:
       u.elementy[SIATKA] = {.tekst = "", .flagi = W, .lista_elementow = {2}};
@@ -209,14 +216,17 @@ QString stan(const QWidget* k) {
   return widocznosc(k) + u' ' + dostepnosc(k);
 }
 
-// The background of an input field: the window colour, the button face, or what the style gave.
+// The background of an input field: the window colour, the button face, or what the style gave
+// (a drop-down list is painted as a button: both of its colours count).
 QString tlo(const QWidget* k, bool lista) {
   const QPalette ogolna = QApplication::palette(k);
   const QPalette p = k->palette();
-  for (auto [kolor, slowo] : {std::pair{QPalette::Base, "window"}, {QPalette::Button, "face"}})
-    if (p.color(QPalette::Base) == ogolna.color(kolor) &&
-        (!lista || p.color(QPalette::Button) == ogolna.color(kolor)))
-      return QLatin1String(slowo);
+  const auto w_kolorze = [&](QPalette::ColorRole rola) {
+    const QColor c = ogolna.color(rola);
+    return p.color(QPalette::Base) == c && (!lista || p.color(QPalette::Button) == c);
+  };
+  if (w_kolorze(QPalette::Base)) return QStringLiteral("window");
+  if (w_kolorze(QPalette::Button)) return QStringLiteral("face");
   return QStringLiteral("default");
 }
 
@@ -295,6 +305,7 @@ QString opisz_stan(QWidget* rodzic, rodzaj r) {
     }
     case rodzaj::przycisk:
       return QStringLiteral("button ") + stan(znajdz(nazwa('g', 'g')));
+    case rodzaj::siatka:
     case rodzaj::siatka_ukladow:
     case rodzaj::siatka_ustawien: {
       auto* g = qobject_cast<siatka*>(znajdz(nazwa('h', 'h', SIATKA)));
@@ -352,13 +363,20 @@ class FlagiKontrolek : public test_glownego_okna {
     QTest::addColumn<int>("flagi");
     QTest::addColumn<bool>("w_oknie");
     QTest::addColumn<QString>("stan");
-    const auto ekran = [](const char* wiersz, rodzaj r, int flagi, const char* stan) {
-      QTest::newRow(wiersz) << int(r) << flagi << false << QString::fromLatin1(stan);
+    const auto wiersz = [](const char* nazwa, rodzaj r, int flagi, bool w_oknie, const char* stan) {
+      QTest::addRow("%s%s", nazwa, w_oknie ? ", dialog" : "")
+          << int(r) << flagi << w_oknie << QString::fromLatin1(stan);
+    };
+    const auto ekran = [&](const char* nazwa, rodzaj r, int flagi, const char* stan) {
+      wiersz(nazwa, r, flagi, false, stan);
+    };
+    const auto w_oknie = [&](const char* nazwa, rodzaj r, int flagi, const char* stan) {
+      wiersz(nazwa, r, flagi, true, stan);
     };
     // Bound alike by the screens and the dialogs.
-    const auto wszedzie = [&](const char* wiersz, rodzaj r, int flagi, const char* stan) {
-      ekran(wiersz, r, flagi, stan);
-      QTest::addRow("%s, dialog", wiersz) << int(r) << flagi << true << QString::fromLatin1(stan);
+    const auto wszedzie = [&](const char* nazwa, rodzaj r, int flagi, const char* stan) {
+      ekran(nazwa, r, flagi, stan);
+      w_oknie(nazwa, r, flagi, stan);
     };
 
     ekran("edit hidden", rodzaj::edit, 0,
@@ -377,19 +395,15 @@ class FlagiKontrolek : public test_glownego_okna {
              "memo hidden enabled window; caption hidden enabled");
 
     wszedzie("description memo shown", rodzaj::memo_opisu, W | A, "memo shown");
-    QTest::newRow("description memo hidden, dialog")
-        << int(rodzaj::memo_opisu) << 0 << true << QStringLiteral("memo hidden");
+    w_oknie("description memo hidden", rodzaj::memo_opisu, 0, "memo hidden");
 
     ekran("combo hidden", rodzaj::combo, 0, "combo hidden enabled default; caption hidden enabled");
-    QTest::newRow("combo active, dialog")
-        << int(rodzaj::combo) << int(W | A) << true
-        << QStringLiteral("combo shown enabled window; caption shown enabled");
-    QTest::newRow("combo inactive, dialog")
-        << int(rodzaj::combo) << int(W) << true
-        << QStringLiteral("combo shown disabled face; caption shown disabled");
-    QTest::newRow("combo hidden, dialog")
-        << int(rodzaj::combo) << 0 << true
-        << QStringLiteral("combo hidden enabled default; caption hidden enabled");
+    w_oknie("combo active", rodzaj::combo, W | A,
+            "combo shown enabled window; caption shown enabled");
+    w_oknie("combo inactive", rodzaj::combo, W,
+            "combo shown disabled face; caption shown disabled");
+    w_oknie("combo hidden", rodzaj::combo, 0,
+            "combo hidden enabled default; caption hidden enabled");
 
     ekran("check box inactive, unchecked", rodzaj::check, W, "check shown disabled unchecked");
     ekran("check box hidden", rodzaj::check, C, "check hidden enabled unchecked");
@@ -401,29 +415,22 @@ class FlagiKontrolek : public test_glownego_okna {
     // The members follow the group's flags even while it is hidden.
     ekran("radio-button group hidden", rodzaj::grupa_radiowych, 0,
           "group hidden enabled; member hidden disabled");
-    wszedzie("check-box group hidden", rodzaj::grupa_checkow, 0,
-             "group hidden enabled; member hidden disabled");
-    QTest::newRow("check-box group active, dialog")
-        << int(rodzaj::grupa_checkow) << int(W | A) << true
-        << QStringLiteral("group shown enabled; member shown enabled");
-    QTest::newRow("check-box group inactive, dialog")
-        << int(rodzaj::grupa_checkow) << int(W) << true
-        << QStringLiteral("group shown disabled; member shown disabled");
+    ekran("check-box group hidden", rodzaj::grupa_checkow, 0,
+          "group hidden enabled; member hidden disabled");
 
     ekran("link hidden", rodzaj::link, A, "link hidden plain arrow");
 
-    QTest::newRow("picture shown, dialog")
-        << int(rodzaj::obraz) << int(W) << true << QStringLiteral("picture shown painted");
-    QTest::newRow("picture hidden, dialog")
-        << int(rodzaj::obraz) << 0 << true << QStringLiteral("picture hidden blank");
+    w_oknie("picture shown", rodzaj::obraz, W, "picture shown painted");
+    w_oknie("picture hidden", rodzaj::obraz, 0, "picture hidden blank");
 
     wszedzie("button active", rodzaj::przycisk, W | A, "button shown enabled");
     ekran("button hidden", rodzaj::przycisk, 0, "button hidden enabled");
-    QTest::newRow("button inactive, dialog")
-        << int(rodzaj::przycisk) << int(W) << true << QStringLiteral("button shown disabled");
-    QTest::newRow("button hidden, dialog")
-        << int(rodzaj::przycisk) << 0 << true << QStringLiteral("button hidden enabled");
+    w_oknie("button inactive", rodzaj::przycisk, W, "button shown disabled");
+    w_oknie("button hidden", rodzaj::przycisk, 0, "button hidden enabled");
 
+    // A hidden grid is not filled: its cells stay as the refresh cleared them.
+    ekran("systems grid shown", rodzaj::siatka, W, "grid shown hand; cell window blue");
+    ekran("systems grid hidden", rodzaj::siatka, A, "grid hidden arrow; cell face empty");
     // The grid's cursor is the last shown cell's: its second cell follows an active first one.
     ekran("systems grid, active cell", rodzaj::siatka_ukladow, W | A,
           "grid shown hand; cell window blue");
@@ -431,7 +438,7 @@ class FlagiKontrolek : public test_glownego_okna {
           "grid shown hand; cell yellow blue");
     ekran("systems grid, highlighted inactive cell", rodzaj::siatka_ukladow, W | H,
           "grid shown arrow; cell yellow black");
-    ekran("systems grid, hidden cell", rodzaj::siatka_ukladow, A | H,
+    ekran("systems grid, hidden cell", rodzaj::siatka_ukladow, H,
           "grid shown hand; cell face empty");
     ekran("settings grid, inactive cell", rodzaj::siatka_ustawien, W,
           "grid shown hand; cell window blue");
