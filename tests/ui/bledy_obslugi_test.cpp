@@ -6,7 +6,10 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
+#include <memory>
 #include <new>
+#include <utility>
 
 #include "platform/grupa_radiowa.h"
 #include "platform/siatka.h"
@@ -30,6 +33,18 @@ template <class T>
 T* kontrolka(QWidget* e, const char* nazwa) {
   return e ? e->findChild<T*>(QLatin1String(nazwa)) : nullptr;
 }
+
+// Scripted services under which something else happens while the first error message is up,
+// as a timer or a queued event would in the message box's own loop.
+class uslugi_w_trakcie_bledu : public uslugi_skryptowe {
+ public:
+  std::function<void()> w_trakcie;
+
+  void blad(QWidget* rodzic, const QString& tytul, const QString& tekst) override {
+    uslugi_skryptowe::blad(rodzic, tytul, tekst);
+    if (auto f = std::exchange(w_trakcie, {})) f();
+  }
+};
 
 }  // namespace
 
@@ -126,6 +141,48 @@ class BledyObslugi : public test_glownego_okna {
     QCOMPARE(bledy, QStringList{BRAK_PAMIECI});
     QVERIFY(otwarte);
     okna_zostaly();
+  }
+
+  // A change of screen group that fails while the new screens are being made: they are all made
+  // again from the model.
+  void navigationRunsOutOfMemoryHalfway() {
+    bool raz = false;
+    model->przy_opisie = [&raz](std::uint32_t a) {
+      if (a == IP && !std::exchange(raz, true)) throw std::bad_alloc();
+    };
+    const QString grupa = QStringLiteral("TB1_%1").arg(PIERWSZA_GRUPA - 1 + GRUPA_WYJSC);
+    glowne->findChild<QAction*>(grupa)->trigger();
+    QVERIFY(raz);
+    okna_zostaly();
+    auto* e = widoczna_ramka<Tfr_sekcja_54>(okno);
+    QVERIFY(e);
+    QCOMPARE(kontrolka<QLineEdit>(e, "ee_36000020e")->text(), wartosc(*model, IP));
+  }
+
+  // A failure that comes while the message of another is up is not shown over it, and the screen
+  // still shows the model.
+  void failureWhileMessageIsUpIsNotShownOverIt() {
+    idz_do(GRUPA_WYJSC);
+    const QString przed = wartosc(*model, IP);
+    model->przed = [](char co, std::uint32_t) -> std::optional<std::uint8_t> {
+      if (co == 't') throw std::bad_alloc();
+      return std::nullopt;
+    };
+    auto* uslugi = new uslugi_w_trakcie_bledu;
+    zamien_uslugi(std::unique_ptr<uslugi_ui>(uslugi));
+    skrypt = uslugi;
+    QLineEdit* ip = kontrolka<QLineEdit>(widoczna_ramka<Tfr_sekcja_54>(okno), "ee_36000020e");
+    int w_trakcie = 0;
+    uslugi->w_trakcie = [&] {
+      ++w_trakcie;
+      ip->setText(QStringLiteral("10.9.9.9"));
+      emit ip->editingFinished();
+    };
+    wpisz(ip, QStringLiteral("10.1.2.3"));
+    QCOMPARE(w_trakcie, 1);
+    okna_zostaly();
+    QCOMPARE(kontrolka<QLineEdit>(widoczna_ramka<Tfr_sekcja_54>(okno), "ee_36000020e")->text(),
+             przed);
   }
 
   // An edit's value that the model could not take for memory: the edit shows the model's again.

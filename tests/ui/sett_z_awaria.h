@@ -1,5 +1,6 @@
-// A real settings set with a way for a test to make any event the screens send fail (throw from
-// `przed`) or take another answer, as a set under a memory limit or in a state no file gives.
+// A real settings set with a way for a test to make any event the screens send, or a description
+// they ask for, fail (throw from `przed` or `przy_opisie`), or an event take another answer: a set
+// under a memory limit, or in a state no file gives.
 #pragma once
 
 #include <cstdint>
@@ -20,10 +21,13 @@ class sett_z_awaria : public sett {
   // i importuj (address 0). It may throw; a code it returns is the answer, and the set never sees
   // the event.
   std::function<std::optional<std::uint8_t>(char co, std::uint32_t adres)> przed;
+  // Asked before each description of an element; it may throw.
+  std::function<void(std::uint32_t adres)> przy_opisie;
 
   bajty stan_przyciskow(std::uint8_t& tryb) override { return z_->stan_przyciskow(tryb); }
   bajty lista_sekcji() override { return z_->lista_sekcji(); }
   std::string opis_elementu(std::uint32_t adres, std::uint8_t& flagi) override {
+    if (przy_opisie) przy_opisie(adres);
     return z_->opis_elementu(adres, flagi);
   }
   std::vector<std::string> lista_wyboru(std::uint8_t& indeks) override {
