@@ -62,6 +62,16 @@ class BledyObslugi : public test_glownego_okna {
       return std::nullopt;
     };
   }
+  // System A set up and its page shown, with the button that adds a value.
+  void strona_ukladu_a() {
+    QVERIFY(kreator(*model, 0, {4, 0, 0}));
+    okno->pokaz_ramki();
+    idz_do(GRUPA_UKLADU);
+  }
+  void dodaj_wartosc() {
+    QTest::mouseClick(kontrolka<QPushButton>(widoczna_ramka<Tfr_sekcja_32>(okno), "gg_20000005g"),
+                      Qt::LeftButton);
+  }
   QString plik_medium() {
     const QString sciezka = plik(QStringLiteral("medium.txt"));
     pisz(sciezka, MEDIUM);
@@ -112,10 +122,7 @@ class BledyObslugi : public test_glownego_okna {
 
   // No real dialog imports; here the kind of an additional value, clicked, asks for a file.
   void importFromDialogRunsOutOfMemory() {
-    // System A set up, so that its page offers to add a value.
-    QVERIFY(kreator(*model, 0, {4, 0, 0}));
-    okno->pokaz_ramki();
-    idz_do(GRUPA_UKLADU);
+    strona_ukladu_a();
     import_bez_pamieci();
     const auto bez_pamieci = model->przed;
     model->przed = [bez_pamieci](char co, std::uint32_t a) -> std::optional<std::uint8_t> {
@@ -134,13 +141,28 @@ class BledyObslugi : public test_glownego_okna {
       otwarte = !static_cast<okno_sekcji&>(d).zamkniete() && d.result() == 0;
       return int(QDialog::Rejected);  // the close box
     });
-    QTest::mouseClick(kontrolka<QPushButton>(widoczna_ramka<Tfr_sekcja_32>(okno), "gg_20000005g"),
-                      Qt::LeftButton);
+    dodaj_wartosc();
     QCOMPARE(skrypt->ile(rodzaj::dialog), 1);
     QCOMPARE(skrypt->ile(rodzaj::plik_otworz), 1);
     QCOMPARE(bledy, QStringList{BRAK_PAMIECI});
     QVERIFY(otwarte);
     okna_zostaly();
+  }
+
+  // A dialog that runs out of memory before it shows is closed in the model too, so the button
+  // opens it again.
+  void dialogThatCannotBeShownIsClosedInTheModel() {
+    strona_ukladu_a();
+    skrypt->dialogi.push_back([](QDialog&) -> int { throw std::bad_alloc(); });
+    dodaj_wartosc();
+    okna_zostaly();
+    QString klasa;
+    skrypt->dialogi.push_back([&klasa](QDialog& d) {
+      klasa = QString::fromLatin1(d.metaObject()->className());
+      return int(QDialog::Rejected);
+    });
+    dodaj_wartosc();
+    QCOMPARE(klasa, QStringLiteral("Tfr_sekcja_58"));
   }
 
   // A change of screen group that fails while the new screens are being made: they are all made
