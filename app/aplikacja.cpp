@@ -1,26 +1,36 @@
 #include "aplikacja.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <exception>
 
 #include "binding/obsluga_sekcji.h"
 #include "platform/polecenie_chronione.h"
 
+namespace {
+
+// The receiver as a widget, when it is one still there; only addresses are compared, since the
+// handler that failed may have deleted it.
+QWidget* zywy_widzet(const QObject* odbiorca) {
+  for (QWidget* w : QApplication::allWidgets())
+    if (w == odbiorca) return w;
+  return nullptr;
+}
+
+}  // namespace
+
 aplikacja::aplikacja(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool aplikacja::notify(QObject* odbiorca, QEvent* zdarzenie) {
-  const QPointer<QObject> cel(odbiorca);
   std::exception_ptr blad;
   try {
     return QApplication::notify(odbiorca, zdarzenie);
   } catch (...) {
     blad = std::current_exception();
   }
-  // The screen or dialog the receiver lies on, when it is still there, shows the model again.
-  const auto po_bledzie = [&] {
-    for (QObject* o = cel; o; o = o->parent())
-      if (auto* sekcja = dynamic_cast<obsluga_sekcji*>(o)) {
+  // The screen or dialog the receiver lies on shows the model again.
+  const auto po_bledzie = [odbiorca] {
+    for (QWidget* w = zywy_widzet(odbiorca); w; w = w->parentWidget())
+      if (auto* sekcja = dynamic_cast<obsluga_sekcji*>(w)) {
         sekcja->po_bledzie();
         return;
       }
