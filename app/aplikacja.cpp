@@ -8,11 +8,14 @@
 
 namespace {
 
-// The receiver as a widget, when it is one still there; only addresses are compared, since the
-// handler that failed may have deleted it.
-QWidget* zywy_widzet(const QObject* odbiorca) {
-  for (QWidget* w : QApplication::allWidgets())
-    if (w == odbiorca) return w;
+// The receiver, when it is still there among the windows and what they hold; only addresses are
+// compared, since the handler that failed may have deleted it.
+QObject* zywy_odbiorca(const QObject* odbiorca) {
+  for (QWidget* okno : QApplication::topLevelWidgets()) {
+    if (okno == odbiorca) return okno;
+    for (QObject* o : okno->findChildren<QObject*>())
+      if (o == odbiorca) return o;
+  }
   return nullptr;
 }
 
@@ -29,8 +32,8 @@ bool aplikacja::notify(QObject* odbiorca, QEvent* zdarzenie) {
   }
   // The screen or dialog the receiver lies on shows the model again.
   const auto po_bledzie = [odbiorca] {
-    for (QWidget* w = zywy_widzet(odbiorca); w; w = w->parentWidget())
-      if (auto* sekcja = dynamic_cast<obsluga_sekcji*>(w)) {
+    for (QObject* o = zywy_odbiorca(odbiorca); o; o = o->parent())
+      if (auto* sekcja = dynamic_cast<obsluga_sekcji*>(o)) {
         sekcja->po_bledzie();
         return;
       }

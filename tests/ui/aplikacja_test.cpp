@@ -1,9 +1,8 @@
-// The program's application object as the last guard: a handler that nothing else guards, a
-// press or a timer's, fails, and the failure is shown while the windows and the message loop go
-// on and the screen it lay on shows the model again.
+// The program's application object as the last guard: a handler that nothing else guards fails,
+// and the failure is shown while the windows and the message loop go on and the screen it lay on
+// shows the model again.
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <new>
@@ -23,12 +22,16 @@ class Aplikacja : public test_glownego_okna {
   Q_OBJECT
 
  private slots:
+  // Both ways keep the failure out of the widgets' own event code, which Qt builds without the
+  // means to unwind through it cleanly; a press or a key would cross that code.
   void unguardedHandlerFailsAlone_data() {
     QTest::addColumn<bool>("z_timera");
     QTest::addColumn<bool>("pamiec");
     QTest::addColumn<QString>("komunikat");
-    QTest::newRow("press, out of memory") << false << true << QStringLiteral("Not enough memory.");
-    QTest::newRow("timer, another failure") << true << false << QStringLiteral("Disk gone.");
+    QTest::newRow("call queued to a screen, out of memory")
+        << false << true << QStringLiteral("Not enough memory.");
+    QTest::newRow("timer of a screen, another failure")
+        << true << false << QStringLiteral("Disk gone.");
   }
   void unguardedHandlerFailsAlone() {
     QFETCH(bool, z_timera);
@@ -52,16 +55,15 @@ class Aplikacja : public test_glownego_okna {
       if (pamiec) throw std::bad_alloc();
       throw std::runtime_error("Disk gone.");
     };
-    auto* przycisk = new QPushButton(e);
-    QObject::connect(przycisk, &QPushButton::clicked, e, obsluga);
-    przycisk->show();
     if (z_timera) {
-      QTimer::singleShot(0, e, obsluga);
-      QTRY_COMPARE(wywolania, 1);
+      auto* timer = new QTimer(e);
+      timer->setSingleShot(true);
+      QObject::connect(timer, &QTimer::timeout, timer, obsluga);
+      timer->start(0);
     } else {
-      QTest::mouseClick(przycisk, Qt::LeftButton);
-      QCOMPARE(wywolania, 1);
+      QMetaObject::invokeMethod(e, obsluga, Qt::QueuedConnection);
     }
+    QTRY_COMPARE(wywolania, 1);
     QCOMPARE(skrypt->teksty(rodzaj::blad), QStringList{komunikat});
     QCOMPARE(glowne->obszar()->subWindowList().size(), 1);
     QVERIFY(okno->zmieniony());
