@@ -1,8 +1,7 @@
-#include <QApplication>
-
+#include "aplikacja.h"
 #include "uMain.h"
 
 int main(int argc, char* argv[]) {
-  QApplication aplikacja(argc, argv);
+  aplikacja program(argc, argv);
   return uruchom_program();
 }

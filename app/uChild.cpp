@@ -185,7 +185,18 @@ void TfrChild::FormActivate() {
 
 void TfrChild::pokaz_popup(int kod) {
   QPointer<QDialog> okno;
-  if (czy_popup(kod)) okno = utworz_okno_sekcji(kod, this, ustawienia.get());
+  int wynik = QDialog::Rejected;
+  try {
+    if (czy_popup(kod)) okno = utworz_okno_sekcji(kod, this, ustawienia.get());
+    if (okno) wynik = uslugi().wykonaj_dialog(*okno);
+  } catch (...) {
+    // A dialog that could not be made or shown is closed in the model too, as after a Cancel:
+    // the event's failure is shown by its caller, and the screens ask the model again.
+    delete okno;
+    ustawienia->komenda(KOM_ZAMKNIJ_OKNO);
+    kod_popup = 0;
+    throw;
+  }
   if (!okno) {
     uslugi().informacja(this, tytul_aplikacji(),
                         QStringLiteral("numer: %1\nnie ma takiego POPupu").arg(kod));
@@ -197,7 +208,6 @@ void TfrChild::pokaz_popup(int kod) {
     }
     return;
   }
-  const int wynik = uslugi().wykonaj_dialog(*okno);
   delete okno;
   if (wynik == QDialog::Rejected) {
     ustawienia->komenda(KOM_ZAMKNIJ_OKNO);

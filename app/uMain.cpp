@@ -55,6 +55,17 @@ void polacz(QAction* a, TfrMain* okno, F polecenie) {
                    [okno, polecenie] { wykonaj_chronione(okno, polecenie); });
 }
 
+// A navigation command may fail with the active window's screens half made: they are made again
+// from the model.
+template <class F>
+void polacz_nawigacje(QAction* a, TfrMain* okno, F polecenie) {
+  QObject::connect(a, &QAction::triggered, okno, [okno, polecenie] {
+    wykonaj_chronione(okno, polecenie, [okno] {
+      if (TfrChild* aktywne = okno->aktywne()) aktywne->pokaz_ramki();
+    });
+  });
+}
+
 }  // namespace
 
 TfrMain::TfrMain(QWidget* parent) : QMainWindow(parent), obszar_(new QMdiArea(this)) {
@@ -138,7 +149,7 @@ void TfrMain::zbuduj_menu() {
     a->setCheckable(true);
     grupa_mpd->addAction(a);
     mpd_->addAction(a);
-    polacz(a, this, [this, n] { MPD_TB_Click(n); });
+    polacz_nawigacje(a, this, [this, n] { MPD_TB_Click(n); });
   }
 
   moo_ = mmu->addMenu(QString());
@@ -164,7 +175,7 @@ void TfrMain::zbuduj_paski() {
   for (int n = 0; n <= 2; ++n) {
     QAction* a = akcja(pasek_kreatora_, QStringLiteral("TB0_%1").arg(n).toLatin1().constData());
     pasek_kreatora_->addAction(a);
-    polacz(a, this, [this, n] { menu_klik(n); });
+    polacz_nawigacje(a, this, [this, n] { menu_klik(n); });
   }
   addToolBar(pasek_kreatora_);
   pasek_kreatora_->hide();
@@ -178,7 +189,7 @@ void TfrMain::zbuduj_paski() {
     QAction* a = akcja(pasek_edytora_, QStringLiteral("TB1_%1").arg(n).toLatin1().constData());
     a->setIcon(n < 2 ? ikona_cofania(n == 1) : ikona_nawigacji(style(), n == 3));
     pasek_edytora_->addAction(a);
-    polacz(a, this, [this, n] { menu_klik(n); });
+    polacz_nawigacje(a, this, [this, n] { menu_klik(n); });
   }
   pasek_edytora_->addSeparator()->setObjectName(QStringLiteral("TB1_N1"));
   auto* grupa = new QActionGroup(pasek_edytora_);
@@ -189,7 +200,7 @@ void TfrMain::zbuduj_paski() {
     a->setIcon(ikona_grupy(n));
     grupa->addAction(a);
     pasek_edytora_->addAction(a);
-    polacz(a, this, [this, n] { MPD_TB_Click(n); });
+    polacz_nawigacje(a, this, [this, n] { MPD_TB_Click(n); });
   }
   addToolBar(pasek_edytora_);
   pasek_edytora_->hide();

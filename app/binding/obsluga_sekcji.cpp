@@ -13,6 +13,7 @@
 #include "model/sett.h"
 #include "platform/grupa_radiowa.h"
 #include "platform/obsluga_myszy.h"
+#include "platform/polecenie_chronione.h"
 #include "platform/tytul.h"
 #include "platform/uslugi_ui.h"
 
@@ -33,6 +34,10 @@ bool obsluga_sekcji::bez_adresu(const QWidget* nadawca, std::uint32_t& adres) co
       widok_, tytul_aplikacji(),
       QStringLiteral("\"%1\" nie jest adresem").arg(nadawca ? nadawca->objectName() : QString()));
   return true;
+}
+
+void obsluga_sekcji::przyjmij(const std::function<void()>& obsluz) {
+  wpusc([&] { wykonaj_chronione(widok_, obsluz, [this] { po_bledzie(); }); });
 }
 
 void obsluga_sekcji::obsluz(

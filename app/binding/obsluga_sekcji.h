@@ -38,6 +38,14 @@ class obsluga_sekcji {
   // connected here, any other is left to podlacz_inna.
   void podlacz(QWidget* kontrolka);
 
+  // The way of every handler's work `obsluz` from the event loop: run while the section takes
+  // events, with the section held for as long as it runs. What it throws is shown
+  // (platform/polecenie_chronione.h) and the section shows the model again; the windows and the
+  // message loop go on.
+  void przyjmij(const std::function<void()>& obsluz);
+  // Shows again what the model holds, once a handler has stopped halfway through an event.
+  virtual void po_bledzie() = 0;
+
  protected:
   // `widok`: the section's own widget, the parent of its messages and the receiver of the
   // connections.
@@ -47,7 +55,7 @@ class obsluga_sekcji {
   obsluga_sekcji& operator=(const obsluga_sekcji&) = delete;
 
   // Runs `obsluz` while the section takes events, and holds the section for as long as it runs.
-  virtual void przyjmij(const std::function<void()>& obsluz) = 0;
+  virtual void wpusc(const std::function<void()>& obsluz) = 0;
   // Carries out the model's answer `kod` to an event on the controls `k`.
   virtual void rozdziel(int kod, const kontrolki_zdarzenia& k) = 0;
   // A named control of a kind the handlers above do not serve.

@@ -17,18 +17,44 @@ const char* const brak_pamieci[] = {
     "Memoria insuficiente.",        "Mem\xc3\xb3ria insuficiente.",
 };
 
-}  // namespace
+// Set while the message of a failure is up.
+bool komunikat_widoczny = false;
 
-void wykonaj_chronione(QWidget* okno, const std::function<void()>& polecenie) {
-  QString tekst;
+QString tekst_bledu(const std::exception_ptr& blad) {
   try {
-    polecenie();
-    return;
+    std::rethrow_exception(blad);
   } catch (const std::bad_alloc&) {
-    tekst = w_jezyku(brak_pamieci);
+    return w_jezyku(brak_pamieci);
   } catch (const std::exception& wyjatek) {
-    tekst = QString::fromLocal8Bit(wyjatek.what());
+    return QString::fromLocal8Bit(wyjatek.what());
   } catch (...) {
   }
-  uslugi().blad(okno, tytul_aplikacji(), tekst);
+  return {};
+}
+
+}  // namespace
+
+bool wykonaj_chronione(QWidget* okno, const std::function<void()>& polecenie,
+                       const std::function<void()>& po_bledzie) {
+  std::exception_ptr blad;
+  try {
+    polecenie();
+    return true;
+  } catch (...) {
+    blad = std::current_exception();
+  }
+  try {
+    if (po_bledzie) po_bledzie();
+  } catch (...) {
+    // The first failure is the one to tell; the screen shows what it could take.
+  }
+  if (komunikat_widoczny) return false;
+  komunikat_widoczny = true;
+  try {
+    uslugi().blad(okno, tytul_aplikacji(), tekst_bledu(blad));
+  } catch (...) {
+    // Not even the message could be shown; the program goes on without it.
+  }
+  komunikat_widoczny = false;
+  return false;
 }

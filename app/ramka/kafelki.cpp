@@ -135,8 +135,9 @@ void buduj_kafelki(ramka_sekcji* ramka, lista_kafelkow* lista) {
     if (!w) {
       w = new wiersz_kafelkow(tresc);
       w->setObjectName(n);
-      QObject::connect(w, &siatka::nacisniecie, ramka,
-                       [ramka](siatka* s, QMouseEvent* z) { ramka->hh_MouseDown(s, z); });
+      QObject::connect(w, &siatka::nacisniecie, ramka, [ramka](siatka* s, QMouseEvent* z) {
+        ramka->przyjmij([&] { ramka->hh_MouseDown(s, z); });
+      });
     }
     // An existing row follows the model too: a tile it lists is never out of reach, and one it no
     // longer lists is never left to be clicked.

@@ -101,8 +101,12 @@ void okno_sekcji::done(int wynik) {
   QDialog::done(wynik);
 }
 
-void okno_sekcji::przyjmij(const std::function<void()>& obsluz) {
+void okno_sekcji::wpusc(const std::function<void()>& obsluz) {
   if (!zamkniete_) obsluz();
+}
+
+void okno_sekcji::po_bledzie() {
+  if (!zamkniete_) odswiez();
 }
 
 void okno_sekcji::rozdziel(int kod, const kontrolki_zdarzenia& k) {

@@ -63,6 +63,8 @@ class okno_sekcji : public QDialog, public obsluga_sekcji {
   // Once closed, by a code or by the close box, the dialog sends nothing more: the edit that
   // loses the focus as the dialog goes would otherwise write into a model dialog that has gone.
   void done(int wynik) override;
+  // After a failure halfway through an event: the dialog, still open, bound again from the model.
+  void po_bledzie() override;
   bool zamkniete() const { return zamkniete_; }
 
  protected:
@@ -74,8 +76,8 @@ class okno_sekcji : public QDialog, public obsluga_sekcji {
   void zaloz(wiazanie kiedy = wiazanie::od_razu);
   void showEvent(QShowEvent* zdarzenie) override;
 
-  // The common handlers' way through the dialog: until it has closed, and to elm_zdarzenie_okna.
-  void przyjmij(const std::function<void()>& obsluz) override;
+  // The handlers' way through the dialog: until it has closed, and to elm_zdarzenie_okna.
+  void wpusc(const std::function<void()>& obsluz) override;
   void rozdziel(int kod, const kontrolki_zdarzenia& k) override;
   // Formula memos.
   void podlacz_inna(QWidget* kontrolka, char rodzaj) override;

@@ -94,14 +94,15 @@ void ramka_sekcji::wypelnij_pojemnik(QWidget*) {}
 
 void ramka_sekcji::podlacz_inna(QWidget* k, char rodzaj) {
   if (rodzaj == K_LINK && qobject_cast<QLabel*>(k))
-    ustaw_obsluge_myszy(k, {[this](QWidget* w, QMouseEvent* z) { bb_MouseDown(w, z); },
-                            [this](QWidget* w, QMouseEvent*) { bb_MouseMove(w); },
-                            [this](QWidget* w) { bb_MouseLeave(w); }});
+    ustaw_obsluge_myszy(
+        k, {[this](QWidget* w, QMouseEvent* z) { przyjmij([&] { bb_MouseDown(w, z); }); },
+            [this](QWidget* w, QMouseEvent*) { bb_MouseMove(w); },
+            [this](QWidget* w) { bb_MouseLeave(w); }});
   else if (auto* m = qobject_cast<memo_formuly*>(k); m && rodzaj == K_EDIT)
-    connect(m, &memo_formuly::zatwierdzenie, this, [this, m] { ee_Exit(m); });
+    connect(m, &memo_formuly::zatwierdzenie, this, [this, m] { przyjmij([&] { ee_Exit(m); }); });
   else if (auto* g = qobject_cast<siatka*>(k); g && rodzaj == K_POJEMNIK)
     connect(g, &siatka::nacisniecie, this,
-            [this](siatka* s, QMouseEvent* z) { hh_MouseDown(s, z); });
+            [this](siatka* s, QMouseEvent* z) { przyjmij([&] { hh_MouseDown(s, z); }); });
 }
 
 void ramka_sekcji::odswiez() {
@@ -184,9 +185,15 @@ void ramka_sekcji::odswiez() {
     if (czyszczona(wariant)) const_cast<siatka*>(g)->zakoncz_wypelnianie();
 }
 
-void ramka_sekcji::przyjmij(const std::function<void()>& obsluz) {
+void ramka_sekcji::wpusc(const std::function<void()>& obsluz) {
   const obsluga o(this);
   if (czynna()) obsluz();
+}
+
+void ramka_sekcji::po_bledzie() {
+  // The event may have stopped anywhere between the model's change and the last screen it asked
+  // for: every screen of the window is made again, the way the screen would finish a rebuild.
+  if (czynna() && wlasciciel) dokoncz(cd_przebuduj);
 }
 
 void ramka_sekcji::rozdziel(int kod, const kontrolki_zdarzenia& k) {
@@ -212,7 +219,7 @@ void ramka_sekcji::ee_Exit(memo_formuly* nadawca) {
   }
   // The focus left the memo for a control that a press is still on its way to, maybe on a screen
   // that the answer rebuilds away: the screens change once the press has arrived.
-  QTimer::singleShot(0, this, [this, wynik] { po_zdarzeniu(wynik); });
+  QTimer::singleShot(0, this, [this, wynik] { przyjmij([&] { po_zdarzeniu(wynik); }); });
 }
 
 void ramka_sekcji::bb_MouseMove(QWidget* nadawca) {

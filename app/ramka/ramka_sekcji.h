@@ -60,6 +60,8 @@ class ramka_sekcji : public QFrame, public obsluga_sekcji {
   // rebuild the window's screens around it; 1, 2, 3, 6 and 7 then restack the screens. Every code
   // ends in the tool bars showing the set's button states.
   void po_zdarzeniu(int kod);
+  // After a failure halfway through an event: the window's screens made again from the model.
+  void po_bledzie() override;
 
   // The handlers beside the common ones (binding/obsluga_sekcji.h), each acting on the control
   // that raised the event.
@@ -107,8 +109,8 @@ class ramka_sekcji : public QFrame, public obsluga_sekcji {
   // Where the rest of an event's dispatch goes: to po_zdarzeniu unless the screen defers it.
   virtual void dokoncz(int kod) { po_zdarzeniu(kod); }
 
-  // The common handlers' way through the screen: while it is in its window, and to elm_zdarzenie.
-  void przyjmij(const std::function<void()>& obsluz) override;
+  // The handlers' way through the screen: while it is in its window, and to elm_zdarzenie.
+  void wpusc(const std::function<void()>& obsluz) override;
   void rozdziel(int kod, const kontrolki_zdarzenia& k) override;
   // Links, formula memos and grids.
   void podlacz_inna(QWidget* kontrolka, char rodzaj) override;

@@ -133,7 +133,8 @@ int buduj_wiersze(ramka_sekcji* ramka, QScrollArea* pojemnik, const uklad_wiersz
       l = new QListWidget(wiersze);
       l->setObjectName(nl);
       ustaw_liste_wierszy(l, u.pozycje, u.szerokosc_listy);
-      new klik_listy(l, klik);
+      new klik_listy(
+          l, [ramka, klik](QListWidget* w, int nr) { ramka->przyjmij([&] { klik(w, nr); }); });
     }
     l->setGeometry(u.pierwsza_lista.x(), top, u.szerokosc_listy, WYSOKOSC_WIERSZA);
     l->show();
@@ -145,7 +146,9 @@ int buduj_wiersze(ramka_sekcji* ramka, QScrollArea* pojemnik, const uklad_wiersz
       b->setObjectName(nb);
       uniewaznij_indeks_etykiet();
       // Before the binding draws the name: the pieces it makes for symbols copy these.
-      ustaw_obsluge_myszy(b, {[ramka](QWidget* n, QMouseEvent* z) { ramka->bb_MouseDown(n, z); },
+      ustaw_obsluge_myszy(b, {[ramka](QWidget* n, QMouseEvent* z) {
+                                ramka->przyjmij([&] { ramka->bb_MouseDown(n, z); });
+                              },
                               [ramka](QWidget* n, QMouseEvent*) { ramka->wyroznij_link(n, true); },
                               [ramka](QWidget* n) { ramka->wyroznij_link(n, false); }});
     }

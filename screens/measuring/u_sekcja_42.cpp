@@ -156,7 +156,7 @@ Tfr_sekcja_42::Tfr_sekcja_42(TfrChild* w, sett* u)
     dostepnosc_z_ekranu({kontrolka<QLabel>(po_nazwie_, QLatin1String(n))});
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setSingleShot(true);
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  connect(Timer1, &QTimer::timeout, this, [this] { przyjmij([this] { Timer1Timer(); }); });
   zaloz({.left = 282, .top = 0, .przy_ramce = QStringLiteral("fr_sekcja_41")});
 }
 

@@ -24,7 +24,8 @@ Tfr_sekcja_59::Tfr_sekcja_59(TfrChild* w, sett* u)
     opis->setPalette(p);
   }
   for (siatka* g : {ui->hh_3B000006h, ui->hh_3B000008h})
-    connect(g, &siatka::nacisniecie, this, &Tfr_sekcja_59::hh_MouseDown);
+    connect(g, &siatka::nacisniecie, this,
+            [this](siatka* s, QMouseEvent* z) { przyjmij([&] { hh_MouseDown(s, z); }); });
   zaloz(wiazanie::przy_pokazaniu);
 }
 
