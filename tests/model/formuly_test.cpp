@@ -205,6 +205,13 @@ TEST_F(Formuly, StoredCodesAreCheckedAsTypedOnes) {
        "1,2)",
        4, 4, 1},               // if(1,2)
       {"\x43\xB7)", 0, 0, 0},  // tsat(A.P1)
+      // The operands of templates, 16-31, and the value bytes from 128 are operands; the
+      // bytes around the first range are not.
+      {"\x10", 0, 0, 0},
+      {"\x1F", 0, 0, 0},
+      {"\x80", 0, 0, 0},
+      {"\x0F", 6, 0, 1},
+      {"\x20", 5, 0, 1},
   };
   for (const auto& p : przypadki) {
     const wynik_formuly w = sprawdz_kod(p.kod, M, KONTROLA_PELNA);
@@ -362,14 +369,46 @@ TEST(FormulyParser, DeepNestingIsRefusedNotFollowed) {
   }
 }
 
-// A relay's formula is logical: a bare 0 or 1 is a logical constant, other numbers are not.
+// A relay's formula is logical: a bare 0 or 1 is a logical constant, other numbers are not. In
+// the device's code a logical constant takes 1 byte, a numeric one 5, the bare 0 and 1 too.
 TEST(FormulyParser, LogicalConstants) {
-  for (const auto& [kod, blad] : {std::pair{"1", 0}, {"0", 0}, {"2", 14}, {"1.0", 14}}) {
-    wynik_parsowania w = parsuj_wyrazenie(kod);
+  struct {
+    const char* kod;
+    bool logiczny;
+    std::uint8_t blad;
+    int rozmiar;
+  } przypadki[] = {
+      {"1", true, 0, 1},
+      {"0", true, 0, 1},
+      {"2", true, 14, 0},
+      {"1.0", true, 14, 0},
+      {"1", false, 0, 5},
+      {"0", false, 0, 5},
+      {"2", false, 0, 5},
+      {"1\x08"
+       "0",
+       true, 0, 3},
+      {"1\x05"
+       "0",
+       true, 0, 11},
+      {"\x40"
+       "1,2,3)",
+       false, 0, 18},
+      {"\x40"
+       "1,0,1)",
+       true, 0, 10},
+  };
+  for (const auto& p : przypadki) {
+    wynik_parsowania w = parsuj_wyrazenie(p.kod);
     kontekst_sprawdzania k{KONTROLA_PELNA, {}};
     jednostka j;
-    sprawdz_formule(w.drzewo, k, true, j, WYNIK_DOWOLNY);
-    EXPECT_EQ(k.blad.kod, blad) << kod;
+    sprawdz_formule(w.drzewo, k, p.logiczny, j, WYNIK_DOWOLNY);
+    EXPECT_EQ(k.blad.kod, p.blad) << p.kod << " " << p.logiczny;
+    if (p.blad) continue;
+    std::uint64_t wartosci = 0;
+    int bajty = 0;
+    w.drzewo->rozmiar(wartosci, bajty);
+    EXPECT_EQ(bajty, p.rozmiar) << p.kod << " " << p.logiczny;
   }
 }
 

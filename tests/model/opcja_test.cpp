@@ -46,6 +46,10 @@ TEST_F(Parametry, NumberEntryChecksRangeAndRoundsToShownDecimals) {
       {5, 2, 0, 1000, 0, 2, "999.991", cd_odswiez, 0, 2, "0 to 999.99."},
       {5, 2, 0, 1000, 0, 2, "999.9901", cd_odswiez_pelne, 999.99f, 2, nullptr},
       {4, 255, 0, 1000, 0, 2, "12.3456", cd_odswiez_pelne, 12.35f, 2, nullptr},
+      // A leading minus takes no digit's place; with no decimals now, the point takes one.
+      {4, 255, -10, 10, 0, 2, "1.234", cd_odswiez_pelne, 1.234f, 3, nullptr},
+      {4, 255, -10, 10, 0, 2, "-1.234", cd_odswiez_pelne, -1.234f, 3, nullptr},
+      {4, 255, -10, 10, 0, 0, "1.234", cd_odswiez_pelne, 1.23f, 2, nullptr},
       {3, 1, -50, 50, 0, 1, "-50,0", cd_odswiez_pelne, -50, 1, nullptr},
       {3, 1, -50, 50, 0, 1, "-50.1", cd_odswiez, 0, 1, "-50 to 50."},
       {3, 1, -50, 50, 7, 1, "  +7", cd_odswiez, 7, 1, nullptr},       // same value: no change
@@ -156,6 +160,16 @@ TEST_F(Parametry, NumberWithOptionsSwitchesControlKindAndLocksEntry) {
   u.flagi_elm = 3;
   l.edycja();
   EXPECT_EQ(u.flagi_elm & 2, 0);  // "Off": the number cannot be typed
+  // The list names the number option by its own text, whatever number it holds.
+  l.wartosc = 12.5f;
+  for (std::uint8_t wybrana : {0, 1}) {
+    l.wybrana = wybrana;
+    opisz(l, TRYB_LISTA);
+    EXPECT_EQ(u.lista, (std::vector<std::string>{"Off", "Value"})) << int(wybrana);
+    EXPECT_EQ(u.wybrany_indeks, wybrana);
+  }
+  l.wybrana = 0;
+  l.wartosc = 0;
   EXPECT_EQ(wybierz(l, TRYB_LISTA, 1), cd_odswiez_ramke);
   std::string linia;
   l.raport(linia);

@@ -5,6 +5,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "formuly/formula.h"
 #include "formuly/wyrazenie.h"
@@ -38,7 +39,9 @@ struct instalacja_testowa {
 };
 
 // The system's constants print as k followed by 4 x constant + system; for system B (1) the
-// reference enthalpy is k5, the gas's specific volume k13 and its coefficient k17.
+// nominal pressure is k1, the reference enthalpy k5, the gas's nominal temperature k9, its
+// specific volume k13, its coefficient k17 and its nominal pressure k21. The pressure a flow's
+// properties are read at is measured or nominal as the installation says.
 const instalacja_testowa INSTALACJE[] = {
     {"superheated steam, mass flowmeter",
      {4, 0, 0},
@@ -52,10 +55,45 @@ const instalacja_testowa INSTALACJE[] = {
     {"gas with pressure and temperature measured, mass flowmeter",
      {8, 0, 0, 0},
      {"", "B.qmG*k13", "", "B.qmG/B.roG", "", "", "k17*B.pG/B.TG"}},
+    {"gas with pressure measured, mass flowmeter",
+     {8, 0, 0, 1},
+     {"", "B.qmG*k13", "", "B.qmG/B.roG", "", "", "k17*B.pG/k9"}},
+    {"gas with temperature measured, mass flowmeter",
+     {8, 0, 1, 0},
+     {"", "B.qmG*k13", "", "B.qmG/B.roG", "", "", "k17*k21/B.TG"}},
+    {"gas at nominal pressure and temperature, mass flowmeter",
+     {8, 0, 1, 1},
+     {"", "B.qmG*k13", "", "B.qmG/B.roG", "", "", "k17*k21/k9"}},
+    {"water at its nominal pressure, mass flowmeter",
+     {1, 0, 0, 1},
+     {"", "B.qmW*B.hW", "", "B.qmW/B.roW", "", "", "rowat(k1,B.TW)", "hwat(k1,B.TW)-k5"}},
+    {"closed loop water heating at nominal pressure, volumetric on the return",
+     {2, 0, 0, 2, 1},
+     {"B.qm*(B.hS-B.hR)", "", "B.qvR*B.roR", "B.qm/B.roS", "", "", "rowat(k1,B.TS)",
+      "hwat(k1,B.TS)-k5", "", "", "", "", "", "rowat(k1,B.TR)", "hwat(k1,B.TR)-k5", "", "B.TS-B.TR",
+      "(B.hS-B.hR)/(B.TS-B.TR)*B.roR"}},
+    {"medium of the memory, differential-pressure device",
+     {1, 1, 2},
+     {"", "B.qmK*B.hK", "qm1B(B.dpK,B.roK,k1,B.TK)", "B.qmK/B.roK", "", "", "romB(B.TK)",
+      "hmB(B.TK)"}},
+    {"closed loop of a medium of the memory, differential-pressure device on the return",
+     {2, 1, 0, 4},
+     {"B.qm*(B.hS-B.hR)", "", "qm2B(B.dpR,B.roR,k1,B.TR)", "B.qm/B.roS", "", "", "romB(B.TS)",
+      "hmB(B.TS)", "", "", "", "B.qm/B.roR", "", "romB(B.TR)", "hmB(B.TR)", "", "B.TS-B.TR"}},
 };
 
 struct Szablony : ::testing::Test {
   void SetUp() override { ustaw_jezyk_tekstow(1); }
+  // A loaded metric set with one medium in its memory, second in the wizard's list of media.
+  std::unique_ptr<sett> z_medium() {
+    auto s = wczytany(K740_METRYCZNY);
+    constexpr std::uint32_t DODAJ_MEDIUM = A(55, 0, 0, 4);
+    const std::string_view plik = "#medium Oil K 20 850 100 800 # 20 40 100 200";
+    EXPECT_EQ(s->klik(DODAJ_MEDIUM, false), cd_plik);
+    EXPECT_EQ(s->importuj(bajty(plik.begin(), plik.end())), cd_odswiez_ramke);
+    rejestr.komunikaty.clear();
+    return s;
+  }
   RejestrKomunikatow rejestr;
 };
 
@@ -63,7 +101,7 @@ TEST_F(Szablony, ComputedPositionsGetTheirTemplateFormulasAndKeepThemThroughSave
   constexpr std::uint8_t UKLAD = 1;
   for (const auto& i : INSTALACJE) {
     SCOPED_TRACE(i.opis);
-    auto s = wczytany(K740_METRYCZNY);
+    auto s = z_medium();
     ASSERT_EQ(kreator(*s, UKLAD, i.wybory), cd_zamknij_przebuduj);
     const auto t = formuly(*s, UKLAD);
     for (std::uint8_t p = 0; p < 18; ++p)

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "komunikaty_rejestr.h"
 #include "kreator_testowy.h"
@@ -216,6 +218,30 @@ TEST_F(PozycjeUkladu, SaturationDetectionShowsItsSettingsOnlyWhileOn) {
       std::uint8_t wybrana = 0;
       EXPECT_EQ(pokaz(*s, SEKCJA_PARY, std::uint8_t(pozycja)).etykieta, nazwa);
       EXPECT_FALSE(s->lista_wyboru(wybrana).empty());
+    }
+    // The events to record: two check boxes over one list, each shown in the report as in the
+    // list.
+    const std::vector<std::string> zdarzenia = {"None", "Both", "Saturation", "Superheating"};
+    constexpr std::uint8_t NASYCENIE = 11, PRZEGRZANIE = 12;
+    EXPECT_EQ(pokaz(*s, SEKCJA_PARY, NASYCENIE).etykieta, "Saturation");
+    std::uint8_t wybrane = 0;
+    EXPECT_EQ(s->lista_wyboru(wybrane), zdarzenia);
+    EXPECT_EQ(pokaz(*s, SEKCJA_PARY, PRZEGRZANIE).etykieta, "Superheating");
+    auto& zdarzenie = *static_cast<Par_Opcja*>(np.dziecko(Par_NP::ZDARZENIE));
+    for (std::uint8_t i = 0; i < zdarzenia.size(); ++i) {
+      zdarzenie.wybrana = i;
+      EXPECT_EQ((pokaz(*s, SEKCJA_PARY, NASYCENIE).flagi & FLAGA_ZAZNACZONY) != 0, i == 1 || i == 2)
+          << zdarzenia[i];
+      EXPECT_EQ((pokaz(*s, SEKCJA_PARY, PRZEGRZANIE).flagi & FLAGA_ZAZNACZONY) != 0,
+                i == 1 || i == 3)
+          << zdarzenia[i];
+      EXPECT_NE(s->raport().find("Event -> " + zdarzenia[i] + "\r\n"), std::string::npos)
+          << zdarzenia[i];
+    }
+    zdarzenie.wybrana = 0;
+    for (const auto& [pozycja, nazwa] : {std::pair{7, "Detect"}, std::pair{14, "Send a text"}}) {
+      EXPECT_EQ(pokaz(*s, SEKCJA_PARY, std::uint8_t(pozycja)).etykieta, nazwa);
+      EXPECT_EQ(s->lista_wyboru(wybrane), (std::vector<std::string>{"No", "Yes"})) << nazwa;
     }
     rejestr.komunikaty.clear();
     s->wpisz(A(SEKCJA_PARY, 0, 1, 8), "101", 0, 0);

@@ -1,9 +1,13 @@
-// The platform layer: the device messages through the UI services, and where "740.cfg" lives.
+// The platform layer: the device messages through the UI services, where "740.cfg" lives, and
+// widgets Qt lacks.
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QLibraryInfo>
+#include <QSignalSpy>
 #include <QTreeView>
 #include <QtTest>
 
+#include "platform/grupa_radiowa.h"
 #include "platform/jezyk_platformy.h"
 #include "platform/komunikaty_urzadzenia.h"
 #include "platform/konfiguracja.h"
@@ -140,6 +144,37 @@ class Platforma : public QObject {
                                   QPoint(34 - g, 15), QPoint(4, 15), QPoint(35, 15)})
       QCOMPARE(obraz.pixel(wnetrze), bialy);
     QCOMPARE(o->contentsRect(), QRect(g, g, 30 - 2 * g, 20 - 2 * g));
+  }
+
+  // A radio group chooses one item or none: an index out of range, -1 among them, leaves none
+  // chosen, even where a button was chosen. Each change says so once; no change says nothing.
+  void grupaRadiowaWybor_data() {
+    QTest::addColumn<int>("przed");  // -1: none chosen
+    QTest::addColumn<int>("indeks");
+    QTest::addColumn<int>("po");
+    QTest::addColumn<int>("kliki");
+    QTest::newRow("none, where one was chosen") << 1 << -1 << -1 << 1;
+    QTest::newRow("past the end") << 1 << 3 << -1 << 1;
+    QTest::newRow("below -1") << 1 << -2 << -1 << 1;
+    QTest::newRow("none, where none was chosen") << -1 << -1 << -1 << 0;
+    QTest::newRow("another item") << 1 << 2 << 2 << 1;
+    QTest::newRow("the chosen item again") << 1 << 1 << 1 << 0;
+    QTest::newRow("the first item") << -1 << 0 << 0 << 1;
+  }
+  void grupaRadiowaWybor() {
+    QFETCH(int, przed);
+    QFETCH(int, indeks);
+    QFETCH(int, po);
+    QFETCH(int, kliki);
+    grupa_radiowa g;
+    g.ustaw_pozycje({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    g.ustaw_indeks(przed);
+    QCOMPARE(g.indeks(), przed);
+    QSignalSpy klik(&g, &grupa_radiowa::klik);
+    g.ustaw_indeks(indeks);
+    QCOMPARE(g.indeks(), po);
+    for (int i = 0; i < 3; ++i) QCOMPARE(g.przycisk(i)->isChecked(), i == po);
+    QCOMPARE(klik.count(), kliki);
   }
 };
 

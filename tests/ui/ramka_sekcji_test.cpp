@@ -419,6 +419,53 @@ class Ramka : public QObject {
     QCOMPARE(g->kolor(0, 0), kolor_wolnej_komorki());
   }
 
+  // The cursor belongs to the whole grid: the systems' grids take the pointing hand when the last
+  // shown cell is active, the default cursor otherwise; a system's settings keep the layout's.
+  void gridCursorFollowsTheLastShownCell_data() {
+    QTest::addColumn<bool>("ustawienia");
+    QTest::addColumn<QList<int>>("flagi");  // of the cells in order
+    QTest::addColumn<bool>("reka_przed");
+    QTest::addColumn<bool>("reka");
+    const int pokazana = FLAGA_WIDOCZNY, aktywna = FLAGA_WIDOCZNY | FLAGA_AKTYWNY;
+    QTest::newRow("last shown cell active")
+        << false << QList<int>{pokazana, aktywna} << false << true;
+    QTest::newRow("last shown cell inactive")
+        << false << QList<int>{aktywna, pokazana} << true << false;
+    QTest::newRow("hidden cell after an active one")
+        << false << QList<int>{aktywna, 0} << false << true;
+    QTest::newRow("highlighted active cell")
+        << false << QList<int>{pokazana, aktywna | FLAGA_WYROZNIONY} << false << true;
+    QTest::newRow("no cell shown") << false << QList<int>{0} << true << false;
+    QTest::newRow("settings: the hand stays over inactive cells")
+        << true << QList<int>{pokazana} << true << true;
+    QTest::newRow("settings: no hand over active cells")
+        << true << QList<int>{aktywna} << false << false;
+  }
+  void gridCursorFollowsTheLastShownCell() {
+    QFETCH(bool, ustawienia);
+    QFETCH(QList<int>, flagi);
+    QFETCH(bool, reka_przed);
+    QFETCH(bool, reka);
+    otworz_skryptowe();
+    model->elementy[SIATKA] = {.lista_elementow = {std::uint8_t(flagi.size())}};
+    for (int n = 1; n <= flagi.size(); ++n)
+      model->elementy[(SIATKA & 0xFF00FFFFu) | std::uint32_t(n) << 16] = {
+          "x", std::uint8_t(flagi[n - 1])};
+    auto* r = new ramka_testowa(okno.get(), model, 54);
+    okno->ramki.push_back(r);
+    siatka* g = r->g;
+    if (reka_przed)
+      g->setCursor(Qt::PointingHandCursor);
+    else
+      g->unsetCursor();
+    if (ustawienia)
+      wypelnij_siatke(r, g, wariant_siatki::ustawienia_ukladu);
+    else
+      r->odswiez();  // clears the systems' grid and fills it
+    QCOMPARE(g->testAttribute(Qt::WA_SetCursor), reka);
+    if (reka) QCOMPARE(g->cursor().shape(), Qt::PointingHandCursor);
+  }
+
   void settingsGridTakesExactlyItsCells() {
     otworz_skryptowe();
     model->elementy[SIATKA] = {.lista_elementow = {2}};
