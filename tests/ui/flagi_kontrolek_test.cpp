@@ -12,7 +12,8 @@
 //                      (an inactive button, a shown and a hidden picture and container),
 //                      textBlock (a hidden text block), hiddenElementChangesOnlyVisibility;
 //   ramka_sekcji_test  cellColours (every cell colour of both grid kinds),
-//                      gridFillerShowsCellsByTheirFlags (an inactive last cell: default cursor);
+//                      gridFillerShowsCellsByTheirFlags (an inactive last cell: default cursor),
+//                      gridCursorFollowsTheLastShownCell (the cursor over sequences of cells);
 //   kafelki_test       tileShowsItsFlags (active, inactive, highlighted, hidden and empty tiles),
 //                      hiddenListHidesCaptionAndBuildsNothing.
 #include <QCheckBox>

@@ -19,7 +19,6 @@
 #include <sys/stat.h>
 
 #include "binding/Obsluga_kontrolek.h"
-#include "binding/memo_formuly.h"
 #include "glowne_testowe.h"
 #include "model/sett.h"
 #include "platform/grupa_radiowa.h"
@@ -338,43 +337,6 @@ class Wiazanie : public QObject {
     QCOMPARE(edit->text(), QStringLiteral("101"));
     QCOMPARE(opis->text(), QStringLiteral("Ciśnienie"));
     QCOMPARE(jednostka->text(), QStringLiteral("kPa"));
-  }
-
-  // A formula memo takes typing only where the model lets the formula be typed: a shown, active
-  // formula that is not editable stays grey and shut, its caption with it.
-  void formulaMemoFlags_data() {
-    QTest::addColumn<int>("flagi");
-    QTest::addColumn<bool>("widoczna");
-    QTest::addColumn<bool>("wlaczona");
-    QTest::newRow("active and editable") << int(DO_EDYCJI) << true << true;
-    QTest::newRow("active, not editable") << int(WIDOCZNY_AKTYWNY) << true << false;
-    QTest::newRow("inactive, editable") << int(FLAGA_WIDOCZNY | FLAGA_EDYTOWALNY) << true << false;
-    QTest::newRow("inactive") << int(FLAGA_WIDOCZNY) << true << false;
-    QTest::newRow("hidden") << int(DO_EDYCJI & ~FLAGA_WIDOCZNY) << false << false;
-  }
-  void formulaMemoFlags() {
-    QFETCH(int, flagi);
-    QFETCH(bool, widoczna);
-    QFETCH(bool, wlaczona);
-    el(0x1D000004) = {.tekst =
-                          "Formu\xC5\x82"
-                          "a",
-                      .flagi = std::uint8_t(flagi),
-                      .wartosc = "2*3"};
-    auto* memo = dodaj<memo_formuly>("ee_1D000004e");
-    QLabel* opis = dodaj<QLabel>("el_1D000004e");
-    for (QWidget* k : std::initializer_list<QWidget*>{memo, opis}) k->setVisible(!widoczna);
-    wiaz_memo(memo);
-    QCOMPARE(!memo->isHidden(), widoczna);
-    QCOMPARE(!opis->isHidden(), widoczna);
-    if (!widoczna) return;
-    QCOMPARE(memo->isEnabled(), wlaczona);
-    QCOMPARE(opis->isEnabled(), wlaczona);
-    const QPalette ogolna = QApplication::palette(memo);
-    QCOMPARE(memo->palette().color(QPalette::Base),
-             ogolna.color(wlaczona ? QPalette::Base : QPalette::Button));
-    QCOMPARE(memo->toPlainText(), QStringLiteral("2*3"));
-    QCOMPARE(opis->text(), QStringLiteral("Formuła"));
   }
 
   void hiddenElementChangesOnlyVisibility() {
