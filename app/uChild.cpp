@@ -154,6 +154,22 @@ void TfrChild::dopasuj_podokno() {
   podokno->setGeometry(QRect(miejsce, cel));
 }
 
+void TfrChild::changeEvent(QEvent* zdarzenie) {
+  QScrollArea::changeEvent(zdarzenie);
+  if (zdarzenie->type() != QEvent::ParentChange) return;
+  if (auto* podokno = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    connect(podokno, &QMdiSubWindow::windowStateChanged, this, &TfrChild::po_zmianie_stanu,
+            Qt::UniqueConnection);
+}
+
+void TfrChild::po_zmianie_stanu(Qt::WindowStates stary, Qt::WindowStates nowy) {
+  if (przywrocone_ || !(stary & Qt::WindowMaximized) ||
+      (nowy & (Qt::WindowMaximized | Qt::WindowMinimized)))
+    return;
+  przywrocone_ = true;
+  dopasuj_podokno();
+}
+
 void TfrChild::na_poczatek() {
   horizontalScrollBar()->setValue(0);
   verticalScrollBar()->setValue(0);

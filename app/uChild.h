@@ -92,6 +92,7 @@ class TfrChild : public QScrollArea {
 
  protected:
   void closeEvent(QCloseEvent* zdarzenie) override;
+  void changeEvent(QEvent* zdarzenie) override;
 
  private:
   // The widget the screens live on is made exactly as large as the screens together, so the
@@ -100,7 +101,12 @@ class TfrChild : public QScrollArea {
   // The sub-window (not this area, which its layout keeps filling it) takes the screens' extent as
   // far as the workspace allows.
   void dopasuj_podokno();
+  // The first time the sub-window leaves the maximized state it takes the screens' extent: what
+  // it would go back to is the size it had before it was first shown maximized, a few pixels.
+  // After that it goes back to the size it last had, which the user may have chosen.
+  void po_zmianie_stanu(Qt::WindowStates stary, Qt::WindowStates nowy);
 
   TfrMain* glowne_;
   bool dopasuj_ = false;
+  bool przywrocone_ = false;
 };

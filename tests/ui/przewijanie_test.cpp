@@ -179,6 +179,54 @@ class Przewijanie : public test_glownego_okna {
     QVERIFY(grupy >= 9);
   }
 
+  // Every settings window opens maximized; restored, each takes its screens' extent, or the whole
+  // workspace in the direction where they do not fit, and not the few pixels it had before it was
+  // maximized. With two windows open the restore of one restores both.
+  void restoredWindowTakesItsScreensExtent_data() {
+    QTest::addColumn<int>("grupa");  // the group the first window shows, 0 for its wizard
+    QTest::addColumn<int>("okien");
+    QTest::addRow("wizard") << 0 << 1;
+    QTest::addRow("inputs, larger than the workspace") << 4 << 1;
+    QTest::addRow("results") << 5 << 1;
+    QTest::addRow("two windows") << 4 << 2;
+  }
+  void restoredWindowTakesItsScreensExtent() {
+    QFETCH(int, grupa);
+    QFETCH(int, okien);
+    std::vector<TfrChild*> okna;
+    for (int i = 0; i < okien; ++i) {
+      if (grupa == 0 && i == 0)
+        glowne->findChild<QAction*>(QStringLiteral("MPK_11"))->trigger();
+      else
+        nowy_k740(*glowne, {1, 0, 2, 1}, i == 0 ? grupa : 1);
+      okna.push_back(glowne->aktywne());
+    }
+    petla();
+    QVERIFY(glowne->obszar()->activeSubWindow()->isMaximized());
+    glowne->obszar()->activeSubWindow()->showNormal();
+    petla();
+    const QWidget* pole = glowne->obszar()->viewport();
+    for (TfrChild* w : okna) {
+      auto* podokno = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+      const QString opis = w->windowTitle() + QStringLiteral(" %1 x %2 in %3 x %4")
+                                                  .arg(podokno->width())
+                                                  .arg(podokno->height())
+                                                  .arg(pole->width())
+                                                  .arg(pole->height());
+      QVERIFY2(!podokno->isMaximized() && !podokno->isMinimized(), qPrintable(opis));
+      QVERIFY2(pole->rect().contains(podokno->geometry()), qPrintable(opis));
+      const QSize ekran = w->kontener()->size();
+      QVERIFY2(ekran.width() > 300 && ekran.height() > 200, qPrintable(opis));
+      const bool waskie = w->horizontalScrollBar()->maximum() > 0;
+      const bool niskie = w->verticalScrollBar()->maximum() > 0;
+      QVERIFY2(waskie ? podokno->width() == pole->width() : w->viewport()->width() == ekran.width(),
+               qPrintable(opis));
+      QVERIFY2(
+          niskie ? podokno->height() == pole->height() : w->viewport()->height() == ekran.height(),
+          qPrintable(opis));
+    }
+  }
+
   // A window sized to its screens gets exactly their extent wherever the workspace has room for
   // it: no slack beside them, and no row or column of them under a scroll bar. The inputs group is
   // both wider and taller than a laptop's workspace; here the workspace is made larger or smaller
