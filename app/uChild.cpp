@@ -127,7 +127,9 @@ void TfrChild::uloz_kontener() {
 
 void TfrChild::dopasuj_podokno() {
   auto* podokno = qobject_cast<QMdiSubWindow*>(parentWidget());
-  if (!podokno || podokno->isMaximized() || podokno->isMinimized()) return;
+  if (!podokno) return;
+  dopasowanie_zalegle_ = podokno->isMaximized() || podokno->isMinimized();
+  if (dopasowanie_zalegle_) return;
   QMargins wokol = podokno->contentsMargins();
   if (podokno->layout()) wokol += podokno->layout()->contentsMargins();
   const int brzeg = 2 * frameWidth();
@@ -163,11 +165,8 @@ void TfrChild::changeEvent(QEvent* zdarzenie) {
 }
 
 void TfrChild::po_zmianie_stanu(Qt::WindowStates stary, Qt::WindowStates nowy) {
-  if (przywrocone_ || !(stary & Qt::WindowMaximized) ||
-      (nowy & (Qt::WindowMaximized | Qt::WindowMinimized)))
-    return;
-  przywrocone_ = true;
-  dopasuj_podokno();
+  constexpr Qt::WindowStates MAKS_LUB_MIN = Qt::WindowMaximized | Qt::WindowMinimized;
+  if (dopasowanie_zalegle_ && (stary & MAKS_LUB_MIN) && !(nowy & MAKS_LUB_MIN)) dopasuj_podokno();
 }
 
 void TfrChild::na_poczatek() {
