@@ -127,7 +127,9 @@ void TfrChild::uloz_kontener() {
 
 void TfrChild::dopasuj_podokno() {
   auto* podokno = qobject_cast<QMdiSubWindow*>(parentWidget());
-  if (!podokno || podokno->isMaximized() || podokno->isMinimized()) return;
+  if (!podokno) return;
+  dopasowanie_zalegle_ = podokno->isMaximized() || podokno->isMinimized();
+  if (dopasowanie_zalegle_) return;
   QMargins wokol = podokno->contentsMargins();
   if (podokno->layout()) wokol += podokno->layout()->contentsMargins();
   const int brzeg = 2 * frameWidth();
@@ -152,6 +154,19 @@ void TfrChild::dopasuj_podokno() {
     miejsce.setY(std::clamp(miejsce.y(), 0, pole.height() - cel.height()));
   }
   podokno->setGeometry(QRect(miejsce, cel));
+}
+
+void TfrChild::changeEvent(QEvent* zdarzenie) {
+  QScrollArea::changeEvent(zdarzenie);
+  if (zdarzenie->type() != QEvent::ParentChange) return;
+  if (auto* podokno = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    connect(podokno, &QMdiSubWindow::windowStateChanged, this, &TfrChild::po_zmianie_stanu,
+            Qt::UniqueConnection);
+}
+
+void TfrChild::po_zmianie_stanu(Qt::WindowStates stary, Qt::WindowStates nowy) {
+  constexpr Qt::WindowStates MAKS_LUB_MIN = Qt::WindowMaximized | Qt::WindowMinimized;
+  if (dopasowanie_zalegle_ && (stary & MAKS_LUB_MIN) && !(nowy & MAKS_LUB_MIN)) dopasuj_podokno();
 }
 
 void TfrChild::na_poczatek() {

@@ -53,7 +53,7 @@ class TfrChild : public QScrollArea {
   // once that handler has returned. Without a kept screen the scroll bars go back to the start.
   void usun_ramki(QWidget* oprocz = nullptr);
   // A screen of the group being made asks for its window to take the whole screen's extent; done
-  // once the group's screens all stand, and only to a window that is not maximized.
+  // once the group's screens all stand, to a maximized window once it is restored.
   void dopasuj_do_ekranu() { dopasuj_ = true; }
   // A newly chosen group is shown from its top-left corner.
   void na_poczatek();
@@ -93,15 +93,21 @@ class TfrChild : public QScrollArea {
 
  protected:
   void closeEvent(QCloseEvent* zdarzenie) override;
+  void changeEvent(QEvent* zdarzenie) override;
 
  private:
   // The widget the screens live on is made exactly as large as the screens together, so the
   // scroll bars reach every control and show only where the screens outgrow the window.
   void uloz_kontener();
   // The sub-window (not this area, which its layout keeps filling it) takes the screens' extent as
-  // far as the workspace allows.
+  // far as the workspace allows. A maximized or minimized one owes the fit till it is restored.
   void dopasuj_podokno();
+  // A sub-window restored while it owes its screens a fit takes their extent: every window opens
+  // maximized, and what Qt would give it back is the few pixels it had before. Otherwise it gets
+  // back the size it last had, which the user may have chosen.
+  void po_zmianie_stanu(Qt::WindowStates stary, Qt::WindowStates nowy);
 
   TfrMain* glowne_;
   bool dopasuj_ = false;
+  bool dopasowanie_zalegle_ = true;
 };

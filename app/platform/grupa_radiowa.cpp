@@ -61,7 +61,17 @@ grupa_radiowa::grupa_radiowa(QWidget* rodzic)
 }
 
 void grupa_radiowa::ustaw_pozycje(const QStringList& pozycje) {
-  for (QAbstractButton* b : grupa_->buttons()) {
+  odznacz();
+  // The buttons that the new list still has a place for stay: a refresh that comes while the mouse
+  // is down on one of them, as when leaving an edit commits it, must leave the button that the
+  // release will land on.
+  const QList<QAbstractButton*> stare = grupa_->buttons();
+  for (QAbstractButton* b : stare) {
+    if (grupa_->id(b) < pozycje.size()) continue;
+    // Hidden with the focus, it would hand the focus on along the window's chain, to a control
+    // far from the group; the last button left is nearest to it.
+    if (b->hasFocus() && !pozycje.isEmpty())
+      grupa_->button(int(pozycje.size()) - 1)->setFocus(Qt::OtherFocusReason);
     grupa_->removeButton(b);
     uklad_->removeWidget(b);
     b->hide();
@@ -69,12 +79,16 @@ void grupa_radiowa::ustaw_pozycje(const QStringList& pozycje) {
   }
   pozycje_ = pozycje;
   for (int i = 0; i < pozycje.size(); ++i) {
+    if (grupa_->button(i)) continue;
     auto* b = new QRadioButton(this);
     grupa_->addButton(b, i);
     // Shown now, not once the event loop gets to it: the group's size counts the new buttons.
     b->show();
   }
-  rozmiesc();
+  if (stare.size() == pozycje.size())
+    zawin_teksty();
+  else
+    rozmiesc();
 }
 
 void grupa_radiowa::resizeEvent(QResizeEvent* zdarzenie) {
@@ -124,11 +138,15 @@ void grupa_radiowa::ustaw_indeks(int indeks) {
     grupa_->button(indeks)->setChecked(true);
     return;
   }
+  odznacz();
+  emit klik();
+}
+
+void grupa_radiowa::odznacz() {
   // An exclusive group never lets its last chosen button go by itself.
   grupa_->setExclusive(false);
   for (QAbstractButton* b : grupa_->buttons()) b->setChecked(false);
   grupa_->setExclusive(true);
-  emit klik();
 }
 
 QAbstractButton* grupa_radiowa::przycisk(int i) const {

@@ -14,9 +14,10 @@ class grupa_radiowa : public QGroupBox {
  public:
   explicit grupa_radiowa(QWidget* rodzic = nullptr);
 
-  // New buttons, none chosen. The old buttons go once control is back in the event loop, since
-  // one of them may be the button whose click led here. A text wider than its column breaks
-  // between words onto more lines.
+  // The items' texts, none chosen. The buttons of the items that both lists have stay; the ones
+  // past the new list go once control is back in the event loop, since one of them may be the
+  // button whose click led here. A text wider than its column breaks between words onto more
+  // lines.
   void ustaw_pozycje(const QStringList& pozycje);
   QStringList pozycje() const { return pozycje_; }
   // The chosen item, -1 for none.
@@ -39,6 +40,8 @@ class grupa_radiowa : public QGroupBox {
  private:
   void rozmiesc();
   void zawin_teksty();
+  // None chosen, and nothing said of it.
+  void odznacz();
 
   QGridLayout* uklad_;
   QButtonGroup* grupa_;

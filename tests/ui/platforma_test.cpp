@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTreeView>
 #include <QtTest>
@@ -121,6 +122,32 @@ class Platforma : public QObject {
     QTest::newRow("thin") << 1;
     QTest::newRow("thick") << 5;
   }
+  // New answers reuse the buttons that both lists have, so the focus and a press stay where they
+  // are; when the button holding the focus goes, the focus stays in the group on its last button
+  // instead of going along the window's chain to a control far away.
+  void grupaRadiowaZachowujePrzyciskiIFokus() {
+    QWidget okno;
+    new QLineEdit(&okno);
+    auto* g = new grupa_radiowa(&okno);
+    g->setGeometry(0, 30, 200, 100);
+    g->ustaw_pozycje({"a", "b", "c"});
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowActive(&okno));
+    QPointer<QAbstractButton> drugi = g->przycisk(1);
+    drugi->setFocus();
+    g->ustaw_indeks(1);
+    g->ustaw_pozycje({"x", "y", "z"});
+    QCOMPARE(g->przycisk(1), drugi.data());
+    QCOMPARE(drugi->text(), QStringLiteral("y"));
+    QCOMPARE(g->indeks(), -1);
+    QVERIFY(drugi->hasFocus());
+    g->przycisk(2)->setFocus();
+    g->ustaw_pozycje({"x", "y"});
+    QCOMPARE(g->pozycje().size(), 2);
+    QVERIFY(!g->przycisk(2));
+    QVERIFY(g->przycisk(1)->hasFocus());
+  }
+
   void obrysMaBrzegGrubosci() {
     QFETCH(int, grubosc);
     QWidget tlo;

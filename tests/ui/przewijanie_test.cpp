@@ -84,6 +84,29 @@ void sprawdz_grupe(TfrChild* w, bool zmaksymalizowane, const QString& opis, bool
   }
 }
 
+// A restored window: inside the workspace, and just as large as its screens, or as the whole
+// workspace in a direction where they do not fit.
+void sprawdz_zasieg(TfrChild* w) {
+  auto* podokno = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  QVERIFY(podokno);
+  const QWidget* pole = podokno->mdiArea()->viewport();
+  const QString opis = w->windowTitle() + QStringLiteral(" %1 x %2 in %3 x %4")
+                                              .arg(podokno->width())
+                                              .arg(podokno->height())
+                                              .arg(pole->width())
+                                              .arg(pole->height());
+  QVERIFY2(!podokno->isMaximized() && !podokno->isMinimized(), qPrintable(opis));
+  QVERIFY2(pole->rect().contains(podokno->geometry()), qPrintable(opis));
+  const QSize ekran = w->kontener()->size();
+  QVERIFY2(ekran.width() > 300 && ekran.height() > 200, qPrintable(opis));
+  const bool waskie = w->horizontalScrollBar()->maximum() > 0;
+  const bool niskie = w->verticalScrollBar()->maximum() > 0;
+  QVERIFY2(waskie ? podokno->width() == pole->width() : w->viewport()->width() == ekran.width(),
+           qPrintable(opis));
+  QVERIFY2(niskie ? podokno->height() == pole->height() : w->viewport()->height() == ekran.height(),
+           qPrintable(opis));
+}
+
 }  // namespace
 
 class Przewijanie : public test_glownego_okna {
@@ -177,6 +200,70 @@ class Przewijanie : public test_glownego_okna {
       if (QTest::currentTestFailed()) return;
     }
     QVERIFY(grupy >= 9);
+  }
+
+  // Every settings window opens maximized; restored, each takes its screens' extent, or the whole
+  // workspace in the direction where they do not fit, and not the few pixels it had before it was
+  // maximized. With two windows open the restore of one restores both.
+  void restoredWindowTakesItsScreensExtent_data() {
+    QTest::addColumn<int>("grupa");  // the group the first window shows, 0 for its wizard
+    QTest::addColumn<int>("okien");
+    QTest::addRow("wizard") << 0 << 1;
+    QTest::addRow("inputs, larger than the workspace") << 4 << 1;
+    QTest::addRow("results") << 5 << 1;
+    QTest::addRow("two windows") << 4 << 2;
+  }
+  void restoredWindowTakesItsScreensExtent() {
+    QFETCH(int, grupa);
+    QFETCH(int, okien);
+    std::vector<TfrChild*> okna;
+    for (int i = 0; i < okien; ++i) {
+      if (grupa == 0 && i == 0)
+        glowne->findChild<QAction*>(QStringLiteral("MPK_11"))->trigger();
+      else
+        nowy_k740(*glowne, {1, 0, 2, 1}, i == 0 ? grupa : 1);
+      okna.push_back(glowne->aktywne());
+    }
+    petla();
+    QVERIFY(glowne->obszar()->activeSubWindow()->isMaximized());
+    glowne->obszar()->activeSubWindow()->showNormal();
+    petla();
+    for (TfrChild* w : okna) {
+      sprawdz_zasieg(w);
+      if (QTest::currentTestFailed()) return;
+    }
+  }
+
+  // Restored again, a window gets back the size the user gave it, unless a screen shown while it
+  // was maximized asked for the window to take the screens' extent.
+  void restoredAgainKeepsTheUsersSize_data() {
+    QTest::addColumn<int>("grupa");  // chosen while maximized
+    QTest::addColumn<bool>("dopasowane");
+    QTest::addRow("same group") << 1 << false;
+    QTest::addRow("outputs, which keep the size") << 8 << false;
+    QTest::addRow("results, which ask for their extent") << 5 << true;
+    QTest::addRow("inputs, which ask for their extent") << 4 << true;
+  }
+  void restoredAgainKeepsTheUsersSize() {
+    QFETCH(int, grupa);
+    QFETCH(bool, dopasowane);
+    nowy_k740(*glowne, {1, 0, 2, 1}, 1);
+    TfrChild* w = glowne->aktywne();
+    auto* podokno = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    podokno->showNormal();
+    petla();
+    const QRect uzytkownika(40, 30, 500, 300);
+    podokno->setGeometry(uzytkownika);
+    podokno->showMaximized();
+    glowne->menu_klik(PIERWSZA_GRUPA - 1 + grupa);
+    petla();
+    QCOMPARE(rozszerza(w), dopasowane);
+    podokno->showNormal();
+    petla();
+    if (dopasowane)
+      sprawdz_zasieg(w);
+    else
+      QCOMPARE(podokno->geometry(), uzytkownika);
   }
 
   // A window sized to its screens gets exactly their extent wherever the workspace has room for

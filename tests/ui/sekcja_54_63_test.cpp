@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "model/sett.h"
+#include "mysz_testowa.h"
 #include "ramka/kafelki.h"
 #include "ramka/okno_sekcji.h"
 #include "results/u_sekcja_49.h"
@@ -165,6 +166,35 @@ class Sekcja5463 : public test_glownego_okna {
              QStringLiteral("Protocol -> Modbus RTU"));
     QCOMPARE(kontrolka<QGroupBox>(e, "dd_36000010d")->title(), QString());
     QVERIFY(kontrolka<QRadioButton>(e, "dd_36000010d02")->isChecked());
+  }
+
+  // A click on another protocol straight after typing in an edit chooses it at once: leaving the
+  // edit commits it and binds the screen again while the button is still down.
+  void protocolClickedAfterTypingIsTaken_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("wpis");
+    QTest::newRow("IP address") << "ee_36000020e"
+                                << "10.1.2.3";
+    QTest::newRow("serial address") << "ee_36000011e"
+                                    << "7";
+  }
+  void protocolClickedAfterTypingIsTaken() {
+    QFETCH(QString, edit);
+    QFETCH(QString, wpis);
+    QVERIFY(QTest::qWaitForWindowActive(glowne.get()));
+    auto* e = wyjscia()->findChild<QLineEdit*>(edit);
+    QVERIFY(e && e->isEnabled());
+    wpisz_po_kliknieciu(e, wpis);
+    auto* rtu = kontrolka<QRadioButton>(wyjscia(), "dd_36000010d02");
+    QVERIFY(rtu && !rtu->isChecked());
+    klik_myszy(rtu, QPoint(6, rtu->height() / 2));
+    QCOMPARE(linia_raportu(model(), QStringLiteral("Protocol")),
+             QStringLiteral("Protocol -> Modbus RTU"));
+    rtu = kontrolka<QRadioButton>(wyjscia(), "dd_36000010d02");
+    QVERIFY(rtu->isChecked());
+    QCOMPARE(glowne->focusWidget(), rtu);
+    QCOMPARE(wyjscia()->findChild<QLineEdit*>(edit)->text(), wpis);
+    QVERIFY(komunikaty().isEmpty());
   }
 
   void dialog63SetsWebServerPassword() {

@@ -17,6 +17,7 @@
 #include "binding/nazwa_kontrolki.h"
 #include "glowne_testowe.h"
 #include "model/sett.h"
+#include "mysz_testowa.h"
 #include "platform/grupa_radiowa.h"
 #include "platform/siatka.h"
 #include "platform/uslugi_skryptowe.h"
@@ -36,6 +37,7 @@ constexpr int OBLICZANA = 3;                     // the kind of value computed b
 
 // Dialog 58.
 const QString SYMBOL = QStringLiteral("ee_3A000004e");
+const QString NAZWA = QStringLiteral("ee_3A000003e");
 const QString RODZAJ = QStringLiteral("dd_3A000005d");
 const QString FORMULA_58 = QStringLiteral("ee_3A000007e");
 const QString ZMIEN_FORMULE = QStringLiteral("gg_3A000008g");
@@ -226,6 +228,42 @@ class Sekcja5859 : public test_glownego_okna {
     QCOMPARE(po_klawiszu.tekst, QStringLiteral("2*5"));
     QCOMPARE(po_klawiszu.dlugosc, 0);
     QVERIFY(!opis_po_klawiszu);
+  }
+
+  // A click on another kind of value straight after typing the name chooses that kind at once:
+  // leaving the name commits it and binds the dialog again while the button is still down.
+  void kindClickedAfterTypingIsTaken_data() {
+    QTest::addColumn<int>("odpowiedz");
+    QTest::newRow("another quantity") << 2;
+    QTest::newRow("computed") << OBLICZANA;
+  }
+  void kindClickedAfterTypingIsTaken() {
+    QFETCH(int, odpowiedz);
+    int pokazana = -1;
+    std::uint8_t w_modelu = 255;
+    QString fokus;
+    dodaj_wartosc({[&](QDialog& d) {
+      [&] {
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        wpisz_po_kliknieciu(kontrolka<QLineEdit>(d, SYMBOL), QStringLiteral("O"));
+        wpisz_po_kliknieciu(kontrolka<QLineEdit>(d, NAZWA), QStringLiteral("Oil"));
+        auto* g = kontrolka<grupa_radiowa>(d, RODZAJ);
+        QVERIFY(g && g->przycisk(odpowiedz) && g->indeks() != odpowiedz);
+        klik_myszy(g->przycisk(odpowiedz), QPoint(6, g->przycisk(odpowiedz)->height() / 2));
+        pokazana = g->indeks();
+        std::uint8_t flagi = 0;
+        model()->opis_elementu(0x3A000005, flagi);
+        model()->lista_wyboru(w_modelu);
+        if (QWidget* f = d.focusWidget())
+          fokus = f == g->przycisk(odpowiedz) ? QStringLiteral("clicked") : f->objectName();
+      }();
+      return int(QDialog::Rejected);
+    }});
+    QCOMPARE(pokazana, odpowiedz);
+    QCOMPARE(int(w_modelu), odpowiedz);
+    QCOMPARE(fokus, QStringLiteral("clicked"));
+    QVERIFY(komunikaty().isEmpty());
   }
 
   // The close box of the dialog after everything was filled in: nothing added, nothing changed.

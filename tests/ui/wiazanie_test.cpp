@@ -1236,18 +1236,20 @@ class Wiazanie : public QObject {
     QVERIFY(!symbol);
     QVERIFY(ramka->findChild<QLabel*>(QStringLiteral("bb_29000004b_3")));
 
-    el(0x36000006) = {.tekst = "r", .lista_wyboru = {"a", "b"}, .wybrany = 0};
+    // Choosing the last answer takes it off the list, so its button is one that binding replaces.
+    el(0x36000006) = {.tekst = "r", .lista_wyboru = {"a", "b", "c"}, .wybrany = 0};
     grupa_radiowa* radio = dodaj<grupa_radiowa>("dd_36000006d");
     wiaz_radio(radio);
     connect(radio, &grupa_radiowa::klik, this, [&] {
-      el(0x36000006).wybrany = std::uint8_t(radio->indeks());
+      el(0x36000006).wybrany = std::uint8_t(radio->indeks() - 1);
+      el(0x36000006).lista_wyboru = {"a", "b"};
       elm_zdarzenie(okno.get(), cd_odswiez, {.radio = radio});
     });
-    QPointer<QAbstractButton> drugi = radio->przycisk(1);
-    drugi->click();
+    QPointer<QAbstractButton> trzeci = radio->przycisk(2);
+    trzeci->click();
     QCOMPARE(radio->indeks(), 1);
     usun_odlozone();
-    QVERIFY(!drugi);
+    QVERIFY(!trzeci);
     QCOMPARE(radio->przycisk(1)->isChecked(), true);
   }
 };
