@@ -4,8 +4,15 @@
 // whose element the model shows has been bound, which the model sees as that element described
 // during the refresh. A control that a refresh leaves out would keep its layout text and send its
 // events against an element it never showed.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 #include <functional>
@@ -17,8 +24,10 @@
 #include "glowne_testowe.h"
 #include "model/kody_sett.h"
 #include "model/sett.h"
+#include "platform/grupa_radiowa.h"
 #include "ramka/okno_sekcji.h"
 #include "ramka/ramka_sekcji.h"
+#include "sett_skryptowy.h"
 #include "test_glownego_okna.h"
 #include "uChild.h"
 #include "uMain.h"
@@ -156,6 +165,105 @@ const std::vector<otwarcie>& otwarcia() {
   return o;
 }
 
+// One control of each kind a section binds, named after element ADRES_PROBY of its section, and
+// the text it shows once bound.
+constexpr std::uint8_t ADRES_PROBY = 0x10;
+const char* const RODZAJE[] = {"text label",
+                               "text line",
+                               "text memo",
+                               "link",
+                               "check box",
+                               "drop-down list",
+                               "radio group",
+                               "group of radio buttons",
+                               "group of check boxes",
+                               "edit",
+                               "button"};
+
+// A group box with two members of class T.
+template <class T>
+QGroupBox* grupa(QWidget* rodzic) {
+  auto* g = new QGroupBox(rodzic);
+  g->resize(200, 100);
+  for (int i = 1; i <= 2; ++i) (new T(g))->move(10, 20 * i);
+  return g;
+}
+
+// The control of kind `rodzaj` on `rodzic`, named after element ADRES_PROBY of `sekcja`.
+QWidget* dodaj_kontrolke(const QString& rodzaj, QWidget* rodzic, std::uint8_t sekcja) {
+  QWidget* k = nullptr;
+  char litera = K_OPIS;
+  if (rodzaj == QLatin1String("text label")) {
+    k = new QLabel(rodzic);
+  } else if (rodzaj == QLatin1String("text line")) {
+    k = new QLineEdit(rodzic);
+  } else if (rodzaj == QLatin1String("text memo")) {
+    k = new QPlainTextEdit(rodzic);
+  } else if (rodzaj == QLatin1String("link")) {
+    k = new QLabel(rodzic), litera = K_LINK;
+  } else if (rodzaj == QLatin1String("check box")) {
+    k = new QCheckBox(rodzic), litera = K_CHECK;
+  } else if (rodzaj == QLatin1String("drop-down list")) {
+    k = new QComboBox(rodzic), litera = K_WYBOR;
+  } else if (rodzaj == QLatin1String("radio group")) {
+    k = new grupa_radiowa(rodzic), litera = K_WYBOR;
+  } else if (rodzaj == QLatin1String("group of radio buttons")) {
+    k = grupa<QRadioButton>(rodzic), litera = K_WYBOR;
+  } else if (rodzaj == QLatin1String("group of check boxes")) {
+    k = grupa<QCheckBox>(rodzic), litera = K_WYBOR;
+  } else if (rodzaj == QLatin1String("edit")) {
+    k = new QLineEdit(rodzic), litera = K_EDIT;
+  } else if (rodzaj == QLatin1String("button")) {
+    k = new QPushButton(rodzic), litera = K_PRZYCISK;
+  }
+  if (!k) return nullptr;
+  const std::uint32_t a = std::uint32_t(sekcja) << 24 | ADRES_PROBY;
+  k->setObjectName(QString(2, QLatin1Char(litera)) + u'_' +
+                   QStringLiteral("%1").arg(a, 8, 16, QLatin1Char('0')).toUpper() +
+                   QLatin1Char(litera));
+  int nr = 0;
+  for (QAbstractButton* c : k->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+    c->setObjectName(nazwa_czlonka(k->objectName(), ++nr));
+  return k;
+}
+
+// What the bound control shows of its element: its text, its first option or its value.
+QString pokazane(const QWidget* k) {
+  if (auto* c = qobject_cast<const QComboBox*>(k)) return c->itemText(0);
+  if (auto* r = qobject_cast<const grupa_radiowa*>(k)) return r->pozycje().value(0);
+  if (auto* g = qobject_cast<const QGroupBox*>(k)) {
+    auto* czlonek = g->findChild<QAbstractButton*>(nazwa_czlonka(g->objectName(), 1));
+    return czlonek ? czlonek->text() : QString();
+  }
+  if (auto* l = qobject_cast<const QLabel*>(k)) return l->text();
+  if (auto* e = qobject_cast<const QLineEdit*>(k)) return e->text();
+  if (auto* m = qobject_cast<const QPlainTextEdit*>(k)) return m->toPlainText();
+  if (auto* b = qobject_cast<const QAbstractButton*>(k)) return b->text();
+  return {};
+}
+
+class ekran_probny : public ramka_sekcji {
+ public:
+  ekran_probny(TfrChild* w, sett* u, const QString& rodzaj) : ramka_sekcji(w, u) {
+    setObjectName(QStringLiteral("fr_sekcja_54"));
+    resize(400, 300);
+    kontrolka = dodaj_kontrolke(rodzaj, this, 0x36);
+    zaloz({});
+  }
+  QWidget* kontrolka;
+};
+
+class okno_probne : public okno_sekcji {
+ public:
+  okno_probne(TfrChild* w, sett* u, const QString& rodzaj) : okno_sekcji(w, u) {
+    setObjectName(QStringLiteral("fr_sekcja_60"));
+    resize(400, 300);
+    kontrolka = dodaj_kontrolke(rodzaj, this, 0x3C);
+    zaloz();
+  }
+  QWidget* kontrolka;
+};
+
 }  // namespace
 
 class WiazanieEkranow : public test_glownego_okna {
@@ -237,6 +345,31 @@ class WiazanieEkranow : public test_glownego_okna {
     QVERIFY2(bledy.isEmpty(), qPrintable(bledy.join(u'\n')));
     for (int s : zarejestrowane_ramki()) QVERIFY2(ekrany.count(s), qPrintable(QString::number(s)));
     for (int s : zarejestrowane_okna()) QVERIFY2(okna.count(s), qPrintable(QString::number(s)));
+  }
+
+  // A dialog binds every kind of control a screen binds, each the same way.
+  void aDialogBindsEveryKindAScreenBinds_data() {
+    QTest::addColumn<QString>("rodzaj");
+    for (const char* r : RODZAJE) QTest::newRow(r) << QString::fromLatin1(r);
+  }
+  void aDialogBindsEveryKindAScreenBinds() {
+    QFETCH(QString, rodzaj);
+    auto* u = new sett_skryptowy;
+    for (std::uint32_t sekcja : {0x36u, 0x3Cu})
+      u->elementy[sekcja << 24 | ADRES_PROBY] = {
+          .tekst = "Shown",
+          .flagi = FLAGA_WIDOCZNY | FLAGA_AKTYWNY | FLAGA_EDYTOWALNY,
+          .lista_wyboru = {"One", "Two"},
+          .wybrany = 0,
+          .wartosc = "12",
+      };
+    TfrChild* w = okno_w_obszarze(*glowne, std::unique_ptr<sett>(u));
+    auto* ekran = new ekran_probny(w, u, rodzaj);
+    okno_probne okno(w, u, rodzaj);
+    QVERIFY(ekran->kontrolka && okno.kontrolka);
+    const QString oczekiwany = pokazane(ekran->kontrolka);
+    QVERIFY(!oczekiwany.isEmpty());
+    QCOMPARE(pokazane(okno.kontrolka), oczekiwany);
   }
 };
 
