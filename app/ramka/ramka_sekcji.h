@@ -16,6 +16,11 @@
 //     Ui::Tfr_sekcja_20 ui;
 //   };
 //   zarejestruj_ramke(20, fabryka_ramki_sekcji<Tfr_sekcja_20>());
+//
+// The refresh binds every named control the layout has, so a control added to the layout is bound
+// without a word more. A screen that binds a control its own way overrides wiaz (or wiaz_pojemnik
+// for a grid or scroll box) and passes every other control on; one with steps of its own before
+// or after the binding overrides odswiez around ramka_sekcji::odswiez.
 #pragma once
 
 #include <QFrame>
@@ -100,8 +105,6 @@ class ramka_sekcji : public QFrame, public obsluga_sekcji {
   // A grid or scroll box: a tile list of a screen laid out for tiles (ramka/kafelki.h) builds its
   // rows; any other is bound visible or not, and a grid of uzyj_siatki filled.
   void wiaz_pojemnik(QWidget* pojemnik) override;
-  // The named controls that odswiez binds, in the layout's order.
-  QList<QWidget*> kontrolki_ramki() const;
   // A heading over an outline: the model's text of the label's element between two blanks,
   // centred over `ksztalt` whatever its length.
   void ustaw_naglowek(QLabel* naglowek, const QWidget* ksztalt);
@@ -123,6 +126,9 @@ class ramka_sekcji : public QFrame, public obsluga_sekcji {
 
  private:
   friend void usun_ramke(QWidget* ramka);
+
+  // The named controls that odswiez binds, in the layout's order.
+  QList<QWidget*> kontrolki_ramki() const;
 
   void przebuduj();
   bool czynna() const { return !odlozona_; }
