@@ -64,7 +64,9 @@ class obsluga_sekcji {
   virtual void podlacz_inna(QWidget* kontrolka, char rodzaj);
 
   // The binders a section gives a flavour of its own; by default the common ones
-  // (binding/Obsluga_kontrolek.h).
+  // (binding/Obsluga_kontrolek.h). So a dialog's edits take the window colour only while they
+  // take input, the wizard lays its answers out by their count, and the formula editor keeps the
+  // memo's selection.
   virtual void wiaz_edit_sekcji(QLineEdit* edit);
   virtual void wiaz_radio_sekcji(grupa_radiowa* grupa);
   virtual void wiaz_memo_sekcji(memo_formuly* memo);

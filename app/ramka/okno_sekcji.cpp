@@ -44,8 +44,7 @@ void okno_sekcji::showEvent(QShowEvent* zdarzenie) {
 
 void okno_sekcji::odswiez() {
   const QList<QWidget*> kontrolki = findChildren<QWidget*>();
-  // By kind, as the model's dialog lays its rows out: the picture and the fields first, the
-  // descriptions and grids last.
+  // Kind by kind, the picture first and the grids last, whatever order the layout has them in.
   for (const char rodzaj :
        {K_OBRAZ, K_EDIT, K_PRZYCISK, K_WYBOR, K_CHECK, K_LINK, K_OPIS, K_POJEMNIK})
     for (QWidget* k : kontrolki) {

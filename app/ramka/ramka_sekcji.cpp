@@ -1,17 +1,10 @@
 #include "ramka/ramka_sekcji.h"
 
 #include <QAbstractItemView>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <string>
@@ -20,7 +13,6 @@
 #include "binding/Obsluga_kontrolek.h"
 #include "binding/indeks_etykiet.h"
 #include "binding/memo_formuly.h"
-#include "platform/grupa_radiowa.h"
 #include "platform/obsluga_myszy.h"
 #include "platform/siatka.h"
 #include "ramka/kafelki.h"
