@@ -7,9 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <string>
 
 #include "binding/Obsluga_kontrolek.h"
+#include "binding/memo_formuly.h"
 #include "model/sett.h"
 #include "platform/grupa_radiowa.h"
 #include "platform/obsluga_myszy.h"
@@ -137,4 +140,75 @@ void obsluga_sekcji::podlacz(QWidget* k) {
     QObject::connect(b, &QAbstractButton::clicked, widok_, [this, b] { gg_Click(b); });
   else
     podlacz_inna(k, n->rodzaj);
+}
+
+void obsluga_sekcji::wiaz(QWidget* k) {
+  const auto n = k ? rozbierz_nazwe(k->objectName()) : std::nullopt;
+  if (!n || n->rola != n->rodzaj || n->nr_opcji > 0) return;
+  switch (n->rodzaj) {
+    case K_OPIS:
+      if (qobject_cast<QPlainTextEdit*>(k) || qobject_cast<QTextEdit*>(k))
+        wiaz_opis(k, nullptr, nullptr);
+      else if (auto* e = qobject_cast<QLineEdit*>(k))
+        wiaz_opis(nullptr, e, nullptr);
+      else if (auto* l = qobject_cast<QLabel*>(k))
+        wiaz_opis(nullptr, nullptr, l);
+      return;
+    case K_LINK:
+      if (auto* l = qobject_cast<QLabel*>(k)) wiaz_link(l, true);
+      return;
+    case K_CHECK:
+      if (auto* c = qobject_cast<QCheckBox*>(k)) wiaz_check(c);
+      return;
+    case K_WYBOR:
+      if (auto* c = qobject_cast<QComboBox*>(k)) {
+        wiaz_combo(c);
+      } else if (auto* r = qobject_cast<grupa_radiowa*>(k)) {
+        wiaz_radio_sekcji(r);
+      } else if (auto* g = qobject_cast<QGroupBox*>(k)) {
+        // The kind of the first member tells radio buttons from check boxes.
+        if (widok_->findChild<QCheckBox*>(nazwa_czlonka(g->objectName(), 1)))
+          wiaz_gc_sekcji(g);
+        else
+          wiaz_gb(g);
+      }
+      return;
+    case K_EDIT:
+      if (auto* e = qobject_cast<QLineEdit*>(k))
+        wiaz_edit_sekcji(e);
+      else if (auto* m = qobject_cast<memo_formuly*>(k))
+        wiaz_memo_sekcji(m);
+      return;
+    case K_OBRAZ:
+      if (auto* l = qobject_cast<QLabel*>(k)) wiaz_obraz(l);
+      return;
+    case K_PRZYCISK:
+      if (auto* b = qobject_cast<QAbstractButton*>(k)) wiaz_przycisk(b);
+      return;
+    case K_POJEMNIK:
+      wiaz_pojemnik(k);
+      return;
+    default:
+      return;
+  }
+}
+
+void obsluga_sekcji::wiaz_edit_sekcji(QLineEdit* edit) {
+  wiaz_edit(edit);
+}
+
+void obsluga_sekcji::wiaz_radio_sekcji(grupa_radiowa* grupa) {
+  wiaz_radio(grupa);
+}
+
+void obsluga_sekcji::wiaz_memo_sekcji(memo_formuly* memo) {
+  wiaz_memo(memo);
+}
+
+void obsluga_sekcji::wiaz_gc_sekcji(QGroupBox* grupa) {
+  wiaz_gc(grupa);
+}
+
+void obsluga_sekcji::wiaz_pojemnik(QWidget* pojemnik) {
+  wiaz_widocznosc(pojemnik);
 }

@@ -13,10 +13,12 @@
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QMouseEvent;
 class QWidget;
 class grupa_radiowa;
+class memo_formuly;
 class sett;
 
 class obsluga_sekcji {
@@ -46,6 +48,14 @@ class obsluga_sekcji {
   // Shows again what the model holds, once a handler has stopped halfway through an event.
   virtual void po_bledzie() = 0;
 
+  // Binds a named control by its kind letter and class: a text block (memo, edit or label), link,
+  // check box, choice (drop-down list, radio group, group of radio buttons or of check boxes),
+  // edit or formula memo, picture, button, grid or scroll box. Caption and unit labels and the
+  // members of a group are bound with their control, never by themselves; a control of any other
+  // name is left as it is. A section that binds a control its own way overrides this and passes
+  // every other control on.
+  virtual void wiaz(QWidget* kontrolka);
+
  protected:
   // `widok`: the section's own widget, the parent of its messages and the receiver of the
   // connections.
@@ -60,6 +70,18 @@ class obsluga_sekcji {
   virtual void rozdziel(int kod, const kontrolki_zdarzenia& k) = 0;
   // A named control of a kind the handlers above do not serve.
   virtual void podlacz_inna(QWidget* kontrolka, char rodzaj);
+
+  // The binders a section gives a flavour of its own; by default the common ones
+  // (binding/Obsluga_kontrolek.h). So a dialog's edits take the window colour only while they
+  // take input, the wizard lays its answers out by their count, and the formula editor keeps the
+  // memo's selection.
+  virtual void wiaz_edit_sekcji(QLineEdit* edit);
+  virtual void wiaz_radio_sekcji(grupa_radiowa* grupa);
+  virtual void wiaz_memo_sekcji(memo_formuly* memo);
+  virtual void wiaz_gc_sekcji(QGroupBox* grupa);
+  // A grid or scroll box (kind h): its hint and visibility by default; a section that fills it
+  // does so here.
+  virtual void wiaz_pojemnik(QWidget* pojemnik);
 
   // The address in the control's name; a name without one is reported and true is returned: the
   // event goes no further.

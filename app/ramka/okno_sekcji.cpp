@@ -6,9 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QShowEvent>
-#include <QTextEdit>
 
 #include "Ujezykwersje.h"
 #include "binding/Obsluga_kontrolek.h"
@@ -46,33 +44,16 @@ void okno_sekcji::showEvent(QShowEvent* zdarzenie) {
 
 void okno_sekcji::odswiez() {
   const QList<QWidget*> kontrolki = findChildren<QWidget*>();
-  for (const char rodzaj : {K_OBRAZ, K_EDIT, K_PRZYCISK, K_WYBOR, K_OPIS, K_POJEMNIK})
+  // Kind by kind, the picture first and the grids last, whatever order the layout has them in.
+  for (const char rodzaj :
+       {K_OBRAZ, K_EDIT, K_PRZYCISK, K_WYBOR, K_CHECK, K_LINK, K_OPIS, K_POJEMNIK})
     for (QWidget* k : kontrolki) {
       const auto n = rozbierz_nazwe(k->objectName());
-      if (!n || n->rola != n->rodzaj || n->rodzaj != rodzaj || n->nr_opcji > 0) continue;
-      if (auto* l = qobject_cast<QLabel*>(k); l && rodzaj == K_OBRAZ)
-        wiaz_obraz(l);
-      else if (auto* e = qobject_cast<QLineEdit*>(k); e && rodzaj == K_EDIT)
-        wiaz_edit_okna(e);
-      else if (auto* m = qobject_cast<memo_formuly*>(k); m && rodzaj == K_EDIT)
-        wiaz_memo_okna(m);
-      else if (auto* b = qobject_cast<QAbstractButton*>(k); b && rodzaj == K_PRZYCISK)
-        wiaz_przycisk(b);
-      else if (auto* g = qobject_cast<grupa_radiowa*>(k); g && rodzaj == K_WYBOR)
-        wiaz_radio_okna(g);
-      else if (auto* c = qobject_cast<QComboBox*>(k); c && rodzaj == K_WYBOR)
-        wiaz_combo(c);
-      else if (auto* gc = qobject_cast<QGroupBox*>(k); gc && rodzaj == K_WYBOR)
-        wiaz_gc(gc, true);
-      else if (rodzaj == K_OPIS &&
-               (qobject_cast<QPlainTextEdit*>(k) || qobject_cast<QTextEdit*>(k)))
-        wiaz_opis(k, nullptr, nullptr);
-      else if (auto* s = qobject_cast<siatka*>(k); s && rodzaj == K_POJEMNIK)
-        wypelnij_siatke_okna(s);
+      if (n && n->rodzaj == rodzaj) wiaz(k);
     }
 }
 
-void okno_sekcji::wiaz_edit_okna(QLineEdit* edit) {
+void okno_sekcji::wiaz_edit_sekcji(QLineEdit* edit) {
   if (!edit) return;
   wiaz_edit(edit);
   if (edit->isHidden()) return;
@@ -86,12 +67,12 @@ void okno_sekcji::wiaz_edit_okna(QLineEdit* edit) {
       l->setEnabled(wpisywalna);
 }
 
-void okno_sekcji::wiaz_radio_okna(grupa_radiowa* grupa) {
-  wiaz_radio(grupa);
+void okno_sekcji::wiaz_gc_sekcji(QGroupBox* grupa) {
+  wiaz_gc(grupa, true);
 }
 
-void okno_sekcji::wiaz_memo_okna(memo_formuly* memo) {
-  wiaz_memo(memo);
+void okno_sekcji::wiaz_pojemnik(QWidget* pojemnik) {
+  if (auto* s = qobject_cast<siatka*>(pojemnik)) wypelnij_siatke_okna(s);
 }
 
 void okno_sekcji::wypelnij_siatke_okna(siatka*) {}
@@ -127,11 +108,11 @@ void okno_sekcji::elm_zdarzenie_okna(int kod, const kontrolki_zdarzenia& k) {
     case cd_odswiez_pelne:
       if (k.obraz) wiaz_obraz(k.obraz);
       if (k.przycisk) wiaz_przycisk(k.przycisk);
-      if (k.radio) wiaz_radio_okna(k.radio);
+      if (k.radio) wiaz_radio_sekcji(k.radio);
       if (k.combo) wiaz_combo(k.combo);
-      if (k.edit) wiaz_edit_okna(k.edit);
-      if (k.gc) wiaz_gc(k.gc, true);
-      if (auto* m = qobject_cast<memo_formuly*>(k.dodatkowa)) wiaz_memo_okna(m);
+      if (k.edit) wiaz_edit_sekcji(k.edit);
+      if (k.gc) wiaz_gc_sekcji(k.gc);
+      if (auto* m = qobject_cast<memo_formuly*>(k.dodatkowa)) wiaz_memo_sekcji(m);
       if (auto* g = qobject_cast<siatka*>(k.siatka)) wypelnij_siatke_okna(g);
       return;
     case cd_odswiez_ramke:

@@ -28,9 +28,8 @@
 #include "binding/obsluga_sekcji.h"
 #include "uChild.h"
 
+class QGroupBox;
 class QLineEdit;
-class grupa_radiowa;
-class memo_formuly;
 class siatka;
 
 class okno_sekcji : public QDialog, public obsluga_sekcji {
@@ -40,8 +39,8 @@ class okno_sekcji : public QDialog, public obsluga_sekcji {
 
   const QPointer<TfrChild> wlasciciel;  // not owned; also the owner of dialogs opened from here
 
-  // Binds the named pictures, edits and formula memos, buttons, choice controls (radio groups,
-  // drop-down lists, groups of check boxes), text blocks, then fills the grids.
+  // Binds every named control by its kind letter (wiaz), kind by kind: pictures, edits and
+  // formula memos, buttons, choices, check boxes, links, text blocks, then fills the grids.
   virtual void odswiez();
 
   // Carries out the model's answer to an event on `k`:
@@ -89,11 +88,11 @@ class okno_sekcji : public QDialog, public obsluga_sekcji {
 
   // The edit binder as dialogs have it: the window colour only while the model lets the edit
   // take input, and the companion labels greyed together with the edit.
-  void wiaz_edit_okna(QLineEdit* edit);
-  // The radio group binder; a dialog that lays its answers out by their count adds that here.
-  virtual void wiaz_radio_okna(grupa_radiowa* grupa);
-  // The formula memo binder; the model's text alone unless a dialog keeps the selection too.
-  virtual void wiaz_memo_okna(memo_formuly* memo);
+  void wiaz_edit_sekcji(QLineEdit* edit) override;
+  // A group of check boxes hides the members past the model's last option.
+  void wiaz_gc_sekcji(QGroupBox* grupa) override;
+  // A grid is filled by its dialog, which shows it whatever the model says of its own element.
+  void wiaz_pojemnik(QWidget* pojemnik) override;
   // A dialog with grids of its own fills them; none by default.
   virtual void wypelnij_siatke_okna(siatka* g);
 

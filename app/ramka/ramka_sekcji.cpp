@@ -1,17 +1,10 @@
 #include "ramka/ramka_sekcji.h"
 
 #include <QAbstractItemView>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <string>
@@ -20,9 +13,9 @@
 #include "binding/Obsluga_kontrolek.h"
 #include "binding/indeks_etykiet.h"
 #include "binding/memo_formuly.h"
-#include "platform/grupa_radiowa.h"
 #include "platform/obsluga_myszy.h"
 #include "platform/siatka.h"
+#include "ramka/kafelki.h"
 
 namespace {
 
@@ -90,8 +83,6 @@ void ramka_sekcji::uzyj_siatki(siatka* g, wariant_siatki wariant) {
   if (g) siatki_[g] = wariant;
 }
 
-void ramka_sekcji::wypelnij_pojemnik(QWidget*) {}
-
 void ramka_sekcji::podlacz_inna(QWidget* k, char rodzaj) {
   if (rodzaj == K_LINK && qobject_cast<QLabel*>(k))
     ustaw_obsluge_myszy(
@@ -105,14 +96,24 @@ void ramka_sekcji::podlacz_inna(QWidget* k, char rodzaj) {
             [this](siatka* s, QMouseEvent* z) { przyjmij([&] { hh_MouseDown(s, z); }); });
 }
 
-void ramka_sekcji::odswiez() {
-  // Screens inside this one bind their own controls.
+QList<QWidget*> ramka_sekcji::kontrolki_ramki() const {
+  // Screens inside this one bind their own controls, and a grid or scroll box binds what it holds.
   const auto wlasna = [this](const QWidget* k) {
-    for (const QWidget* w = k->parentWidget(); w && w != this; w = w->parentWidget())
+    for (const QWidget* w = k->parentWidget(); w && w != this; w = w->parentWidget()) {
       if (qobject_cast<const ramka_sekcji*>(w)) return false;
+      const auto n = rozbierz_nazwe(w->objectName());
+      if (n && n->rodzaj == K_POJEMNIK) return false;
+    }
     return true;
   };
-  const QList<QWidget*> kontrolki = findChildren<QWidget*>();
+  QList<QWidget*> kontrolki;
+  for (QWidget* k : findChildren<QWidget*>())
+    if (rozbierz_nazwe(k->objectName()) && wlasna(k)) kontrolki << k;
+  return kontrolki;
+}
+
+void ramka_sekcji::odswiez() {
+  const QList<QWidget*> kontrolki = kontrolki_ramki();
   // A grid cleared before its filling is emptied of what the filling leaves out only afterwards:
   // a cell filled as it was stays untouched and unpainted.
   for (auto& [g, wariant] : siatki_)
@@ -121,68 +122,20 @@ void ramka_sekcji::odswiez() {
       s->zacznij_wypelnianie(kolor_wolnej_komorki());
       s->unsetCursor();
     }
-  for (QWidget* k : kontrolki) {
-    if (!wlasna(k)) continue;
-    const auto n = rozbierz_nazwe(k->objectName());
-    if (!n || n->rola != n->rodzaj || n->nr_opcji > 0) continue;
-    switch (n->rodzaj) {
-      case 'a':
-        if (qobject_cast<QPlainTextEdit*>(k) || qobject_cast<QTextEdit*>(k))
-          wiaz_opis(k, nullptr, nullptr);
-        else if (auto* e = qobject_cast<QLineEdit*>(k))
-          wiaz_opis(nullptr, e, nullptr);
-        else if (auto* l = qobject_cast<QLabel*>(k))
-          wiaz_opis(nullptr, nullptr, l);
-        break;
-      case K_LINK:
-        if (auto* l = qobject_cast<QLabel*>(k)) wiaz_link(l, true);
-        break;
-      case K_CHECK:
-        if (auto* c = qobject_cast<QCheckBox*>(k)) wiaz_check(c);
-        break;
-      case K_WYBOR:
-        if (auto* c = qobject_cast<QComboBox*>(k)) {
-          wiaz_combo(c);
-        } else if (auto* r = qobject_cast<grupa_radiowa*>(k)) {
-          wiaz_radio(r);
-        } else if (auto* g = qobject_cast<QGroupBox*>(k)) {
-          // The kind of the first member tells radio buttons from check boxes.
-          const QString pierwszy = nazwa_czlonka(g->objectName(), 1);
-          if (findChild<QCheckBox*>(pierwszy))
-            wiaz_gc(g);
-          else
-            wiaz_gb(g);
-        }
-        break;
-      case K_EDIT:
-        if (auto* e = qobject_cast<QLineEdit*>(k))
-          wiaz_edit(e);
-        else if (auto* m = qobject_cast<memo_formuly*>(k))
-          wiaz_memo(m);
-        break;
-      case K_OBRAZ:
-        if (auto* l = qobject_cast<QLabel*>(k)) wiaz_obraz(l);
-        break;
-      case K_PRZYCISK:
-        if (auto* b = qobject_cast<QAbstractButton*>(k)) wiaz_przycisk(b);
-        break;
-      case K_POJEMNIK: {
-        // Filled right after its own description: the filler reads the list that came with it.
-        wiaz_widocznosc(k);
-        if (k->isHidden()) break;
-        auto* g = qobject_cast<siatka*>(k);
-        if (auto it = siatki_.find(g); g && it != siatki_.end())
-          wypelnij_siatke(this, g, it->second);
-        else
-          wypelnij_pojemnik(k);
-        break;
-      }
-      default:
-        break;
-    }
-  }
+  for (QWidget* k : kontrolki) wiaz(k);
   for (auto& [g, wariant] : siatki_)
     if (czyszczona(wariant)) const_cast<siatka*>(g)->zakoncz_wypelnianie();
+}
+
+void ramka_sekcji::wiaz_pojemnik(QWidget* pojemnik) {
+  // A tile list binds itself, its caption and its rows.
+  auto* lista = qobject_cast<lista_kafelkow*>(pojemnik);
+  if (lista && uklad_kafelkow_sekcji(sekcja())) return buduj_kafelki(this, lista);
+  // Filled right after its own description: the filler reads the list that came with it.
+  wiaz_widocznosc(pojemnik);
+  if (pojemnik->isHidden()) return;
+  auto* g = qobject_cast<siatka*>(pojemnik);
+  if (auto it = siatki_.find(g); g && it != siatki_.end()) wypelnij_siatke(this, g, it->second);
 }
 
 void ramka_sekcji::wpusc(const std::function<void()>& obsluz) {

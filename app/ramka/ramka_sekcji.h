@@ -16,6 +16,11 @@
 //     Ui::Tfr_sekcja_20 ui;
 //   };
 //   zarejestruj_ramke(20, fabryka_ramki_sekcji<Tfr_sekcja_20>());
+//
+// The refresh binds every named control the layout has, so a control added to the layout is bound
+// without a word more. A screen that binds a control its own way overrides wiaz (or wiaz_pojemnik
+// for a grid or scroll box) and passes every other control on; one with steps of its own before
+// or after the binding overrides odswiez around ramka_sekcji::odswiez.
 #pragma once
 
 #include <QFrame>
@@ -54,7 +59,9 @@ class ramka_sekcji : public QFrame, public obsluga_sekcji {
   // The section number, from characters 11-12 of the screen's name ("fr_sekcja_NN...").
   int sekcja() const;
 
-  // Binds every named control by its kind letter; visible grids and containers are filled.
+  // Binds every named control of the screen by its kind letter (wiaz): the screen's own, not
+  // those of a screen shown inside it nor what a grid or scroll box holds. Visible grids and tile
+  // lists are filled.
   virtual void odswiez();
   // Carries out what the dispatch of an event left for the screen: 2 and 6 refresh it, 3 and 7
   // rebuild the window's screens around it; 1, 2, 3, 6 and 7 then restack the screens. Every code
@@ -95,11 +102,11 @@ class ramka_sekcji : public QFrame, public obsluga_sekcji {
   // screen's class, the handlers of the named controls, odswiez.
   void zaloz(const polozenie_ramki& polozenie);
 
-  // Grids that this screen fills by one of the common fillers; any other container is left to
-  // wypelnij_pojemnik.
+  // Grids that this screen fills by one of the common fillers once they are bound visible.
   void uzyj_siatki(siatka* g, wariant_siatki wariant);
-  // Fills a visible container (kind h) that no common filler serves; nothing by default.
-  virtual void wypelnij_pojemnik(QWidget* pojemnik);
+  // A grid or scroll box: a tile list of a screen laid out for tiles (ramka/kafelki.h) builds its
+  // rows; any other is bound visible or not, and a grid of uzyj_siatki filled.
+  void wiaz_pojemnik(QWidget* pojemnik) override;
   // A heading over an outline: the model's text of the label's element between two blanks,
   // centred over `ksztalt` whatever its length.
   void ustaw_naglowek(QLabel* naglowek, const QWidget* ksztalt);
@@ -121,6 +128,9 @@ class ramka_sekcji : public QFrame, public obsluga_sekcji {
 
  private:
   friend void usun_ramke(QWidget* ramka);
+
+  // The named controls that odswiez binds, in the layout's order.
+  QList<QWidget*> kontrolki_ramki() const;
 
   void przebuduj();
   bool czynna() const { return !odlozona_; }

@@ -44,14 +44,19 @@ Tfr_sekcja_41::Tfr_sekcja_41(TfrChild* w, sett* u)
 Tfr_sekcja_41::~Tfr_sekcja_41() = default;
 
 void Tfr_sekcja_41::odswiez() {
-  buduj_wiersze(
-      this, ui->hh_29000003h, WIERSZE_WYNIKOW, [this](QListWidget* l) { wiaz_clb(l); },
-      [this](QListWidget* l, int nr) { dd_clb_Click(l, nr); });
-  wiaz_opis(ui->aa_29000001a, nullptr, nullptr);
+  ramka_sekcji::odswiez();
   // Hidden in the layout. Not hidden while the rows are bound: hidden and shown again, the
   // header and its caption would be repainted with the screen behind them on every refresh.
   ui->dl_29010203d->show();
   ui->LABwej->show();
+}
+
+void Tfr_sekcja_41::wiaz_pojemnik(QWidget* pojemnik) {
+  auto* wiersze = qobject_cast<QScrollArea*>(pojemnik);
+  if (!wiersze) return ramka_sekcji::wiaz_pojemnik(pojemnik);
+  buduj_wiersze(
+      this, wiersze, WIERSZE_WYNIKOW, [this](QListWidget* l) { wiaz_clb(l); },
+      [this](QListWidget* l, int nr) { dd_clb_Click(l, nr); });
 }
 
 void Tfr_sekcja_41::ustaw_naglowek(int liczba) {

@@ -24,6 +24,10 @@ class Tfr_sekcja_41 : public ramka_sekcji {
   // A press on item `nr` (from 0; -1 outside every item) of a result's row.
   void dd_clb_Click(QListWidget* lista, int nr);
 
+ protected:
+  // The results' rows, a link to the result and a list of the inputs it may take each.
+  void wiaz_pojemnik(QWidget* pojemnik) override;
+
  private:
   void wiaz_clb(QListWidget* lista);
   // The numbers of the inputs a row offers, over the rows.

@@ -28,8 +28,8 @@ void Tfr_sekcja_57::odswiez() {
   okno_sekcji::odswiez();
 }
 
-void Tfr_sekcja_57::wiaz_radio_okna(grupa_radiowa* grupa) {
-  okno_sekcji::wiaz_radio_okna(grupa);
+void Tfr_sekcja_57::wiaz_radio_sekcji(grupa_radiowa* grupa) {
+  okno_sekcji::wiaz_radio_sekcji(grupa);
   const int ile = int(grupa->pozycje().size());
   const bool jedna = ile <= W_JEDNEJ_KOLUMNIE;
   grupa->ustaw_kolumny(jedna ? 1 : 2);

@@ -23,7 +23,7 @@ class Tfr_sekcja_57 : public okno_sekcji {
  protected:
   // Up to nine answers stand in one column, a row each; more fill two columns of the height of
   // nine rows. The group grows when its answers need more than that.
-  void wiaz_radio_okna(grupa_radiowa* grupa) override;
+  void wiaz_radio_sekcji(grupa_radiowa* grupa) override;
 
  private:
   std::unique_ptr<Ui::Tfr_sekcja_57> ui;

@@ -1,9 +1,7 @@
 #include "results/u_sekcja_40.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 
 #include "binding/Obsluga_kontrolek.h"
 #include "ramka/podpisy.h"
@@ -19,20 +17,18 @@ Tfr_sekcja_40::Tfr_sekcja_40(TfrChild* w, sett* u)
 
 Tfr_sekcja_40::~Tfr_sekcja_40() = default;
 
+void Tfr_sekcja_40::odswiez() {
+  ramka_sekcji::odswiez();
+  // The binders leave them as totaliser 1's elements are; they stand for all four.
+  for (QLabel* l : {ui->dl_28000103d, ui->dl_28000105d, ui->dl_28000106d}) l->setEnabled(true);
+}
+
 // The layout's choice under totaliser H, dd_28000308d, stays hidden and unbound: its element is
 // one the device shows only in Polish.
-void Tfr_sekcja_40::odswiez() {
-  const auto& k = *ui;
-  for (QComboBox* d : {k.dd_28000103d, k.dd_28000203d, k.dd_28000303d, k.dd_28000403d,
-                       k.dd_28000105d, k.dd_28000205d, k.dd_28000305d, k.dd_28000405d,
-                       k.dd_28000106d, k.dd_28000206d, k.dd_28000306d, k.dd_28000406d})
-    wiaz_combo(d);
-  wiaz_edit(k.ee_28000304e);
-  wiaz_edit(k.ee_28000404e);
-  for (QCheckBox* c : archiwalne()) wiaz_check(c);
-  for (QCheckBox* c : archiwalne()) podpis_z_lewej(c);
-  // The binders leave them as totaliser 1's elements are; they stand for all four.
-  for (QLabel* l : {k.dl_28000103d, k.dl_28000105d, k.dl_28000106d}) l->setEnabled(true);
+void Tfr_sekcja_40::wiaz(QWidget* kontrolka) {
+  if (kontrolka == ui->dd_28000308d) return;
+  ramka_sekcji::wiaz(kontrolka);
+  if (auto* c = qobject_cast<QCheckBox*>(kontrolka)) podpis_z_lewej(c);
 }
 
 std::array<QCheckBox*, 4> Tfr_sekcja_40::archiwalne() const {

@@ -23,6 +23,7 @@ class Tfr_sekcja_40 : public ramka_sekcji {
   void odswiez() override;
 
  protected:
+  void wiaz(QWidget* kontrolka) override;
   void po_zwiazaniu(const kontrolki_zdarzenia& k) override;
 
  private:

@@ -17,7 +17,6 @@ class Tfr_sekcja_49 : public ramka_sekcji {
   Tfr_sekcja_49(TfrChild* wlasciciel, sett* ustawienia);
   ~Tfr_sekcja_49() override;
 
-  void odswiez() override;
   // The rows of both tile lists; the layout has no grid of its own.
   void hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie) override;
 

@@ -17,8 +17,6 @@ class Tfr_sekcja_50 : public ramka_sekcji {
   Tfr_sekcja_50(TfrChild* wlasciciel, sett* ustawienia);
   ~Tfr_sekcja_50() override;
 
-  void odswiez() override;
-
  private:
   std::unique_ptr<Ui::Tfr_sekcja_50> ui;
 };

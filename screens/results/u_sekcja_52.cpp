@@ -1,7 +1,5 @@
 #include "results/u_sekcja_52.h"
 
-#include <QComboBox>
-
 #include "binding/Obsluga_kontrolek.h"
 #include "ramka/kafelki.h"
 #include "ui_u_sekcja_52.h"
@@ -13,16 +11,6 @@ Tfr_sekcja_52::Tfr_sekcja_52(TfrChild* w, sett* u)
 }
 
 Tfr_sekcja_52::~Tfr_sekcja_52() = default;
-
-void Tfr_sekcja_52::odswiez() {
-  wiaz_opis(ui->aa_34000001a, nullptr, nullptr);
-  wiaz_check(ui->cc_34000008c);
-  for (QComboBox* d : {ui->dd_34000003d, ui->dd_34000004d, ui->dd_34000006d, ui->dd_34000007d})
-    wiaz_combo(d);
-  buduj_kafelki(this, ui->hh_34000005h);
-  buduj_kafelki(this, ui->hh_34000009h);
-  buduj_kafelki(this, ui->hh_3400000Ah);
-}
 
 void Tfr_sekcja_52::hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie) {
   const obsluga o(this);

@@ -25,13 +25,6 @@ class Tfr_sekcja_53 : public ramka_sekcji {
   // The rows of the tile list: the tile clicked becomes the item to be placed.
   void ASG_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie);
 
- protected:
-  // The pages' options name themselves: a group never shows the element's caption, not even
-  // right after the dispatch of its own click bound it again.
-  void po_zwiazaniu(const kontrolki_zdarzenia& k) override;
-
  private:
-  void wypelnij_siatke();
-
   std::unique_ptr<Ui::Tfr_sekcja_53> ui;
 };

@@ -21,10 +21,6 @@ class Tfr_sekcja_54 : public ramka_sekcji {
   // The rows of both tile lists; the layout has no grid of its own.
   void hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie) override;
 
- protected:
-  // The protocol's options name themselves: the group never shows the element's caption.
-  void po_zwiazaniu(const kontrolki_zdarzenia& k) override;
-
  private:
   // A device without the second output shows neither its frame nor the strip of its scale.
   void ukryj_drugie_wyjscie();

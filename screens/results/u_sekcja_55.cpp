@@ -65,25 +65,28 @@ Tfr_sekcja_55::Tfr_sekcja_55(TfrChild* w, sett* u)
 
 Tfr_sekcja_55::~Tfr_sekcja_55() = default;
 
-void Tfr_sekcja_55::odswiez() {
-  wiaz_opis(ui->aa_37000001a, nullptr, nullptr);
-  wiaz_wolna_pamiec();
-  for (siatka* g : {ui->hh_37000003h, ui->hh_37000005h}) {
-    // Filled right after its own description: the filler reads the list that came with it.
-    wiaz_widocznosc(g);
-    g->unsetCursor();
-    komorki zapisane;
-    if (!g->isHidden()) wypelnij_siatke(g, &zapisane);
-    // The rest below the header is cleared after the filling, not before it: a cell given the
-    // text it shows already is not drawn again, so a refresh that changes little paints little.
-    for (int r = 1; r < g->rowCount(); ++r)
-      for (int k = 0; k < g->columnCount(); ++k) {
-        if (!zapisane.contains({k, r})) g->ustaw_tekst(k, r, QString());
-        g->ustaw_kolor(k, r, kolor_wolnej_komorki());
-      }
-  }
-  wiaz_przycisk(ui->gg_37000004g);
-  wiaz_przycisk(ui->gg_37000006g);
+void Tfr_sekcja_55::wiaz(QWidget* kontrolka) {
+  if (kontrolka == ui->aa_37000007a)
+    wiaz_wolna_pamiec();
+  else
+    ramka_sekcji::wiaz(kontrolka);
+}
+
+void Tfr_sekcja_55::wiaz_pojemnik(QWidget* pojemnik) {
+  auto* g = qobject_cast<siatka*>(pojemnik);
+  if (!g) return ramka_sekcji::wiaz_pojemnik(pojemnik);
+  // Filled right after its own description: the filler reads the list that came with it.
+  wiaz_widocznosc(g);
+  g->unsetCursor();
+  komorki zapisane;
+  if (!g->isHidden()) wypelnij_siatke(g, &zapisane);
+  // The rest below the header is cleared after the filling, not before it: a cell given the
+  // text it shows already is not drawn again, so a refresh that changes little paints little.
+  for (int r = 1; r < g->rowCount(); ++r)
+    for (int k = 0; k < g->columnCount(); ++k) {
+      if (!zapisane.contains({k, r})) g->ustaw_tekst(k, r, QString());
+      g->ustaw_kolor(k, r, kolor_wolnej_komorki());
+    }
 }
 
 void Tfr_sekcja_55::wiaz_wolna_pamiec() {

@@ -20,11 +20,15 @@ class Tfr_sekcja_55 : public ramka_sekcji {
   Tfr_sekcja_55(TfrChild* wlasciciel, sett* ustawienia);
   ~Tfr_sekcja_55() override;
 
-  void odswiez() override;
-
   // A press on a list reaches the model only on an entry's name; the lists are numbered by row,
   // not in the rows of eight that the common handler assumes.
   void hh_MouseDown(siatka* nadawca, QMouseEvent* zdarzenie) override;
+
+ protected:
+  // The free memory as wiaz_wolna_pamiec shows it; every other control as on any screen.
+  void wiaz(QWidget* kontrolka) override;
+  // The media and characteristics lists, filled from the model by row.
+  void wiaz_pojemnik(QWidget* pojemnik) override;
 
  private:
   // The cells (column, row) a filling wrote.

@@ -53,23 +53,12 @@ Tfr_sekcja_56::Tfr_sekcja_56(TfrChild* w, sett* u)
 
 Tfr_sekcja_56::~Tfr_sekcja_56() = default;
 
-void Tfr_sekcja_56::odswiez() {
-  wiaz_opis(ui->aa_38000001a, nullptr, nullptr);
-  for (QCheckBox* c :
-       {ui->cc_38000103c, ui->cc_38000203c, ui->cc_38000303c, ui->cc_38000403c, ui->cc_38000503c,
-        ui->cc_38000603c, ui->cc_38000703c, ui->cc_38000803c, ui->cc_38000903c})
-    wiaz_check(c);
-  wiaz_combo(ui->dd_38000004d);
-  wiaz_combo(ui->dd_38000005d);
-  wiaz_przycisk(ui->gg_38000006g);
-  wiaz_przycisk(ui->gg_38000008g);
-  buduj_wiersze(ui->hh_38000007h);
-}
-
-void Tfr_sekcja_56::buduj_wiersze(QScrollArea* pojemnik) {
+void Tfr_sekcja_56::wiaz_pojemnik(QWidget* pojemnik) {
+  auto* wiersze = qobject_cast<QScrollArea*>(pojemnik);
+  if (!wiersze) return ramka_sekcji::wiaz_pojemnik(pojemnik);
   ui->cl_38010107c->hide();
   const int liczba = ::buduj_wiersze(
-      this, pojemnik, WIERSZE_UZYTKOWNIKOW, [this](QListWidget* l) { wiaz_clb(l); },
+      this, wiersze, WIERSZE_UZYTKOWNIKOW, [this](QListWidget* l) { wiaz_clb(l); },
       [this](QListWidget* l, int nr) { cc_clb_Click(l, nr); });
   ui->cl_38010107c->setVisible(liczba != 0);
 }

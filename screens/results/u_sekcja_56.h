@@ -21,13 +21,15 @@ class Tfr_sekcja_56 : public ramka_sekcji {
   Tfr_sekcja_56(TfrChild* wlasciciel, sett* ustawienia);
   ~Tfr_sekcja_56() override;
 
-  void odswiez() override;
-
   // A press on item `nr` (from 0; -1 outside every item) of a user's rights list.
   void cc_clb_Click(QListWidget* lista, int nr);
 
+ protected:
+  // The users' rows, a link to the user and a list of the user's rights each, under the rights'
+  // captions shown once.
+  void wiaz_pojemnik(QWidget* pojemnik) override;
+
  private:
-  void buduj_wiersze(QScrollArea* pojemnik);
   void wiaz_clb(QListWidget* lista);
 
   std::unique_ptr<Ui::Tfr_sekcja_56> ui;

@@ -53,7 +53,7 @@ int Tfr_sekcja_59::kod_zamkniecia(int kod) const {
   return kod & 3;
 }
 
-void Tfr_sekcja_59::wiaz_memo_okna(memo_formuly* memo) {
+void Tfr_sekcja_59::wiaz_memo_sekcji(memo_formuly* memo) {
   wiaz_memo(memo, true);
 }
 

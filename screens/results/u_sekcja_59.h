@@ -32,7 +32,7 @@ class Tfr_sekcja_59 : public okno_sekcji {
 
  protected:
   int kod_zamkniecia(int kod) const override;
-  void wiaz_memo_okna(memo_formuly* memo) override;
+  void wiaz_memo_sekcji(memo_formuly* memo) override;
   void wypelnij_siatke_okna(siatka* g) override;
 
  private:
