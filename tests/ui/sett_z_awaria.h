@@ -1,6 +1,7 @@
 // A real settings set with a way for a test to make any event the screens send, or a description
 // they ask for, fail (throw from `przed` or `przy_opisie`), or an event take another answer: a set
-// under a memory limit, or in a state no file gives.
+// under a memory limit, or in a state no file gives. `przy_opisie` also lets a test see which
+// elements the screens describe.
 #pragma once
 
 #include <cstdint>

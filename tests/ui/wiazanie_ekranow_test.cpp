@@ -28,6 +28,7 @@
 #include "ramka/okno_sekcji.h"
 #include "ramka/ramka_sekcji.h"
 #include "sett_skryptowy.h"
+#include "sett_z_awaria.h"
 #include "test_glownego_okna.h"
 #include "uChild.h"
 #include "uMain.h"
@@ -36,54 +37,12 @@
 namespace {
 
 // The set of a window, passed through, with the elements described since the test last looked.
-class sett_sledzony : public sett {
+class sett_sledzony : public sett_z_awaria {
  public:
-  explicit sett_sledzony(std::unique_ptr<sett> m) : m_(std::move(m)) {}
+  explicit sett_sledzony(std::unique_ptr<sett> m) : sett_z_awaria(std::move(m)) {
+    przy_opisie = [this](std::uint32_t adres) { opisane.insert(adres); };
+  }
   std::set<std::uint32_t> opisane;
-
-  bajty stan_przyciskow(std::uint8_t& tryb) override { return m_->stan_przyciskow(tryb); }
-  bajty lista_sekcji() override { return m_->lista_sekcji(); }
-  std::string opis_elementu(std::uint32_t adres, std::uint8_t& flagi) override {
-    opisane.insert(adres);
-    return m_->opis_elementu(adres, flagi);
-  }
-  std::vector<std::string> lista_wyboru(std::uint8_t& indeks) override {
-    return m_->lista_wyboru(indeks);
-  }
-  std::string wartosc() override { return m_->wartosc(); }
-  std::string wartosc_jednostka(std::string& jednostka) override {
-    return m_->wartosc_jednostka(jednostka);
-  }
-  std::string wartosc_zaznaczenie(int& dlugosc, int& poczatek) override {
-    return m_->wartosc_zaznaczenie(dlugosc, poczatek);
-  }
-  bajty obraz_lcd() override { return m_->obraz_lcd(); }
-  bajty lista_elementow() override { return m_->lista_elementow(); }
-  std::string podpowiedz(std::uint32_t adres) override { return m_->podpowiedz(adres); }
-  std::uint8_t komenda(std::uint8_t kod) override { return m_->komenda(kod); }
-  std::uint8_t klik(std::uint32_t adres, bool inny) override { return m_->klik(adres, inny); }
-  std::uint8_t nacisnij(std::uint32_t adres) override { return m_->nacisnij(adres); }
-  std::uint8_t wybierz(std::uint32_t adres, std::uint8_t indeks) override {
-    return m_->wybierz(adres, indeks);
-  }
-  std::uint8_t wpisz(std::uint32_t adres, const std::string& tekst, int dlugosc,
-                     int poczatek) override {
-    return m_->wpisz(adres, tekst, dlugosc, poczatek);
-  }
-  std::uint8_t klik_lcd(std::uint32_t adres, bool inny, std::uint8_t x, std::uint8_t y) override {
-    return m_->klik_lcd(adres, inny, x, y);
-  }
-  std::uint8_t importuj(const bajty& plik) override { return m_->importuj(plik); }
-  std::vector<std::string> menu_kontekstowe() override { return m_->menu_kontekstowe(); }
-  bajty zapisz() override { return m_->zapisz(); }
-  std::string raport() override { return m_->raport(); }
-  int typ_urzadzenia() override { return m_->typ_urzadzenia(); }
-  int stan() override { return m_->stan(); }
-  bool zmieniony() override { return m_->zmieniony(); }
-  bool starsza_wersja() override { return m_->starsza_wersja(); }
-
- private:
-  std::unique_ptr<sett> m_;
 };
 
 constexpr int LICZBA_GRUP = 11;
