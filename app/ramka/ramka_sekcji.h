@@ -56,9 +56,10 @@ class ramka_sekcji : public QFrame, public obsluga_sekcji {
 
   // Binds every named control by its kind letter; visible grids and containers are filled.
   virtual void odswiez();
-  // Carries out what the dispatch of an event left for the screen: 2 and 6 refresh it, 3 and 7
-  // rebuild the window's screens around it; 1, 2, 3, 6 and 7 then restack the screens. Every code
-  // ends in the tool bars showing the set's button states.
+  // Carries out what the dispatch of an event left for the screen: cd_odswiez_ramke and
+  // cd_zamknij_odswiez refresh it, cd_przebuduj and cd_zamknij_przebuduj rebuild the window's
+  // screens around it; those four and cd_odswiez_pelne then restack the screens. Every code ends
+  // in the tool bars showing the set's button states.
   void po_zdarzeniu(int kod);
 
   // The handlers beside the common ones (binding/obsluga_sekcji.h), each acting on the control
