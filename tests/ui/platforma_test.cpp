@@ -1,5 +1,6 @@
 // The platform layer: the device messages through the UI services, and where "740.cfg" lives.
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLibraryInfo>
 #include <QTreeView>
 #include <QtTest>
@@ -10,6 +11,7 @@
 #include "platform/obrys.h"
 #include "platform/uslugi_qt.h"
 #include "platform/uslugi_skryptowe.h"
+#include "platform/wyglad.h"
 
 using rodzaj = uslugi_skryptowe::rodzaj;
 Q_DECLARE_METATYPE(rodzaj)
@@ -17,6 +19,13 @@ Q_DECLARE_METATYPE(rodzaj)
 class Platforma : public QObject {
   Q_OBJECT
  private slots:
+  // The program's own font and style: whether the file dialog's columns fit depends on them.
+  // The file dialogs keep what they last showed in the toolkit's settings: the tests' own.
+  void initTestCase() {
+    ustaw_wyglad_aplikacji();
+    QStandardPaths::setTestModeEnabled(true);
+  }
+
   void komunikatUrzadzenia_data() {
     QTest::addColumn<int>("rodzaj_komunikatu");
     QTest::addColumn<QList<bool>>("odpowiedzi");
@@ -108,6 +117,65 @@ class Platforma : public QObject {
                  francuski.toString(zmiana, QLocale::ShortFormat));
     QCOMPARE(komorka(QStringLiteral("kocioł.par"), 1), francuski.formattedDataSize(3000));
     QTRY_COMPARE(komorka(QStringLiteral("archiwum"), 2), QStringLiteral("Dossier"));
+    ustaw_jezyk_platformy(QStringLiteral("en"));
+  }
+
+  // In every language each column of a file dialog's list is as wide as its heading and as its
+  // widest entry (a date written out in full, a size, a kind, a name), and together they fill
+  // the list: nothing is cut while room is left over.
+  void kolumnyOknaPlikuMieszczaTresc_data() {
+    QTest::addColumn<QString>("jezyk");
+    for (const char* j : {"pl", "en", "fr", "de", "es", "pt"}) QTest::newRow(j) << QString(j);
+  }
+  void kolumnyOknaPlikuMieszczaTresc() {
+    QFETCH(QString, jezyk);
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_fr.qm")))
+      QSKIP("the toolkit's translations are not installed");
+    QTemporaryDir tmp;
+    QDir(tmp.path()).mkdir(QStringLiteral("archiwum"));
+    QFile plik(tmp.filePath(QStringLiteral("Kotłownia główna, para nasycona.par")));
+    QVERIFY(plik.open(QIODevice::WriteOnly));
+    plik.write(QByteArray(11672, 'x'));
+    plik.close();
+    // A late hour of a day and month of two digits: the date's longest form.
+    QVERIFY(plik.open(QIODevice::ReadWrite));
+    QVERIFY(plik.setFileTime(QDateTime(QDate(2026, 12, 13), QTime(23, 50)),
+                             QFileDevice::FileModificationTime));
+    plik.close();
+    ustaw_jezyk_platformy(jezyk);
+    // Without the widths another dialog left.
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+        .remove(QStringLiteral("FileDialog"));
+    QFileDialog okno;
+    opcje_pliku opcje;
+    opcje.folder = tmp.path();
+    opcje.filtry = {QStringLiteral("*.par")};
+    przygotuj_okno_pliku(okno, opcje, QFileDialog::AcceptOpen);
+    okno.setViewMode(QFileDialog::Detail);
+    okno.resize(700, 400);
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    auto* widok = okno.findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(widok);
+    const QAbstractItemModel* m = widok->model();
+    QTRY_COMPARE(m->rowCount(widok->rootIndex()), 2);
+    QTRY_VERIFY(!m->index(1, 3, widok->rootIndex()).data().toString().isEmpty());
+    const QHeaderView* naglowek = widok->header();
+    const auto* lista = static_cast<const QAbstractItemView*>(widok);
+    const auto sciete = [&] {
+      QStringList s;
+      for (int k = 0; k < naglowek->count(); ++k) {
+        const int potrzeba = std::max(naglowek->sectionSizeHint(k), lista->sizeHintForColumn(k));
+        if (naglowek->sectionSize(k) < potrzeba)
+          s << QStringLiteral("%1: %2 < %3")
+                   .arg(m->headerData(k, Qt::Horizontal).toString())
+                   .arg(naglowek->sectionSize(k))
+                   .arg(potrzeba);
+      }
+      return s.join(QStringLiteral("; "));
+    };
+    QTRY_COMPARE(sciete(), QString());
     ustaw_jezyk_platformy(QStringLiteral("en"));
   }
 
