@@ -16,6 +16,36 @@
 using rodzaj = uslugi_skryptowe::rodzaj;
 Q_DECLARE_METATYPE(rodzaj)
 
+namespace {
+
+bool tlumaczenia_zestawu() {
+  return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_fr.qm"));
+}
+
+// A file of `rozmiar` bytes in `folder`, changed at `zmiana` when given, beside the subfolder
+// "archiwum"; its path, empty when it could not be written.
+QString plik_w_folderze(const QTemporaryDir& folder, const QString& nazwa, int rozmiar,
+                        const QDateTime& zmiana = {}) {
+  QDir(folder.path()).mkdir(QStringLiteral("archiwum"));
+  QFile plik(folder.filePath(nazwa));
+  if (!plik.open(QIODevice::WriteOnly) || plik.write(QByteArray(rozmiar, 'x')) != rozmiar ||
+      (zmiana.isValid() && !plik.setFileTime(zmiana, QFileDevice::FileModificationTime)))
+    return {};
+  return plik.fileName();
+}
+
+// The program's file dialog opened on `folder`, its list in detail.
+void otworz_na(QFileDialog& okno, const QString& folder, const QString& filtr) {
+  opcje_pliku opcje;
+  opcje.folder = folder;
+  opcje.filtry = {filtr};
+  przygotuj_okno_pliku(okno, opcje, QFileDialog::AcceptOpen);
+  okno.setViewMode(QFileDialog::Detail);
+}
+
+}  // namespace
+
 class Platforma : public QObject {
   Q_OBJECT
  private slots:
@@ -85,22 +115,13 @@ class Platforma : public QObject {
   // A file dialog lists the dates and sizes of files and the kind of a folder in the program's
   // language, not in the one the process was started in.
   void oknoPlikuWJezykuProgramu() {
-    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-                       QStringLiteral("/qtbase_fr.qm")))
-      QSKIP("the toolkit's translations are not installed");
+    if (!tlumaczenia_zestawu()) QSKIP("the toolkit's translations are not installed");
     QTemporaryDir tmp;
-    QDir(tmp.path()).mkdir(QStringLiteral("archiwum"));
-    QFile plik(tmp.filePath(QStringLiteral("kocioł.par")));
-    QVERIFY(plik.open(QIODevice::WriteOnly));
-    plik.write(QByteArray(3000, 'x'));
-    plik.close();
+    const QString plik = plik_w_folderze(tmp, QStringLiteral("kocioł.par"), 3000);
+    QVERIFY(!plik.isEmpty());
     ustaw_jezyk_platformy(QStringLiteral("fr"));
     QFileDialog okno;
-    opcje_pliku opcje;
-    opcje.folder = tmp.path();
-    opcje.filtry = {QStringLiteral("Fichier de paramètres (*.par)")};
-    przygotuj_okno_pliku(okno, opcje, QFileDialog::AcceptOpen);
-    okno.setViewMode(QFileDialog::Detail);
+    otworz_na(okno, tmp.path(), QStringLiteral("Fichier de paramètres (*.par)"));
     const auto* widok = okno.findChild<QTreeView*>(QStringLiteral("treeView"));
     QVERIFY(widok);
     const QAbstractItemModel* m = widok->model();
@@ -121,38 +142,25 @@ class Platforma : public QObject {
   }
 
   // In every language each column of a file dialog's list is as wide as its heading and as its
-  // widest entry (a date written out in full, a size, a kind, a name), and together they fill
-  // the list: nothing is cut while room is left over.
+  // widest entry: a date written out in full, a size, a kind, a name.
   void kolumnyOknaPlikuMieszczaTresc_data() {
     QTest::addColumn<QString>("jezyk");
     for (const char* j : {"pl", "en", "fr", "de", "es", "pt"}) QTest::newRow(j) << QString(j);
   }
   void kolumnyOknaPlikuMieszczaTresc() {
     QFETCH(QString, jezyk);
-    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-                       QStringLiteral("/qtbase_fr.qm")))
-      QSKIP("the toolkit's translations are not installed");
+    if (!tlumaczenia_zestawu()) QSKIP("the toolkit's translations are not installed");
     QTemporaryDir tmp;
-    QDir(tmp.path()).mkdir(QStringLiteral("archiwum"));
-    QFile plik(tmp.filePath(QStringLiteral("Kotłownia główna, para nasycona.par")));
-    QVERIFY(plik.open(QIODevice::WriteOnly));
-    plik.write(QByteArray(11672, 'x'));
-    plik.close();
     // A late hour of a day and month of two digits: the date's longest form.
-    QVERIFY(plik.open(QIODevice::ReadWrite));
-    QVERIFY(plik.setFileTime(QDateTime(QDate(2026, 12, 13), QTime(23, 50)),
-                             QFileDevice::FileModificationTime));
-    plik.close();
+    QVERIFY(!plik_w_folderze(tmp, QStringLiteral("Kotłownia główna, para nasycona.par"), 11672,
+                             QDateTime(QDate(2026, 12, 13), QTime(23, 50)))
+                 .isEmpty());
     ustaw_jezyk_platformy(jezyk);
     // Without the widths another dialog left.
     QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
         .remove(QStringLiteral("FileDialog"));
     QFileDialog okno;
-    opcje_pliku opcje;
-    opcje.folder = tmp.path();
-    opcje.filtry = {QStringLiteral("*.par")};
-    przygotuj_okno_pliku(okno, opcje, QFileDialog::AcceptOpen);
-    okno.setViewMode(QFileDialog::Detail);
+    otworz_na(okno, tmp.path(), QStringLiteral("*.par"));
     okno.resize(700, 400);
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
