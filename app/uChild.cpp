@@ -12,6 +12,7 @@
 #include "Ujezykwersje.h"
 #include "model/kody_sett.h"
 #include "obraz_paliwa.h"
+#include "platform/cale_linie.h"
 #include "platform/tytul.h"
 #include "platform/uslugi_ui.h"
 #include "ramka/ramka_sekcji.h"
@@ -79,6 +80,8 @@ TfrChild::TfrChild(TfrMain* wlasciciel, int paliwo_, const QString& urzadzenie_,
   if (urzadzenie == QLatin1String("R740") && paliwo != 0)
     obraz_paliwa = ::obraz_paliwa(paliwo, nr_jezyka);
   glowne_->okno_otwarte();
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+          [this] { pokaz_cale_linie(*this); });
 }
 
 void TfrChild::pokaz_ramki() {
@@ -118,6 +121,7 @@ void TfrChild::utworz_ramki(bajty sekcje) {
     dopasuj_ = false;
     dopasuj_podokno();
   }
+  pokaz_cale_linie(*this);
 }
 
 void TfrChild::uloz_kontener() {
@@ -228,6 +232,12 @@ void TfrChild::pokaz_popup(int kod) {
     ustawienia->komenda(KOM_ZAMKNIJ_OKNO);
     kod_popup = 0;
   }
+}
+
+bool TfrChild::viewportEvent(QEvent* zdarzenie) {
+  const bool wynik = QScrollArea::viewportEvent(zdarzenie);
+  if (zdarzenie->type() == QEvent::Resize) pokaz_cale_linie(*this);
+  return wynik;
 }
 
 void TfrChild::closeEvent(QCloseEvent* zdarzenie) {

@@ -94,6 +94,9 @@ class TfrChild : public QScrollArea {
  protected:
   void closeEvent(QCloseEvent* zdarzenie) override;
   void changeEvent(QEvent* zdarzenie) override;
+  // A hint the window's lower edge cuts shows whole lines (platform/cale_linie.h), whatever the
+  // window's size.
+  bool viewportEvent(QEvent* zdarzenie) override;
 
  private:
   // The widget the screens live on is made exactly as large as the screens together, so the

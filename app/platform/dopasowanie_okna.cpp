@@ -101,6 +101,14 @@ void dopasuj_do_ekranu(QDialog& okno) {
   umiesc_na_ekranie(okno, *e, z_ramka.topLeft());
 }
 
+void pokaz_od_poczatku(QDialog& okno) {
+  auto* obszar =
+      okno.findChild<QScrollArea*>(QStringLiteral("przewijanie_okna"), Qt::FindDirectChildrenOnly);
+  if (!obszar) return;
+  obszar->horizontalScrollBar()->setValue(0);
+  obszar->verticalScrollBar()->setValue(0);
+}
+
 void umiesc_na_ekranie(QWidget& okno, const QScreen& ekran, QPoint lewy_gorny) {
   const QRect pole = ekran.availableGeometry();
   const QSize z_ramka = okno.size().grownBy(ramka(okno));

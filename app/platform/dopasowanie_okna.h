@@ -17,6 +17,10 @@ class QWidget;
 // lets it.
 void dopasuj_do_ekranu(QDialog& okno);
 
+// A fitted dialog that scrolls shows its content from the top-left corner again, as when it
+// opened; any other dialog is left as it is.
+void pokaz_od_poczatku(QDialog& okno);
+
 // Moves a window so that its frame's top-left corner lies at `lewy_gorny`, or as near as keeps
 // the whole frame on the screen's available area.
 void umiesc_na_ekranie(QWidget& okno, const QScreen& ekran, QPoint lewy_gorny);

@@ -9,6 +9,7 @@
 #include "platform/dopasowanie_okna.h"
 #include "platform/doslownie.h"
 #include "platform/jezyk_platformy.h"
+#include "platform/kolumny_plikow.h"
 #include "platform/okno_stale.h"
 
 namespace {
@@ -38,6 +39,7 @@ void przygotuj_okno_pliku(QFileDialog& okno, const opcje_pliku& opcje,
                           QFileDialog::AcceptMode tryb) {
   // Before the folder and the name: a new list model resets what the views show.
   listuj_w_jezyku_programu(okno);
+  dopasuj_kolumny_plikow(okno);
   okno.setAcceptMode(tryb);
   okno.setFileMode(tryb == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                    : QFileDialog::AnyFile);

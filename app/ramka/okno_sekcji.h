@@ -44,14 +44,16 @@ class okno_sekcji : public QDialog, public obsluga_sekcji {
   virtual void odswiez();
 
   // Carries out the model's answer to an event on `k`:
-  //   0, 1    re-bind the given picture, button, radio group, drop-down list, edit, group of
-  //           check boxes, formula memo (the extra control), then refill the given grid;
-  //   2, 3    refresh the whole dialog, which stays open;
-  //   4, 6, 7 leave the code (as kod_zamkniecia makes it) in the window's kod_popup and close;
-  //   8       the model's context menu, then its answer to the choice;
-  //   9       a file to import, then the model's answer to it;
-  //   57-62   the dialog of that section over this one (up to ostatni_zagniezdzony), then what
-  //           it left in kod_popup;
+  //   cd_odswiez, cd_odswiez_pelne  re-bind the given picture, button, radio group, drop-down
+  //           list, edit, group of check boxes, formula memo (the extra control), then refill the
+  //           given grid;
+  //   cd_odswiez_ramke, cd_przebuduj  refresh the whole dialog, which stays open;
+  //   cd_zamknij, cd_zamknij_odswiez, cd_zamknij_przebuduj  leave the code (as kod_zamkniecia
+  //           makes it) in the window's kod_popup and close;
+  //   cd_menu  the model's context menu, then its answer to the choice;
+  //   cd_plik  a file to import, then the model's answer to it;
+  //   cd_popup_pierwszy up to ostatni_zagniezdzony  the dialog of that section over this one,
+  //           then what it left in kod_popup;
   //   any other code closes the dialog and leaves kod_popup as it was.
   void elm_zdarzenie_okna(int kod, const kontrolki_zdarzenia& k);
 

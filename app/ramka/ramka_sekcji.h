@@ -63,9 +63,10 @@ class ramka_sekcji : public QFrame, public obsluga_sekcji {
   // those of a screen shown inside it nor what a grid or scroll box holds. Visible grids and tile
   // lists are filled.
   virtual void odswiez();
-  // Carries out what the dispatch of an event left for the screen: 2 and 6 refresh it, 3 and 7
-  // rebuild the window's screens around it; 1, 2, 3, 6 and 7 then restack the screens. Every code
-  // ends in the tool bars showing the set's button states.
+  // Carries out what the dispatch of an event left for the screen: cd_odswiez_ramke and
+  // cd_zamknij_odswiez refresh it, cd_przebuduj and cd_zamknij_przebuduj rebuild the window's
+  // screens around it; those four and cd_odswiez_pelne then restack the screens. Every code ends
+  // in the tool bars showing the set's button states.
   void po_zdarzeniu(int kod);
   // After a failure halfway through an event: the window's screens made again from the model.
   void po_bledzie() override;

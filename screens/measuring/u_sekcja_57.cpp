@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "model/kody_sett.h"
+#include "platform/dopasowanie_okna.h"
 #include "platform/grupa_radiowa.h"
 #include "ui_u_sekcja_57.h"
 
@@ -37,6 +39,12 @@ void Tfr_sekcja_57::wiaz_radio_sekcji(grupa_radiowa* grupa) {
   // A row per answer leaves the question's caption no room of its own: a step of few answers
   // would squeeze them over one another.
   grupa->resize(grupa->width(), ile ? std::max(wysokosc, grupa->minimumSizeHint().height()) : 0);
+}
+
+void Tfr_sekcja_57::rozdziel(int kod, const kontrolki_zdarzenia& k) {
+  okno_sekcji::rozdziel(kod, k);
+  // An answer redraws the same step: the user stays where the answer was.
+  if (k.przycisk && kod == cd_odswiez_ramke && !zamkniete()) pokaz_od_poczatku(*this);
 }
 
 void zarejestruj_sekcje_57() {

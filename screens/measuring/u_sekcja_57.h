@@ -24,6 +24,9 @@ class Tfr_sekcja_57 : public okno_sekcji {
   // Up to nine answers stand in one column, a row each; more fill two columns of the height of
   // nine rows. The group grows when its answers need more than that.
   void wiaz_radio_sekcji(grupa_radiowa* grupa) override;
+  // Back and next bring another step, read from its picture down: a dialog that scrolls on a
+  // small screen leaves the last step where the user scrolled to reach the buttons.
+  void rozdziel(int kod, const kontrolki_zdarzenia& k) override;
 
  private:
   std::unique_ptr<Ui::Tfr_sekcja_57> ui;

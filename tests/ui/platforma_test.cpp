@@ -2,6 +2,7 @@
 // widgets Qt lacks.
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -15,13 +16,51 @@
 #include "platform/obrys.h"
 #include "platform/uslugi_qt.h"
 #include "platform/uslugi_skryptowe.h"
+#include "platform/wyglad.h"
 
 using rodzaj = uslugi_skryptowe::rodzaj;
 Q_DECLARE_METATYPE(rodzaj)
 
+namespace {
+
+bool tlumaczenia_zestawu() {
+  return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_fr.qm"));
+}
+
+// A file of `rozmiar` bytes in `folder`, changed at `zmiana` when given, beside the subfolder
+// "archiwum"; its path, empty when it could not be written.
+QString plik_w_folderze(const QTemporaryDir& folder, const QString& nazwa, int rozmiar,
+                        const QDateTime& zmiana = {}) {
+  QDir(folder.path()).mkdir(QStringLiteral("archiwum"));
+  QFile plik(folder.filePath(nazwa));
+  if (!plik.open(QIODevice::WriteOnly) || plik.write(QByteArray(rozmiar, 'x')) != rozmiar ||
+      (zmiana.isValid() && !plik.setFileTime(zmiana, QFileDevice::FileModificationTime)))
+    return {};
+  return plik.fileName();
+}
+
+// The program's file dialog opened on `folder`, its list in detail.
+void otworz_na(QFileDialog& okno, const QString& folder, const QString& filtr) {
+  opcje_pliku opcje;
+  opcje.folder = folder;
+  opcje.filtry = {filtr};
+  przygotuj_okno_pliku(okno, opcje, QFileDialog::AcceptOpen);
+  okno.setViewMode(QFileDialog::Detail);
+}
+
+}  // namespace
+
 class Platforma : public QObject {
   Q_OBJECT
  private slots:
+  // The program's own font and style: whether the file dialog's columns fit depends on them.
+  // The file dialogs keep what they last showed in the toolkit's settings: the tests' own.
+  void initTestCase() {
+    ustaw_wyglad_aplikacji();
+    QStandardPaths::setTestModeEnabled(true);
+  }
+
   void komunikatUrzadzenia_data() {
     QTest::addColumn<int>("rodzaj_komunikatu");
     QTest::addColumn<QList<bool>>("odpowiedzi");
@@ -81,22 +120,13 @@ class Platforma : public QObject {
   // A file dialog lists the dates and sizes of files and the kind of a folder in the program's
   // language, not in the one the process was started in.
   void oknoPlikuWJezykuProgramu() {
-    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-                       QStringLiteral("/qtbase_fr.qm")))
-      QSKIP("the toolkit's translations are not installed");
+    if (!tlumaczenia_zestawu()) QSKIP("the toolkit's translations are not installed");
     QTemporaryDir tmp;
-    QDir(tmp.path()).mkdir(QStringLiteral("archiwum"));
-    QFile plik(tmp.filePath(QStringLiteral("kocioł.par")));
-    QVERIFY(plik.open(QIODevice::WriteOnly));
-    plik.write(QByteArray(3000, 'x'));
-    plik.close();
+    const QString plik = plik_w_folderze(tmp, QStringLiteral("kocioł.par"), 3000);
+    QVERIFY(!plik.isEmpty());
     ustaw_jezyk_platformy(QStringLiteral("fr"));
     QFileDialog okno;
-    opcje_pliku opcje;
-    opcje.folder = tmp.path();
-    opcje.filtry = {QStringLiteral("Fichier de paramètres (*.par)")};
-    przygotuj_okno_pliku(okno, opcje, QFileDialog::AcceptOpen);
-    okno.setViewMode(QFileDialog::Detail);
+    otworz_na(okno, tmp.path(), QStringLiteral("Fichier de paramètres (*.par)"));
     const auto* widok = okno.findChild<QTreeView*>(QStringLiteral("treeView"));
     QVERIFY(widok);
     const QAbstractItemModel* m = widok->model();
@@ -113,6 +143,52 @@ class Platforma : public QObject {
                  francuski.toString(zmiana, QLocale::ShortFormat));
     QCOMPARE(komorka(QStringLiteral("kocioł.par"), 1), francuski.formattedDataSize(3000));
     QTRY_COMPARE(komorka(QStringLiteral("archiwum"), 2), QStringLiteral("Dossier"));
+    ustaw_jezyk_platformy(QStringLiteral("en"));
+  }
+
+  // In every language each column of a file dialog's list is as wide as its heading and as its
+  // widest entry: a date written out in full, a size, a kind, a name.
+  void kolumnyOknaPlikuMieszczaTresc_data() {
+    QTest::addColumn<QString>("jezyk");
+    for (const char* j : {"pl", "en", "fr", "de", "es", "pt"}) QTest::newRow(j) << QString(j);
+  }
+  void kolumnyOknaPlikuMieszczaTresc() {
+    QFETCH(QString, jezyk);
+    if (!tlumaczenia_zestawu()) QSKIP("the toolkit's translations are not installed");
+    QTemporaryDir tmp;
+    // A late hour of a day and month of two digits: the date's longest form.
+    QVERIFY(!plik_w_folderze(tmp, QStringLiteral("Kotłownia główna, para nasycona.par"), 11672,
+                             QDateTime(QDate(2026, 12, 13), QTime(23, 50)))
+                 .isEmpty());
+    ustaw_jezyk_platformy(jezyk);
+    // Without the widths another dialog left.
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+        .remove(QStringLiteral("FileDialog"));
+    QFileDialog okno;
+    otworz_na(okno, tmp.path(), QStringLiteral("*.par"));
+    okno.resize(700, 400);
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    auto* widok = okno.findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(widok);
+    const QAbstractItemModel* m = widok->model();
+    QTRY_COMPARE(m->rowCount(widok->rootIndex()), 2);
+    QTRY_VERIFY(!m->index(1, 3, widok->rootIndex()).data().toString().isEmpty());
+    const QHeaderView* naglowek = widok->header();
+    const auto* lista = static_cast<const QAbstractItemView*>(widok);
+    const auto sciete = [&] {
+      QStringList s;
+      for (int k = 0; k < naglowek->count(); ++k) {
+        const int potrzeba = std::max(naglowek->sectionSizeHint(k), lista->sizeHintForColumn(k));
+        if (naglowek->sectionSize(k) < potrzeba)
+          s << QStringLiteral("%1: %2 < %3")
+                   .arg(m->headerData(k, Qt::Horizontal).toString())
+                   .arg(naglowek->sectionSize(k))
+                   .arg(potrzeba);
+      }
+      return s.join(QStringLiteral("; "));
+    };
+    QTRY_COMPARE(sciete(), QString());
     ustaw_jezyk_platformy(QStringLiteral("en"));
   }
 

@@ -4,6 +4,7 @@
 // QT_SCALE_FACTOR=2 the same screen has half the logical pixels, and most screens outgrow it.
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -264,6 +265,73 @@ class Przewijanie : public test_glownego_okna {
       sprawdz_zasieg(w);
     else
       QCOMPARE(podokno->geometry(), uzytkownika);
+  }
+
+  // The plant overview of a typical gas set is taller than its window, whose lower edge then cuts
+  // the two-line hint at the overview's foot. Wherever the edge falls, through the hint's first
+  // line or through its second, no line shows cut: only the lines whole above the edge show.
+  // Scrolled down to it, the hint shows all its lines again.
+  void hintAtTheFootShowsWholeLines_data() {
+    QTest::addColumn<int>("linia");  // the line the window's edge goes through
+    QTest::newRow("through the first line") << 0;
+    QTest::newRow("through the second line") << 1;
+  }
+  void hintAtTheFootShowsWholeLines() {
+    QFETCH(int, linia);
+    skrypt->dialogi.push_back([](QDialog& d) {
+      auto* b = d.findChild<QRadioButton*>(QStringLiteral("RBTpaliwo_gaz"));
+      if (!b) return int(QDialog::Rejected);
+      b->click();
+      return int(QDialog::Accepted);
+    });
+    glowne->findChild<QAction*>(QStringLiteral("MPK_13"))->trigger();
+    TfrChild* w = glowne->aktywne();
+    QVERIFY(w);
+    w->parentWidget()->showNormal();
+    w->parentWidget()->resize(QSize(700, 300));
+    petla();
+    const auto* memo = w->findChild<QPlainTextEdit*>(QStringLiteral("aa_16000001a"));
+    QVERIFY(memo && memo->isVisible());
+    QCOMPARE(memo->document()->blockCount(), 2);
+    QScrollBar* pasek = w->verticalScrollBar();
+
+    // Rows of the window's view (in device pixels, from the hint's top edge down to the view's
+    // lower edge) that hold any of the hint's text, and whether the last of them is the view's.
+    const auto tusz = [&] {
+      const QImage obraz = w->viewport()->grab().toImage();
+      const qreal skala = obraz.devicePixelRatio();
+      const QRect tekst(memo->viewport()->mapTo(w->viewport(), QPoint()),
+                        QSize(memo->viewport()->width(), obraz.height()));
+      QList<int> wiersze;
+      for (int y = std::max(0, int(tekst.top() * skala)); y < obraz.height(); ++y)
+        for (int x = int(tekst.left() * skala);
+             x < std::min(obraz.width(), int(tekst.right() * skala)); ++x)
+          if (qGray(obraz.pixel(x, y)) < 128) {
+            wiersze << y;
+            break;
+          }
+      return std::pair(wiersze, !wiersze.isEmpty() && wiersze.back() == obraz.height() - 1);
+    };
+    pasek->setValue(pasek->maximum());
+    petla();
+    const auto [wszystkie, sciete_w_calosci] = tusz();
+    QVERIFY(!wszystkie.isEmpty() && !sciete_w_calosci);
+    const int gora = memo->mapTo(w->viewport(), QPoint()).y();
+    QVERIFY(gora >= 0 && gora + memo->height() <= w->viewport()->height());
+    QCOMPARE(memo->verticalScrollBar()->maximum(), 0);
+
+    const QFontMetrics miara(memo->font());
+    const int krawedz = memo->mapTo(w->kontener(), QPoint()).y() + memo->viewport()->y() +
+                        int(memo->document()->documentMargin()) + miara.lineSpacing() * linia +
+                        miara.lineSpacing() / 2;
+    const int przesuniecie = krawedz - w->viewport()->height();
+    QVERIFY(przesuniecie >= 0 && przesuniecie <= pasek->maximum());
+    pasek->setValue(przesuniecie);
+    petla();
+    const auto [widoczne, sciete] = tusz();
+    QVERIFY2(!sciete, "a line of the hint is cut by the window's edge");
+    // The first line shows once the edge lies below it, and nothing of it before.
+    QCOMPARE(!widoczne.isEmpty(), linia > 0);
   }
 
   // A window sized to its screens gets exactly their extent wherever the workspace has room for

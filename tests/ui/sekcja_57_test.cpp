@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QtTest>
@@ -16,6 +18,7 @@
 #include "model/kody_sett.h"
 #include "model/sett.h"
 #include "obraz_lcd_testowy.h"
+#include "platform/dopasowanie_okna.h"
 #include "platform/grupa_radiowa.h"
 #include "platform/uslugi_skryptowe.h"
 #include "platform/wyglad.h"
@@ -320,6 +323,38 @@ class Sekcja57 : public test_glownego_okna {
     QCOMPARE(pytanie_znowu, QStringLiteral("Choose the type of measurement and installation."));
     QCOMPARE(wybrane_znowu, BRAK);
     QVERIFY(model()->zapisz() == przedtem);
+  }
+
+  // On a screen the wizard outgrows (at double scale) it scrolls, and the user scrolls down to
+  // the answers and the buttons. Each step that next or back brings starts at its top, its
+  // picture on view; an answer redraws the same step and leaves the user where the answer was.
+  void eachStepStartsAtItsTop() {
+    QList<int> polozenia, oczekiwane;
+    bool przewija = false;
+    skrypt->dialogi.push_back([&](QDialog& d) {
+      dopasuj_do_ekranu(d);
+      d.show();
+      petla_okna();
+      auto* obszar = d.findChild<QScrollArea*>(QStringLiteral("przewijanie_okna"));
+      przewija = obszar && obszar->verticalScrollBar()->maximum() > 0;
+      if (!przewija) return int(QDialog::Rejected);
+      QScrollBar* pasek = obszar->verticalScrollBar();
+      pasek->setValue(pasek->maximum());
+      wybierz(d, PARA);
+      oczekiwane << pasek->maximum();
+      polozenia << pasek->value();
+      nacisnij(d, DALEJ);
+      oczekiwane << 0;
+      polozenia << pasek->value();
+      pasek->setValue(pasek->maximum());
+      nacisnij(d, WSTECZ);
+      oczekiwane << 0;
+      polozenia << pasek->value();
+      return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(okno()->findChild<QPushButton*>(INSTALACJA_A), Qt::LeftButton);
+    if (!przewija) QSKIP("the wizard fits this screen whole");
+    QCOMPARE(polozenia, oczekiwane);
   }
 
   // Up to nine answers stand one under another; the tenth medium, added from a file through the
