@@ -270,14 +270,18 @@ class Przewijanie : public test_glownego_okna {
   // The plant overview of a typical gas set is taller than its window, whose lower edge then cuts
   // the two-line hint at the overview's foot. Wherever the edge falls, through the hint's first
   // line or through its second, no line shows cut: only the lines whole above the edge show.
-  // Scrolled down to it, the hint shows all its lines again.
+  // Scrolled down to it, the hint shows all its lines again. The edge gets there by scrolling, or
+  // by the window growing down to it from a line higher.
   void hintAtTheFootShowsWholeLines_data() {
-    QTest::addColumn<int>("linia");  // the line the window's edge goes through
-    QTest::newRow("through the first line") << 0;
-    QTest::newRow("through the second line") << 1;
+    QTest::addColumn<int>("linia");    // the line the window's edge goes through
+    QTest::addColumn<bool>("rosnie");  // the window grows to it
+    QTest::newRow("through the first line") << 0 << false;
+    QTest::newRow("through the second line") << 1 << false;
+    QTest::newRow("through the second line, the window grown") << 1 << true;
   }
   void hintAtTheFootShowsWholeLines() {
     QFETCH(int, linia);
+    QFETCH(bool, rosnie);
     skrypt->dialogi.push_back([](QDialog& d) {
       auto* b = d.findChild<QRadioButton*>(QStringLiteral("RBTpaliwo_gaz"));
       if (!b) return int(QDialog::Rejected);
@@ -326,8 +330,18 @@ class Przewijanie : public test_glownego_okna {
                         miara.lineSpacing() / 2;
     const int przesuniecie = krawedz - w->viewport()->height();
     QVERIFY(przesuniecie >= 0 && przesuniecie <= pasek->maximum());
+    const QSize rozmiar = w->parentWidget()->size();
+    if (rosnie) {
+      w->parentWidget()->resize(rozmiar - QSize(0, miara.lineSpacing()));
+      petla();
+    }
     pasek->setValue(przesuniecie);
     petla();
+    if (rosnie) {
+      w->parentWidget()->resize(rozmiar);
+      petla();
+      QCOMPARE(pasek->value(), przesuniecie);
+    }
     const auto [widoczne, sciete] = tusz();
     QVERIFY2(!sciete, "a line of the hint is cut by the window's edge");
     // The first line shows once the edge lies below it, and nothing of it before.
