@@ -222,6 +222,10 @@ class Platforma : public QObject {
     QCOMPARE(g->pozycje().size(), 2);
     QVERIFY(!g->przycisk(2));
     QVERIFY(g->przycisk(1)->hasFocus());
+    // Down to one button, that one takes it.
+    g->ustaw_pozycje({"x"});
+    QVERIFY(!g->przycisk(1));
+    QVERIFY(g->przycisk(0)->hasFocus());
   }
 
   void obrysMaBrzegGrubosci() {

@@ -191,7 +191,8 @@ class Powloka : public test_glownego_okna {
     skrypt->tak_nie_anuluj.push_back(odpowiedz::nie);
     zamknij_okno(okno);
     QCOMPARE(okna().size(), 0);
-    QCOMPARE(skrypt->ile(rodzaj::pytanie_tak_nie_anuluj), 3);
+    QCOMPARE(skrypt->teksty(rodzaj::pytanie_tak_nie_anuluj),
+             QStringList(3, QStringLiteral("Save changes to file?")));
   }
 
   void closingTheProgramAsksForEveryChangedWindow() {
@@ -204,7 +205,8 @@ class Powloka : public test_glownego_okna {
 
     skrypt->tak_nie_anuluj = {odpowiedz::nie, odpowiedz::nie};
     QVERIFY(glowne->close());
-    QCOMPARE(skrypt->ile(rodzaj::pytanie_tak_nie_anuluj), 4);
+    QCOMPARE(skrypt->teksty(rodzaj::pytanie_tak_nie_anuluj),
+             QStringList(4, QStringLiteral("Settings file wasn't saved.\nSave it to file?")));
   }
 
   void registerRecordIsAlwaysSavedAsANewFile() {

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int OSTATNIA_GRUPA = 14;  // go-to commands run from PIERWSZA_GRUPA
+// How the window's edge comes to lie across a line.
+constexpr int PRZEWINIECIE = 0, WZROST = 1, NOWE_EKRANY = 2;
 // The screens that ask for their window to take the group's extent.
 constexpr int SEKCJE_ROZSZERZAJACE[] = {24, 25, 26, 27, 33, 41, 50};
 
@@ -270,14 +272,20 @@ class Przewijanie : public test_glownego_okna {
   // The plant overview of a typical gas set is taller than its window, whose lower edge then cuts
   // the two-line hint at the overview's foot. Wherever the edge falls, through the hint's first
   // line or through its second, no line shows cut: only the lines whole above the edge show.
-  // Scrolled down to it, the hint shows all its lines again.
+  // Scrolled down to it, the hint shows all its lines again. The edge gets there by scrolling, by
+  // the window growing down to it from a line higher, or with the screens made anew, at the top of
+  // a window tall enough to reach it.
   void hintAtTheFootShowsWholeLines_data() {
     QTest::addColumn<int>("linia");  // the line the window's edge goes through
-    QTest::newRow("through the first line") << 0;
-    QTest::newRow("through the second line") << 1;
+    QTest::addColumn<int>("droga");  // how the edge gets there
+    QTest::newRow("through the first line") << 0 << PRZEWINIECIE;
+    QTest::newRow("through the second line") << 1 << PRZEWINIECIE;
+    QTest::newRow("through the second line, the window grown") << 1 << WZROST;
+    QTest::newRow("through the second line, the screens made anew") << 1 << NOWE_EKRANY;
   }
   void hintAtTheFootShowsWholeLines() {
     QFETCH(int, linia);
+    QFETCH(int, droga);
     skrypt->dialogi.push_back([](QDialog& d) {
       auto* b = d.findChild<QRadioButton*>(QStringLiteral("RBTpaliwo_gaz"));
       if (!b) return int(QDialog::Rejected);
@@ -326,8 +334,30 @@ class Przewijanie : public test_glownego_okna {
                         miara.lineSpacing() / 2;
     const int przesuniecie = krawedz - w->viewport()->height();
     QVERIFY(przesuniecie >= 0 && przesuniecie <= pasek->maximum());
-    pasek->setValue(przesuniecie);
-    petla();
+    const QSize rozmiar = w->parentWidget()->size();
+    if (droga == WZROST) {
+      w->parentWidget()->resize(rozmiar - QSize(0, miara.lineSpacing()));
+      petla();
+    }
+    if (droga != NOWE_EKRANY) {
+      pasek->setValue(przesuniecie);
+      petla();
+    }
+    if (droga == WZROST) {
+      w->parentWidget()->resize(rozmiar);
+      petla();
+      QCOMPARE(pasek->value(), przesuniecie);
+    }
+    if (droga == NOWE_EKRANY) {
+      w->parentWidget()->resize(rozmiar + QSize(0, przesuniecie));
+      petla();
+      QCOMPARE(w->viewport()->height(), krawedz);
+      w->pokaz_ramki();
+      petla();
+      QCOMPARE(pasek->value(), 0);
+      memo = w->findChild<QPlainTextEdit*>(QStringLiteral("aa_16000001a"));
+      QVERIFY(memo && memo->isVisible());
+    }
     const auto [widoczne, sciete] = tusz();
     QVERIFY2(!sciete, "a line of the hint is cut by the window's edge");
     // The first line shows once the edge lies below it, and nothing of it before.

@@ -181,8 +181,16 @@ class Sekcja3940 : public test_glownego_okna {
   }
 
   // Every column shows its own element; the captions at the left are column 1's, and stay
-  // enabled while its elements are not.
+  // enabled while its elements are not. Polish is the language where the model shows the choice
+  // under totaliser H that the screen leaves out.
+  void columnsBoundCaptionsShared_data() {
+    QTest::addColumn<int>("jezyk");
+    QTest::newRow("Polish") << 0;
+    QTest::newRow("English") << 1;
+  }
   void columnsBoundCaptionsShared() {
+    QFETCH(int, jezyk);
+    otworz_glowne(jezyk);
     zestaw();
     auto* p = ekran<Tfr_sekcja_39>();
     for (int t = 1; t <= 4; ++t) {
