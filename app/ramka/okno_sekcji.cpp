@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
+#include <utility>
+#include <vector>
 
 #include "Ujezykwersje.h"
 #include "binding/Obsluga_kontrolek.h"
@@ -43,14 +45,14 @@ void okno_sekcji::showEvent(QShowEvent* zdarzenie) {
 }
 
 void okno_sekcji::odswiez() {
-  const QList<QWidget*> kontrolki = findChildren<QWidget*>();
+  std::vector<std::pair<char, QWidget*>> kontrolki;
+  for (QWidget* k : findChildren<QWidget*>())
+    if (const auto n = rozbierz_nazwe(k->objectName())) kontrolki.emplace_back(n->rodzaj, k);
   // Kind by kind, the picture first and the grids last, whatever order the layout has them in.
   for (const char rodzaj :
        {K_OBRAZ, K_EDIT, K_PRZYCISK, K_WYBOR, K_CHECK, K_LINK, K_OPIS, K_POJEMNIK})
-    for (QWidget* k : kontrolki) {
-      const auto n = rozbierz_nazwe(k->objectName());
-      if (n && n->rodzaj == rodzaj) wiaz(k);
-    }
+    for (const auto& [r, k] : kontrolki)
+      if (r == rodzaj) wiaz(k);
 }
 
 void okno_sekcji::wiaz_edit_sekcji(QLineEdit* edit) {

@@ -26,6 +26,20 @@ bool inny_przycisk(const QMouseEvent* z) {
   return z && z->button() != Qt::LeftButton;
 }
 
+// The named controls under `rodzic` in the layout's order, each name read once. A screen shown
+// inside this one binds its own controls, and a grid or scroll box binds what it holds: the walk
+// does not go into either.
+void zbierz_kontrolki(const QWidget* rodzic, QList<QWidget*>& kontrolki) {
+  for (QObject* o : rodzic->children()) {
+    auto* k = qobject_cast<QWidget*>(o);
+    if (!k) continue;
+    const auto n = rozbierz_nazwe(k->objectName());
+    if (n) kontrolki << k;
+    if (qobject_cast<const ramka_sekcji*>(k) || (n && n->rodzaj == K_POJEMNIK)) continue;
+    zbierz_kontrolki(k, kontrolki);
+  }
+}
+
 }  // namespace
 
 // Counts the screen's running handlers; the outermost to return destroys a screen that its
@@ -97,18 +111,8 @@ void ramka_sekcji::podlacz_inna(QWidget* k, char rodzaj) {
 }
 
 QList<QWidget*> ramka_sekcji::kontrolki_ramki() const {
-  // Screens inside this one bind their own controls, and a grid or scroll box binds what it holds.
-  const auto wlasna = [this](const QWidget* k) {
-    for (const QWidget* w = k->parentWidget(); w && w != this; w = w->parentWidget()) {
-      if (qobject_cast<const ramka_sekcji*>(w)) return false;
-      const auto n = rozbierz_nazwe(w->objectName());
-      if (n && n->rodzaj == K_POJEMNIK) return false;
-    }
-    return true;
-  };
   QList<QWidget*> kontrolki;
-  for (QWidget* k : findChildren<QWidget*>())
-    if (rozbierz_nazwe(k->objectName()) && wlasna(k)) kontrolki << k;
+  zbierz_kontrolki(this, kontrolki);
   return kontrolki;
 }
 

@@ -43,7 +43,8 @@ void Tfr_sekcja_57::wiaz_radio_sekcji(grupa_radiowa* grupa) {
 
 void Tfr_sekcja_57::rozdziel(int kod, const kontrolki_zdarzenia& k) {
   okno_sekcji::rozdziel(kod, k);
-  // An answer redraws the same step: the user stays where the answer was.
+  // Back and next (buttons) bring another step, shown from its top; an answer redraws the same
+  // step, and the user stays where the answer was.
   if (k.przycisk && kod == cd_odswiez_ramke && !zamkniete()) pokaz_od_poczatku(*this);
 }
 
